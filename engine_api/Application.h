@@ -1,0 +1,26 @@
+#pragma once
+// The application around the game: quit, pause/resume (the app going to the background and
+// back), target frame rate, screen size and settings that the game sets.
+namespace kw {
+
+class Application {
+ public:
+  static void Quit();
+  static bool quitRequested();
+  static void SetTargetFrameRate(int fps);
+  static int targetFrameRate();
+  static void SetSleepTimeoutNever();
+  // Sent by the frontend (focus lost/regained) or automation; reaches every active component.
+  static void SendPause(bool paused);
+  static bool isPaused();
+};
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static void SetSize(int width, int height);  // set by the frontend; headless 720x1280
+  static int refreshRate();
+};
+
+}  // namespace kw

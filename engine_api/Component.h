@@ -1,0 +1,204 @@
+#pragma once
+// Base of every piece of game behaviour attached to a game object.
+//
+// Lifecycle (all callbacks optional): Awake once when the component first exists on an object
+// active in the scene; OnEnable each time it becomes active-and-enabled; Start once, before its
+// first FixedUpdate/Update/LateUpdate/trigger callback (at the next start pass); OnDisable each time
+// it stops being active-and-enabled (deactivation, disabling, destruction, scene unload);
+// OnDestroy once. Destruction is deferred to the end of the frame.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine_api/Coroutine.h"
+#include "engine_api/Object.h"
+
+namespace kw {
+
+class GameObject;
+class Transform;
+class Collider;
+class World;
+struct PointerEventData;
+
+// The fixed argument of a message sent by name (animation events, scene button bindings,
+// sequence signals): none, int, float, string or bool.
+using MessageArg = std::variant<std::monostate, int, float, std::string, bool>;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  World& world() const;
+
+  // Lifecycle callbacks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // The immediate-mode interface pass (screen pixels, origin top left).
+  virtual void OnGUI() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  // Raised on surviving objects after every completed scene load but the first.
+  virtual void OnSceneLoaded(int /*buildIndex*/) {}
+
+  // Triggers (sent to components of both sides' objects, also when the component is disabled).
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+
+  // Pointer events for UI elements that catch touches and objects with colliders under the
+  // pointer. Drag goes to the object the press began on; exit is also sent when the finger lifts.
+  virtual void OnPointerDown(const PointerEventData& /*e*/) {}
+  virtual void OnPointerUp(const PointerEventData& /*e*/) {}
+  virtual void OnPointerClick(const PointerEventData& /*e*/) {}
+  virtual void OnPointerEnter(const PointerEventData& /*e*/) {}
+  virtual void OnPointerExit(const PointerEventData& /*e*/) {}
+  virtual void OnDrag(const PointerEventData& /*e*/) {}
+  // True when this component wants pointer events (the engine then considers it in hit tests).
+  virtual bool ReceivesPointerEvents() const { return false; }
+
+  // Start order across components: lower first, then creation order.
+  virtual int ExecutionOrder() const { return 0; }
+  // The class name as the game names it (for CallFunction, logs); set by AddComponent.
+  const std::string& ClassName() const { return className_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent() const;  // self first, then ancestors
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+
+  // Frame-stepped routines. A named routine can be stopped by name.
+  CoroutineHandle StartCoroutine(Coroutine routine);
+  CoroutineHandle StartCoroutine(std::string name, Coroutine routine);
+  void StopCoroutine(CoroutineHandle handle);
+  void StopCoroutine(std::string_view name);
+  void StopAllCoroutines();
+  bool IsRoutineRunning(CoroutineHandle handle) const;
+
+  // Awaited sequences (millisecond delays on the wall clock).
+  void StartAsync(Task sequence);
+
+  // Timed calls in game time, by name; never fire at time scale 0; cancelled on destruction.
+  void Invoke(std::string name, float delaySeconds, std::function<void()> call);
+  void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
+                       std::function<void()> call);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking(std::string_view name) const;
+
+  // Methods reachable by name (animation events, scene bindings, signals, CallFunction).
+  void BindMessage(std::string name, std::function<void(const MessageArg&)> handler);
+  // Runs the bound method; false when this component has no method of that name.
+  bool ReceiveMessage(std::string_view name, const MessageArg& arg = {});
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+  std::string className_;
+  bool enabled_ = true;
+  // Lifecycle bookkeeping, owned by the world.
+  bool awoken_ = false;
+  bool started_ = false;
+  bool onEnableCalled_ = false;  // currently between OnEnable and OnDisable
+  bool destroyMarked_ = false;
+  std::uint64_t creationOrder_ = 0;
+  std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> messages_;
+};
+
+}  // namespace kw
+
+#include "engine_api/GameObject.h"
+
+namespace kw {
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = c.get();
+  AttachComponent(std::move(c), TypeNameOf<T>());
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsLive() && !c->destroyMarked_) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<T>()) return c;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (includeInactive || activeInHierarchy())
+    if (auto* c = GetComponent<T>()) return c;
+  for (Transform* child : transform_.children())
+    if (auto* c = child->gameObject().GetComponentInChildren<T>(includeInactive)) return c;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+  return out;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (includeInactive || activeInHierarchy())
+    for (T* t : GetComponents<T>()) out.push_back(t);
+  for (Transform* child : transform_.children())
+    for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  return out;
+}
+
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return gameObject_->GetComponents<T>();
+}
+}  // namespace kw

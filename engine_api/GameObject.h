@@ -1,0 +1,89 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a Transform and owned components.
+// Create objects with World::CreateGameObject or by copying a Prefab (World::Instantiate).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine_api/Object.h"
+#include "engine_api/Transform.h"
+
+namespace kw {
+
+class Component;
+class World;
+using MessageArg = std::variant<std::monostate, int, float, std::string, bool>;
+
+class GameObject : public Object {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  World& world() const { return world_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  // The object's own flag ("shown") and whether it and all its ancestors are on.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Runs Awake/OnEnable or OnDisable on the affected components before returning.
+  void SetActive(bool on);
+  bool CompareTag(const std::string& t) const { return tag == t; }
+  bool IsDestroyMarked() const { return destroyMarked_; }
+
+  // Adds a component; on an object active in the scene its Awake and OnEnable run at once.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Component* GetComponentByClassName(std::string_view className) const;
+
+  // Runs the named method on every component that binds it; false when none does.
+  bool SendMessage(std::string_view method, const MessageArg& arg = {});
+  // Same on this object and every descendant (depth first).
+  void BroadcastMessage(std::string_view method, const MessageArg& arg = {});
+
+ private:
+  friend class World;
+  friend class Component;
+  Component* AttachComponent(std::unique_ptr<Component> c, const char* className);
+  World& world_;
+  Transform transform_;
+  bool activeSelf_ = true;
+  bool destroyMarked_ = false;
+  bool surviveLoads_ = false;
+  int sceneHandle_ = 0;
+  std::uint64_t creationOrder_ = 0;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+// The class name used by AddComponent, for CallFunction and logs: the unqualified type name.
+std::string ClassNameOf(const char* mangledOrPretty);
+
+template <class T>
+const char* TypeNameOf() {
+#if defined(__GNUC__)
+  return __PRETTY_FUNCTION__;
+#else
+  return typeid(T).name();
+#endif
+}
+
+}  // namespace kw
+
+#include "engine_api/Component.h"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the game and runs it: in a window where there is a display,
+# otherwise headless with the bot playing. Extra arguments go to kerbwatch.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target kerbwatch
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec build/release/kerbwatch "$@"
+else
+  exec build/release/kerbwatch --headless --bot "$@"
+fi
