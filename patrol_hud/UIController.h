@@ -1,0 +1,13 @@
+#pragma once
+// The HUD controller of every gameplay scene (cash, level end, fades, mood lines). This first
+// form holds what the start scene and the level controller need: the loading panel and the fades.
+#include "engine_api/GameObject.h"
+#include "engine_api/Object.h"
+#include "frame/SceneSingleton.h"
+
+class UIController : public SceneSingleton<UIController> {
+ public:
+  kw::Ref<kw::GameObject> loadingPanel;
+  kw::Ref<kw::GameObject> fadeOutGameStart;
+  kw::Ref<kw::GameObject> fadeInLevelEnd;
+};
