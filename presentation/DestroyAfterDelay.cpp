@@ -1,0 +1,5 @@
+#include "presentation/DestroyAfterDelay.h"
+
+#include "engine_api/World.h"
+
+void DestroyAfterDelay::OnEnable() { world().Destroy(&gameObject(), delayTime); }
