@@ -1,0 +1,46 @@
+#pragma once
+// The game in a window: an SDL2 window with an OpenGL 3.3 core context, the scene and UI drawn
+// each frame, the mouse and keyboard fed to the engine's input as a finger would be, and the
+// engine's audio mixed into an SDL audio device. The app calls RunDesktop when it has a display
+// (or an offscreen video driver) and wants the game on screen.
+#include <string>
+
+namespace kw {
+
+class World;
+
+struct DesktopOptions {
+  int width = 1280;
+  int height = 720;
+  // Written as a PNG after the last frame (with `frames` > 0) or at exit; empty = none.
+  std::string screenshotPath;
+  // Frames to run before returning; -1 runs until the window is closed or the game quits.
+  long long frames = -1;
+  bool fullscreen = false;     // borderless full screen at start (F11 toggles it)
+  bool vsync = true;           // swap interval 1 where the driver has it
+  int frameCap = 120;          // frames per second when there is no vsync (Xvfb); 0 = uncapped
+  bool debugOverlay = false;   // the F3 overlay from the start
+  bool hiddenWindow = false;   // no visible window (benchmarks, tests with a real X server)
+  std::string title = "Kerbwatch";
+  std::string screenshotDir;   // where F12 writes; empty = the current directory
+  // Logs the frame time (mean and worst over each second) to the game's console.
+  bool logFrameTimes = false;
+};
+
+// What the last RunDesktop measured, for the app's summary line and for tests.
+struct DesktopStats {
+  long long frames = 0;
+  double meanFrameMs = 0;    // whole frame: world step, drawing, swap
+  double meanRenderMs = 0;   // drawing only (scene and UI), before the swap
+  double worstFrameMs = 0;
+  int glErrors = 0;          // GL errors seen while drawing
+  bool screenshotWritten = false;
+};
+
+// Owns the main loop in a window: each frame feeds input, runs world.Frame() on the system
+// clock, draws the scene graph and UI tree, and swaps. Returns 0 on a normal end, non-zero when
+// the window or GL context could not be created or the screenshot could not be written.
+int RunDesktop(World& world, const DesktopOptions& options);
+int RunDesktop(World& world, const DesktopOptions& options, DesktopStats* stats);
+
+}  // namespace kw
