@@ -1,0 +1,30 @@
+#pragma once
+// The connectivity gate: polls the device's internet reachability and, while there is none,
+// freezes the game behind a blocking panel with a retry button.
+#include "engine_api/Component.h"
+#include "engine_api/GameObject.h"
+#include "services/InternetConnection.h"
+
+class CheckInternet : public kw::Component {
+ public:
+  kw::Ref<kw::GameObject> PanelToShow;
+  InternetConnection CurrentConnection = InternetConnection::Connected;
+  float waitTime = 5.0f;  // seconds of real time before the next check
+  bool retryClicked = false;
+  bool Running = false;
+
+  static CheckInternet* Instance();
+
+  void Retry();
+  bool IsNetConnected() const;
+  // Cancels every pending check (the main-game tutorial uses it while it runs).
+  void StopChecks();
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  kw::Coroutine CheckLoop();
+  void StartLoop();
+  static bool DeviceHasInternet();
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The request front of rewarded ads: buttons call ShowRewardedAd with the code of what the player
+// gets for watching. The first panel enabled while none is remembered becomes the instance.
+#include "engine_api/Component.h"
+
+class IapPanel : public kw::Component {
+ public:
+  static IapPanel* Instance();
+
+  // Stores the code and asks the reward controller for an ad; returns at once.
+  void ShowRewardedAd(int AdType);
+  // Opens the mediation SDK's debugger (a test aid).
+  void ShowDebugger();
+  // Hides the panel's own object.
+  void Back();
+
+  void Awake() override;
+  void OnEnable() override;
+};

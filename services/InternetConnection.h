@@ -1,0 +1,2 @@
+#pragma once
+enum class InternetConnection { Connected = 0, NotConnected = 1 };
