@@ -10,4 +10,16 @@ class UIController : public SceneSingleton<UIController> {
   kw::Ref<kw::GameObject> loadingPanel;
   kw::Ref<kw::GameObject> fadeOutGameStart;
   kw::Ref<kw::GameObject> fadeInLevelEnd;
+
+  // Panels and controls the patrol gameplay switches.
+  kw::Ref<kw::GameObject> gameplayPanel;
+  kw::Ref<kw::GameObject> onScanPanel;
+  kw::Ref<kw::GameObject> actionPanel;
+  kw::Ref<kw::GameObject> chaseButton;
+  kw::Ref<kw::GameObject> touchPad;
+
+  void OnLevelCompleted_();
+  void AfterScanPanelOpened();
+  void OnActionPanelOpened();
+  void MoodText(int x, int carState);
 };
