@@ -1,0 +1,333 @@
+// The built-in automation commands: time, scenes, objects, the store, the log, quitting.
+#include <cmath>
+#include <limits>
+
+#include "engine/automation/AutomationSession.h"
+#include "engine/automation/ObjectLookup.h"
+#include "engine_api/Application.h"
+#include "engine_api/Debug.h"
+#include "engine_api/GameObject.h"
+#include "engine_api/PlayerPrefs.h"
+#include "engine_api/SceneManager.h"
+#include "engine_api/Time.h"
+#include "engine_api/UI.h"
+#include "engine_api/World.h"
+
+namespace kw::automation {
+
+void AddUiCommands(CommandRegistry& registry);
+
+namespace {
+
+using nlohmann::json;
+
+constexpr long long kMaxFrames = 10'000'000;
+constexpr long long kDefaultWaitFrames = 36'000;  // ten minutes at 60 frames a second
+
+json Clock() {
+  return {{"frame", Time::frameCount()},
+          {"time", Time::time()},
+          {"realTime", Time::unscaledTime()},
+          {"quit", Application::quitRequested()}};
+}
+
+json Merge(json a, const json& b) {
+  for (auto& [k, v] : b.items()) a[k] = v;
+  return a;
+}
+
+json Vec(const Vec3& v) { return json::array({v.x, v.y, v.z}); }
+
+// ---- time ----
+
+json Step(CommandContext& c, const json& r) {
+  const long long frames = IntArg(r, "frames", 1, 0, kMaxFrames);
+  return Merge({{"ran", c.StepFrames(frames)}}, Clock());
+}
+
+json WaitGame(CommandContext& c, const json& r) {
+  const double seconds = NumberArg(r, "seconds");
+  if (seconds < 0) throw CommandError("\"seconds\" must not be negative");
+  const long long maxFrames = IntArg(r, "maxFrames", kDefaultWaitFrames, 1, kMaxFrames);
+  const double until = Time::time() + seconds;
+  long long ran = 0;
+  if (!c.StepUntil([&] { return Time::time() >= until - 1e-9; }, maxFrames, &ran)) {
+    if (Application::quitRequested()) return Merge({{"ran", ran}}, Clock());
+    throw CommandError("game time did not reach +" + std::to_string(seconds) + " s within " +
+                       std::to_string(maxFrames) + " frames (time scale " +
+                       std::to_string(Time::timeScale()) + ")");
+  }
+  return Merge({{"ran", ran}}, Clock());
+}
+
+json WaitReal(CommandContext& c, const json& r) {
+  const double ms = NumberArg(r, "ms");
+  if (ms < 0) throw CommandError("\"ms\" must not be negative");
+  const long long maxFrames = IntArg(r, "maxFrames", kMaxFrames, 1, kMaxFrames);
+  const double until = Time::unscaledTime() + ms / 1000.0;
+  long long ran = 0;
+  if (!c.StepUntil([&] { return Time::unscaledTime() >= until - 1e-9; }, maxFrames, &ran) &&
+      !Application::quitRequested())
+    throw CommandError("real time did not reach +" + std::to_string(ms) + " ms within " +
+                       std::to_string(maxFrames) + " frames");
+  return Merge({{"ran", ran}}, Clock());
+}
+
+json SceneInfo() {
+  return {{"index", SceneManager::GetActiveSceneBuildIndex()},
+          {"name", SceneManager::GetActiveSceneName()}};
+}
+
+// Runs frames until a condition on the game holds: a scene, an object's state, a log line.
+json WaitFor(CommandContext& c, const json& r) {
+  const long long maxFrames = IntArg(r, "maxFrames", kDefaultWaitFrames, 0, kMaxFrames);
+  std::function<bool()> done;
+  std::string what;
+  if (auto s = r.find("scene"); s != r.end()) {
+    if (s->is_number_integer()) {
+      const int index = s->get<int>();
+      done = [index] { return SceneManager::GetActiveSceneBuildIndex() == index; };
+    } else if (s->is_string()) {
+      const std::string name = s->get<std::string>();
+      done = [name] { return SceneManager::GetActiveSceneName() == name; };
+    } else {
+      throw CommandError("\"scene\" must be a build index or a scene name");
+    }
+    what = "scene " + s->dump();
+  } else if (r.contains("path")) {
+    const std::string path = StringArg(r, "path");
+    auto a = r.find("active");
+    const bool active = a == r.end() || (a->is_boolean() && a->get<bool>());
+    if (a != r.end() && !a->is_boolean()) throw CommandError("\"active\" must be true or false");
+    World& world = c.world();
+    done = [&world, path, active] {
+      GameObject* go = world.Find(path);
+      const bool on = go && go->IsLive() && !go->IsDestroyMarked() && go->activeInHierarchy();
+      return on == active;
+    };
+    what = "\"" + path + "\" to be " + (active ? "active" : "inactive");
+  } else if (r.contains("log")) {
+    const std::string text = StringArg(r, "log");
+    const std::size_t from = Debug::LineCount();
+    done = [from, text] {
+      const auto& lines = Debug::Lines();
+      for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].text.find(text) != std::string::npos) return true;
+      return false;
+    };
+    what = "a log line with \"" + text + "\"";
+  } else {
+    throw CommandError("waitFor needs \"scene\", \"path\" or \"log\"");
+  }
+  long long ran = 0;
+  if (!c.StepUntil(done, maxFrames, &ran))
+    throw CommandError("timed out after " + std::to_string(ran) + " frames waiting for " + what);
+  return Merge({{"ran", ran}}, Clock());
+}
+
+json TimeScale(CommandContext&, const json&) {
+  return Merge({{"timeScale", Time::timeScale()}}, Clock());
+}
+
+// ---- scenes and objects ----
+
+json Scene(CommandContext&, const json&) { return SceneInfo(); }
+
+json Find(CommandContext& c, const json& r) {
+  const bool activeOnly = r.value("activeOnly", false);
+  std::vector<GameObject*> matches;
+  if (r.contains("path")) {
+    GameObject* go = c.world().Find(StringArg(r, "path"));
+    if (go && go->IsLive() && !go->IsDestroyMarked()) matches.push_back(go);
+  } else if (r.contains("name") || r.contains("tag")) {
+    const bool byName = r.contains("name");
+    const std::string key = StringArg(r, byName ? "name" : "tag");
+    for (GameObject* go : AllObjects(c.world()))
+      if ((byName ? go->name : go->tag) == key) matches.push_back(go);
+  } else {
+    throw CommandError("find needs \"name\", \"tag\" or \"path\"");
+  }
+  json objects = json::array();
+  for (GameObject* go : matches)
+    if (!activeOnly || go->activeInHierarchy()) objects.push_back(Describe(*go));
+  return {{"count", objects.size()}, {"objects", objects}};
+}
+
+// Every field "get" can read, for one object; absent fields are ones the object does not have.
+json Fields(GameObject& go) {
+  json f = Describe(go);
+  f["active"] = go.activeInHierarchy();
+  f["position"] = Vec(go.transform().position());
+  f["localPosition"] = Vec(go.transform().localPosition());
+  f["rotation"] = Vec(go.transform().eulerAngles());
+  f["localScale"] = Vec(go.transform().localScale());
+  json comps = json::array();
+  for (auto& comp : go.components())
+    if (comp && comp->IsLive()) comps.push_back(comp->ClassName());
+  f["components"] = comps;
+  if (auto* t = go.GetComponent<Text>()) f["text"] = t->text;
+  if (auto* i = go.GetComponent<Image>()) {
+    f["fill"] = i->fillAmount();
+    f["sprite"] = i->sprite;
+  }
+  if (auto* g = go.GetComponent<Graphic>())
+    f["color"] = json::array({g->color.r, g->color.g, g->color.b, g->color.a});
+  if (auto* s = go.GetComponent<Slider>()) f["value"] = s->value();
+  if (auto* t = go.GetComponent<Toggle>()) f["isOn"] = t->isOn();
+  if (auto* s = go.GetComponent<Selectable>()) f["interactable"] = s->IsInteractable();
+  if (auto* rt = go.GetComponent<RectTransform>()) {
+    const Rect rect = rt->GetScreenRect();
+    f["screenRect"] = json::array({rect.x, rect.y, rect.width, rect.height});
+  }
+  return f;
+}
+
+json Get(CommandContext& c, const json& r) {
+  GameObject& go = ObjectAt(c.world(), StringArg(r, "path"));
+  json fields = Fields(go);
+  if (!r.contains("field")) return {{"object", fields}};
+  const std::string field = StringArg(r, "field");
+  auto it = fields.find(field);
+  if (it == fields.end())
+    throw CommandError("\"" + PathOf(go) + "\" has no field \"" + field + "\"" +
+                       (field == "text" || field == "fill" || field == "value" ||
+                                field == "interactable" || field == "isOn"
+                            ? " (it has no such UI component)"
+                            : ""));
+  return {{"path", PathOf(go)}, {"field", field}, {"value", *it}};
+}
+
+// ---- the store ----
+
+json PrefJson(const PrefValue& v) {
+  if (auto* i = std::get_if<std::int32_t>(&v)) return {{"type", "int"}, {"value", *i}};
+  return {{"type", "float"}, {"value", std::get<float>(v)}};
+}
+
+json Prefs(CommandContext&, const json& r) {
+  KeyValueStore& store = PlayerPrefs::Store();
+  if (r.contains("key")) {
+    const std::string key = StringArg(r, "key");
+    auto v = store.Get(key);
+    if (!v) return {{"key", key}, {"absent", true}};
+    return Merge({{"key", key}, {"absent", false}}, PrefJson(*v));
+  }
+  json all = json::object();
+  for (const std::string& key : store.Keys())
+    if (auto v = store.Get(key)) all[key] = PrefJson(*v);
+  return {{"count", all.size()}, {"prefs", all}};
+}
+
+PrefValue ToPref(const std::string& key, const json& v) {
+  std::string type;
+  const json* value = &v;
+  if (v.is_object()) {
+    type = v.value("type", "");
+    auto it = v.find("value");
+    if (it == v.end()) throw CommandError("\"" + key + "\": missing \"value\"");
+    value = &*it;
+    if (type != "int" && type != "float")
+      throw CommandError("\"" + key + "\": \"type\" must be \"int\" or \"float\"");
+  }
+  if (!value->is_number() || !std::isfinite(value->get<double>()))
+    throw CommandError("\"" + key + "\": the value must be a number");
+  if (type.empty()) type = value->is_number_integer() ? "int" : "float";
+  if (type == "int") {
+    if (!value->is_number_integer()) throw CommandError("\"" + key + "\": an int must be whole");
+    const long long i = value->get<long long>();
+    if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
+      throw CommandError("\"" + key + "\": out of the 32-bit range");
+    return static_cast<std::int32_t>(i);
+  }
+  return static_cast<float>(value->get<double>());
+}
+
+json SetPrefs(CommandContext&, const json& r) {
+  const json& values = Arg(r, "values");
+  if (!values.is_object() || values.empty())
+    throw CommandError("\"values\" must be an object of key: value");
+  // Checked as a whole first, so a bad entry leaves the store untouched.
+  std::vector<std::pair<std::string, PrefValue>> writes;
+  for (auto& [key, v] : values.items()) writes.emplace_back(key, ToPref(key, v));
+  for (auto& [key, v] : writes) {
+    if (auto* i = std::get_if<std::int32_t>(&v)) PlayerPrefs::SetInt(key, *i);
+    else PlayerPrefs::SetFloat(key, std::get<float>(v));
+  }
+  return {{"written", writes.size()}};
+}
+
+json DeletePrefs(CommandContext&, const json& r) {
+  if (r.value("all", false)) {
+    PlayerPrefs::DeleteAll();
+    return {{"deleted", "all"}};
+  }
+  const json& keys = Arg(r, "keys");
+  if (!keys.is_array()) throw CommandError("\"keys\" must be a list of key names");
+  for (auto& k : keys)
+    if (!k.is_string()) throw CommandError("\"keys\" must be a list of key names");
+  for (auto& k : keys) PlayerPrefs::DeleteKey(k.get<std::string>());
+  return {{"deleted", keys.size()}};
+}
+
+// ---- log, quit, help ----
+
+const char* LevelName(LogLevel l) {
+  switch (l) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+json Log(CommandContext& c, const json& r) {
+  const auto& lines = Debug::Lines();
+  const long long since = IntArg(r, "since", static_cast<long long>(c.logMark), 0,
+                                 std::numeric_limits<long long>::max());
+  const std::string contains = r.contains("contains") ? StringArg(r, "contains") : "";
+  json out = json::array();
+  for (std::size_t i = static_cast<std::size_t>(std::min<long long>(since, lines.size()));
+       i < lines.size(); ++i) {
+    if (!contains.empty() && lines[i].text.find(contains) == std::string::npos) continue;
+    out.push_back({{"level", LevelName(lines[i].level)}, {"text", lines[i].text},
+                   {"frame", lines[i].frame}});
+  }
+  c.logMark = lines.size();
+  return {{"lines", out}, {"mark", lines.size()}};
+}
+
+json Quit(CommandContext& c, const json&) {
+  Application::Quit();
+  c.endSession = true;
+  return Clock();
+}
+
+}  // namespace
+
+void AddBuiltinCommands(CommandRegistry& reg) {
+  reg.Add("step", "run N frames: {\"frames\":N} (default 1)", Step);
+  reg.Add("wait", "run frames until N seconds of game time passed: {\"seconds\":S}", WaitGame);
+  reg.Add("waitReal", "run frames until N ms of real time passed: {\"ms\":M}", WaitReal);
+  reg.Add("waitFor",
+          "run frames until {\"scene\":I|NAME}, {\"path\":P,\"active\":B} or {\"log\":TEXT} "
+          "holds (\"maxFrames\", default 36000)",
+          WaitFor);
+  reg.Add("timeScale", "the game's time scale", TimeScale);
+  reg.Add("scene", "index and name of the active scene", Scene);
+  reg.Add("find", "objects by {\"name\"}, {\"tag\"} or {\"path\"}, with their active state", Find);
+  reg.Add("get", "fields of an object: {\"path\":P, \"field\":F} (all fields without F)", Get);
+  reg.Add("prefs", "a store key with its type, or absent: {\"key\":K}; all keys without K", Prefs);
+  reg.Add("setPrefs", "write keys: {\"values\":{K:1, K:0.5, K:{\"type\":\"float\",\"value\":1}}}",
+          SetPrefs);
+  reg.Add("deletePrefs", "remove keys: {\"keys\":[K,...]} or {\"all\":true}", DeletePrefs);
+  reg.Add("log", "log lines since the last look or {\"since\":MARK}, filter {\"contains\":T}", Log);
+  reg.Add("quit", "end the game and the session", Quit);
+  reg.Add("help", "every command", [](CommandContext& c, const json&) {
+    json list = json::object();
+    for (auto& [name, help] : c.commands().Help()) list[name] = help;
+    return json{{"commands", list}};
+  });
+  AddUiCommands(reg);
+}
+
+}  // namespace kw::automation
