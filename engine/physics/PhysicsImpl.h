@@ -1,0 +1,83 @@
+#pragma once
+// Bullet side of the physics layer: one collision object per registered collider, the trigger
+// pair bookkeeping, and the ray and overlap filters. Only engine/physics includes this.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine_api/Physics.h"
+
+namespace kw {
+
+struct PhysicsSystem::Impl {
+  Impl();
+  ~Impl();
+
+  // One registered collider.
+  struct Slot {
+    Collider* collider = nullptr;  // null when free
+    std::uint32_t uid = 0;         // unique per registration, keys the pairs
+    std::unique_ptr<btBoxShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody when it carries a dynamic body
+    Rigidbody* dynamicBody = nullptr;           // set when object is that body's btRigidBody
+    Vec3 halfExtents{-1, -1, -1};
+    Vec3 lastPosition{NAN, NAN, NAN};  // object pose last copied in (or written back)
+    Quat lastRotation{NAN, NAN, NAN, NAN};
+    Vec3 lastScale{NAN, NAN, NAN};
+    bool isTrigger = false;
+  };
+
+  struct Pair {
+    std::uint64_t key = 0;  // (smaller uid << 32) | larger uid
+    Collider* a = nullptr;  // the collider of the smaller uid
+    Collider* b = nullptr;
+    bool operator<(const Pair& o) const { return key < o.key; }
+  };
+
+  enum class EventKind : std::uint8_t { Enter, Stay, Exit };
+  struct PendingEvent {
+    EventKind kind;
+    Collider* a;
+    Collider* b;
+    std::uint32_t uidA, uidB;
+  };
+
+  struct BodyState {
+    Rigidbody* body = nullptr;
+    Vec3 pendingVelocity{0, 0, 0};
+  };
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<Slot> slots;
+  std::vector<int> freeSlots;
+  std::uint32_t nextUid = 1;
+  std::vector<Pair> active;        // sorted by key
+  std::vector<Pair> current;       // scratch of the step, sorted by key
+  std::vector<PendingEvent> events;      // scratch of the step
+  std::vector<PendingEvent> lateExits;   // exits of colliders that left between steps
+  std::vector<PendingEvent> dispatching; // the list being sent
+  std::vector<BodyState> bodies;
+  Vec3 gravity{0, -9.81f, 0};
+
+  // Shared steps.
+  bool SyncSlot(Slot& s, bool forQuery);
+  void SyncAll(bool forQuery);
+  void RebuildObject(int index);
+  void EndPairsOf(Collider& c, std::uint32_t uid);
+  void FlushExitsOf(const Collider& c);
+  void Dispatch(std::vector<PendingEvent>& list);
+  bool IsRegistered(const Collider* c, std::uint32_t uid) const;
+  BodyState* StateOf(const Rigidbody* rb);
+  // Whether the ray/overlap filter lets a collider through.
+  bool Passes(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
+};
+
+}  // namespace kw
