@@ -1,0 +1,61 @@
+#include "desktop/FontBank.h"
+
+#include <cstdio>
+
+#include "imgui.h"
+
+namespace kw::desktop {
+namespace {
+
+bool Readable(const std::string& path) {
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return true;
+  }
+  return false;
+}
+
+// Latin-1 covers every text of the game's content (names, prices, "€" is not used).
+const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2013, 0x2026, 0};
+
+}  // namespace
+
+void FontBank::Load(const std::string& regularPath, const std::string& boldPath) {
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  ImFontConfig cfg;
+  cfg.OversampleH = 2;
+  cfg.OversampleV = 1;
+  const bool haveRegular = Readable(regularPath);
+  const bool haveBold = Readable(boldPath);
+  if (!haveRegular) warning_ = "font not found: " + regularPath + " (using the built-in font)";
+  for (float size : {15.0f, 30.0f, 60.0f}) {
+    ImFont* f = haveRegular
+                    ? atlas->AddFontFromFileTTF(regularPath.c_str(), size, &cfg, kRanges)
+                    : nullptr;
+    if (!f) {
+      ImFontConfig def;
+      def.SizePixels = size;
+      f = atlas->AddFontDefault(&def);
+    }
+    regular_.push_back({size, f});
+  }
+  for (float size : {30.0f, 60.0f}) {
+    ImFont* f =
+        haveBold ? atlas->AddFontFromFileTTF(boldPath.c_str(), size, &cfg, kRanges) : nullptr;
+    bold_.push_back({size, f ? f : Pick(size, false)});
+  }
+}
+
+ImFont* FontBank::Pick(float pixelSize, bool bold) const {
+  const auto& list = bold && !bold_.empty() ? bold_ : regular_;
+  if (list.empty()) return ImGui::GetFont();
+  for (const Baked& b : list)
+    if (b.size >= pixelSize * 0.9f) return b.font;
+  return list.back().font;
+}
+
+ImFont* FontBank::overlayFont() const {
+  return regular_.empty() ? ImGui::GetFont() : regular_.front().font;
+}
+
+}  // namespace kw::desktop

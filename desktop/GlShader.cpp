@@ -1,0 +1,60 @@
+#include "desktop/GlShader.h"
+
+#include <string>
+
+namespace kw::desktop {
+namespace {
+
+const char* kVersion = "#version 330 core\nprecision highp float;\n";
+
+GLuint Compile(GLenum kind, const char* body, std::string& error) {
+  const GLuint s = glCreateShader(kind);
+  const char* parts[2] = {kVersion, body};
+  glShaderSource(s, 2, parts, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = std::string(kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+GlShader::~GlShader() {
+  if (program_) glDeleteProgram(program_);
+}
+
+bool GlShader::Build(const char* vertexBody, const char* fragmentBody) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, error_);
+  if (!vs) return false;
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, error_);
+  if (!fs) {
+    glDeleteShader(vs);
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+    error_ = std::string("link: ") + log;
+    glDeleteProgram(program_);
+    program_ = 0;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kw::desktop
