@@ -3,9 +3,10 @@
 // freezes the game behind a blocking panel with a retry button.
 #include "engine_api/Component.h"
 #include "engine_api/GameObject.h"
+#include "frame/PersistentSingleton.h"
 #include "services/InternetConnection.h"
 
-class CheckInternet : public kw::Component {
+class CheckInternet : public PersistentSingleton<CheckInternet> {
  public:
   kw::Ref<kw::GameObject> PanelToShow;
   InternetConnection CurrentConnection = InternetConnection::Connected;
@@ -13,18 +14,14 @@ class CheckInternet : public kw::Component {
   bool retryClicked = false;
   bool Running = false;
 
-  static CheckInternet* Instance();
-
   void Retry();
   bool IsNetConnected() const;
   // Cancels every pending check (the main-game tutorial uses it while it runs).
   void StopChecks();
 
-  void Awake() override;
   void Start() override;
 
  private:
   kw::Coroutine CheckLoop();
   void StartLoop();
-  static bool DeviceHasInternet();
 };

@@ -14,6 +14,5 @@ class IapPanel : public kw::Component {
   // Hides the panel's own object.
   void Back();
 
-  void Awake() override;
   void OnEnable() override;
 };

@@ -24,6 +24,8 @@ class PrefListner {
 
   // Reports the active scene to the native side (also called on every scene load).
   static void ReportScene(const std::string& sceneName);
+  // StartListening has run: scene loads are reported from then on.
+  static bool IsListening();
   // The native initializer's class in the maker's library.
   static constexpr const char* InitializerClass = "com.varnholt.pref.NativeInitializer";
 

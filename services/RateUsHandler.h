@@ -17,7 +17,6 @@ class RateUsHandler : public kw::Component {
   // Press handler of the star buttons: 0.2 for one star, 1 for five.
   void FillImage(float fillAmount);
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -8,6 +8,7 @@
 #include "engine_api/Component.h"
 #include "engine_api/Event.h"
 #include "engine_api/services/EventAnalytics.h"
+#include "engine_api/services/RemoteConfig.h"
 
 class firebasecall : public kw::Component {
  public:

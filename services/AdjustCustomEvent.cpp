@@ -1,0 +1,42 @@
+#include "services/AdjustCustomEvent.h"
+
+#include "engine_api/World.h"
+#include "engine_api/services/AttributionSdk.h"
+#include "services/ServiceAccess.h"
+
+namespace {
+struct Slot {
+  kw::Ref<AdjustCustomEvent> instance;
+};
+}  // namespace
+
+AdjustCustomEvent* AdjustCustomEvent::Instance() {
+  return kw::World::Current().Statics<Slot>().instance.Get();
+}
+
+void AdjustCustomEvent::Awake() {
+  kw::World::Current().Statics<Slot>().instance = kw::Ref<AdjustCustomEvent>(this);
+}
+
+void AdjustCustomEvent::SendMaxRevEvent(const std::string& adUnitId,
+                                        const kw::MediatedAdInfo& adInfo) {
+  auto& sdk = svc::Get().attribution;
+  if (!sdk) return;
+  kw::AttributionAdRevenue r;
+  r.source = "applovin_max_sdk";
+  r.revenue = adInfo.revenue;
+  r.currency = "USD";
+  r.adRevenueNetwork = adInfo.networkName;
+  r.adRevenueUnit = adInfo.adFormat + "_" + adUnitId;
+  sdk->TrackAdRevenue(r);
+}
+
+void AdjustCustomEvent::SendAdmobRevEvent(const kw::AdValue& adValue) {
+  auto& sdk = svc::Get().attribution;
+  if (!sdk) return;
+  kw::AttributionAdRevenue r;
+  r.source = "admob_sdk";
+  r.revenue = static_cast<double>(static_cast<float>(adValue.valueMicros) / 1000000.0f);
+  r.currency = "USD";
+  sdk->TrackAdRevenue(r);
+}

@@ -1,0 +1,22 @@
+#include "services/Adscaller_GP.h"
+
+#include "patrol_hud/MainGameTutorialController.h"
+#include "patrol_hud/UIManager.h"
+#include "services/AdsManager.h"
+#include "services/firebasecall.h"
+
+void Adscaller_GP::OnEnable() {
+  AdsManager* manager = AdsManager::Insatance();
+  if (!manager) return;
+  if (!isActionPanel) {
+    manager->ShowInt(isLoading, isDelay, isMaxAd, delayTime);
+    return;
+  }
+  // An action panel is part of the lesson while the patrol tutorial runs: no ad in the middle
+  // of it. After the lesson, in-level ads follow the remote switch, and stop for the rest of the
+  // scene once the ram reward was paid.
+  if (MainGameTutorialController::isMainGameTutorialLevel()) return;
+  if (!firebasecall::isShowMidLevelAds()) return;
+  if (UIManager::isHitRewWatched()) return;
+  manager->ShowInt(isLoading, isDelay, isMaxAd, delayTime);
+}
