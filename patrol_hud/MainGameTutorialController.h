@@ -1,6 +1,7 @@
 #pragma once
-// The first patrol level's lesson (scan, pull over, arrest). This first form holds the run-wide
-// flag that the start scene clears and that traffic cars read while the lesson runs.
+// The first patrol level's lesson in three prompts: scan the car, pull it over, arrest the
+// driver. While it runs, every traffic car that enters the road has a bad driver and the buttons
+// that would leave the lesson are locked; the arrest ends it and frees them.
 #include <string>
 
 #include "engine_api/GameObject.h"
@@ -27,8 +28,20 @@ class MainGameTutorialController : public SceneSingleton<MainGameTutorialControl
   kw::Ref<kw::GameObject> raceBttn;
   kw::Ref<kw::GameObject> skipLevelBttn;
 
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
   void TutText(const std::string& text);
+  void OnGamePlayed();
   void OnTutEnded();
+
+  // The lesson's steps, run by the patrol flow while the lesson is on.
+  void OnScanCompletedStep();  // point at the pull-over button
+  void OnPullOverStep();       // hints away while the car pulls over
+  void OnWindowsDownStep();    // point at the arrest button
+  void OnArrestStep();         // the lesson ends
 
   // True while the lesson runs; one flag per run of the game.
   static bool& isMainGameTutorialLevel() {
@@ -39,4 +52,5 @@ class MainGameTutorialController : public SceneSingleton<MainGameTutorialControl
   struct TutorialFlag {
     bool value = false;
   };
+  kw::Task MatchFirstCarSpeed();
 };
