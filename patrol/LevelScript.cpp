@@ -1,0 +1,89 @@
+#include "patrol/LevelScript.h"
+
+#include "engine_api/Debug.h"
+#include "engine_api/Time.h"
+#include "engine_api/Transform.h"
+#include "engine_api/World.h"
+#include "patrol/PlayerMovement.h"
+#include "patrol/RaycastMain.h"
+#include "patrol/ScanManager.h"
+#include "patrol_hud/UIManager.h"
+
+void LevelScript::scanAmount(float value) {
+  _ScanAmount = value;
+  if (auto* ui = UIManager::Instance(); ui && ui->_LevelFiller) ui->_LevelFiller->SetFillAmount(value);
+}
+
+void LevelScript::OnEnable() {
+  ScanManager::ActionOnCar().Add(this, [this](ActionType a) { ActionOnCar(a); });
+  UIManager::GameStart().Add(this, [this] { GameStart(); });
+}
+
+void LevelScript::OnDisable() {
+  ScanManager::ActionOnCar().Remove(this);
+  UIManager::GameStart().Remove(this);
+}
+
+void LevelScript::ActionOnCar(ActionType action) {
+  switch (action) {
+    case ActionType::LetGo:
+      // Releasing cars without stopping them fills at most the first half of the bar.
+      if (ScanAmountCheck()) {
+        kw::Debug::Log("LetGo " + kw::FormatFloat(_LetgoPercent));
+        LerpScanAmount(_LetgoPercent);
+      }
+      break;
+    case ActionType::Fine: LerpScanAmount(_FinePercent); break;
+    case ActionType::Arrest: LerpScanAmount(_ArrestPercent); break;
+    case ActionType::PulledOverLetGo: LerpScanAmount(_LetgoPercent); break;
+  }
+}
+
+bool LevelScript::ScanAmountCheck() {
+  if (_ScanAmount < 0.5f) {
+    kw::Debug::Log("Return True");
+    return true;
+  }
+  kw::Debug::Log("Return false");
+  return false;
+}
+
+void LevelScript::LerpScanAmount(float value) {
+  // A second outcome inside the 0.4 s glide starts from where the first one was heading, so no
+  // share is lost to the overlap.
+  float start = _ScanAmount;
+  if (lerp_ && IsRoutineRunning(lerp_)) {
+    StopCoroutine(lerp_);
+    start = lerpTarget_;
+    scanAmount(start);
+  }
+  lerpTarget_ = start + value;
+  lerp_ = StartCoroutine("LerpScanAmount", LerpScanAmountRoutine(start, value));
+}
+
+kw::Coroutine LevelScript::LerpScanAmountRoutine(float start, float value) {
+  float t = 0.0f;
+  while (t < 0.4f) {
+    co_await kw::EndOfFrame{};
+    t += kw::Time::deltaTime();
+    if (t < 0.4f) scanAmount(start + value * (t / 0.4f));
+  }
+  scanAmount(start + value);
+}
+
+void LevelScript::GameStart() {
+  if (_isCarChaseLevel) CarChaseMissionStart();
+}
+
+void LevelScript::CarChaseMissionStart() {
+  if (_Player && _CarToChasePrefab) {
+    const kw::Vec3 p = _Player->transform().position();
+    _CarToChaseRef = world().Instantiate(_CarToChasePrefab, p - kw::Vec3(0, 0, 15), kw::Quat(1, 0, 0, 0));
+  }
+  if (auto* movement = PlayerMovement::Instance()) movement->_CanControl = false;
+  if (auto* radar = RaycastMain::Instance()) {
+    radar->isRayEnabled = false;
+    radar->SetLineVisible(false);
+  }
+  if (auto* ui = UIManager::Instance(); ui && ui->_RaceBttn) ui->_RaceBttn->SetActive(false);
+}
