@@ -1,0 +1,13 @@
+#include "engine_api/UI.h"
+
+namespace kw {
+
+void Button::OnPointerClick(const PointerEventData& /*e*/) { Press(); }
+
+bool Button::Press() {
+  if (!IsInteractable()) return false;
+  onClick.Invoke();
+  return true;
+}
+
+}  // namespace kw

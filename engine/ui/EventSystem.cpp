@@ -1,0 +1,287 @@
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/input/InputImpl.h"
+#include "engine_api/Camera.h"
+#include "engine_api/Debug.h"
+#include "engine_api/GameObject.h"
+#include "engine_api/Physics.h"
+#include "engine_api/Time.h"
+#include "engine_api/Transform.h"
+#include "engine_api/UI.h"
+
+namespace kw {
+
+struct EventSystem::Impl {
+  struct CanvasEntry {
+    Canvas* canvas;
+    std::uint64_t order;  // first registration order, stable over re-enabling
+  };
+  std::vector<CanvasEntry> canvases;
+  std::vector<std::pair<const Canvas*, std::uint64_t>> seen;
+  std::uint64_t nextOrder = 1;
+
+  Ref<GameObject> pressed;
+  Ref<GameObject> hovered;
+  Vec2 pressPosition{0, 0};
+  bool dragging = false;
+  PointerEventData pressData;
+
+  std::uint64_t OrderOf(const Canvas* c) {
+    for (auto& s : seen)
+      if (s.first == c) return s.second;
+    seen.emplace_back(c, nextOrder);
+    return nextOrder++;
+  }
+};
+
+namespace {
+
+enum class Ev { Down, Up, Click, Enter, Exit, Drag };
+
+bool Catches(const GameObject& go) {
+  for (auto& c : go.components()) {
+    if (!c->IsLive() || !c->isActiveAndEnabled()) continue;
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+    if (c->ReceivesPointerEvents()) return true;
+  }
+  return false;
+}
+
+bool HasReceiver(const GameObject& go) {
+  for (auto& c : go.components())
+    if (c->IsLive() && c->isActiveAndEnabled() && c->ReceivesPointerEvents()) return true;
+  return false;
+}
+
+// From the hit object up: the first object with a component that takes pointer events.
+GameObject* ReceiverFrom(GameObject& hit) {
+  for (Transform* t = &hit.transform(); t; t = t->parent())
+    if (HasReceiver(t->gameObject())) return &t->gameObject();
+  return nullptr;
+}
+
+bool BlocksRaycasts(const GameObject& go) {
+  auto* g = go.GetComponent<CanvasGroup>();
+  return !g || !g->enabled() || g->blocksRaycasts;
+}
+
+// Topmost element of one subtree under the point: later siblings and children are on top.
+GameObject* HitIn(GameObject& go, const Vec2& p) {
+  if (!go.activeInHierarchy() || !BlocksRaycasts(go)) return nullptr;
+  const auto& kids = go.transform().children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (GameObject* h = HitIn((*it)->gameObject(), p)) return h;
+  auto* rt = go.GetComponent<RectTransform>();
+  if (rt && Catches(go) && rt->GetScreenRect().Contains(p)) return &go;
+  return nullptr;
+}
+
+void Send(GameObject* target, Ev ev, const PointerEventData& data) {
+  if (!target || !target->IsLive() || target->IsDestroyMarked()) return;
+  // A control that cannot be used gives no events at all.
+  if (auto* sel = target->GetComponent<Selectable>(); sel && !sel->IsInteractable()) return;
+  auto& comps = target->components();
+  const std::size_t n = comps.size();
+  for (std::size_t i = 0; i < n && i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (!c || !c->IsLive() || !c->isActiveAndEnabled()) continue;
+    try {
+      switch (ev) {
+        case Ev::Down: c->OnPointerDown(data); break;
+        case Ev::Up: c->OnPointerUp(data); break;
+        case Ev::Click: c->OnPointerClick(data); break;
+        case Ev::Enter: c->OnPointerEnter(data); break;
+        case Ev::Exit: c->OnPointerExit(data); break;
+        case Ev::Drag: c->OnDrag(data); break;
+      }
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string("Exception in pointer handler of ") + c->ClassName() + ": " +
+                      e.what());
+    }
+  }
+}
+
+}  // namespace
+
+EventSystem::EventSystem() : impl_(std::make_unique<Impl>()) {}
+EventSystem::~EventSystem() = default;
+
+EventSystem& EventSystem::Of(World& world) {
+  if (auto* s = world.SystemOrNull<EventSystem>()) return *s;
+  world.AddSystem(typeid(EventSystem), std::make_unique<EventSystem>());
+  return world.System<EventSystem>();
+}
+
+EventSystem& EventSystem::current() { return Of(World::Current()); }
+
+void EventSystem::RegisterCanvas(Canvas& c) {
+  for (auto& e : impl_->canvases)
+    if (e.canvas == &c) return;
+  impl_->canvases.push_back({&c, impl_->OrderOf(&c)});
+}
+
+void EventSystem::UnregisterCanvas(Canvas& c) {
+  std::erase_if(impl_->canvases, [&c](const Impl::CanvasEntry& e) { return e.canvas == &c; });
+  std::erase_if(impl_->seen, [&c](const auto& s) { return s.first == &c && !c.IsLive(); });
+}
+
+std::vector<Canvas*> EventSystem::RootCanvases() const {
+  std::vector<Impl::CanvasEntry> roots;
+  for (auto& e : impl_->canvases)
+    if (e.canvas->IsLive() && e.canvas->isActiveAndEnabled() && e.canvas->isRootCanvas())
+      roots.push_back(e);
+  // World-space canvases lie in the 3D picture, under every overlay.
+  std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+    const bool wa = a.canvas->renderMode == RenderMode::WorldSpace;
+    const bool wb = b.canvas->renderMode == RenderMode::WorldSpace;
+    if (wa != wb) return wa;
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+      return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.order < b.order;
+  });
+  std::vector<Canvas*> out;
+  out.reserve(roots.size());
+  for (auto& e : roots) out.push_back(e.canvas);
+  return out;
+}
+
+GameObject* EventSystem::RaycastUI(const Vec2& p) const {
+  const auto roots = RootCanvases();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    if (GameObject* hit = HitIn((*it)->gameObject(), p)) return ReceiverFrom(*hit);
+  return nullptr;
+}
+
+GameObject* EventSystem::PickAt(const Vec2& p, PointerEventData* data) const {
+  const auto roots = RootCanvases();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    if (GameObject* hit = HitIn((*it)->gameObject(), p)) {
+      // The element is on top, whether or not anything on it takes events.
+      if (data) data->collider = nullptr;
+      return ReceiverFrom(*hit);
+    }
+  Camera* cam = Camera::main();
+  if (!cam) return nullptr;
+  RaycastHit hit;
+  if (!Physics::Raycast(cam->ScreenPointToRay(p), hit, cam->farClipPlane, LayerMask::Everything,
+                        QueryTriggerInteraction::Collide))
+    return nullptr;
+  if (data) {
+    data->collider = hit.collider;
+    data->worldPosition = hit.point;
+    data->distance = hit.distance;
+  }
+  return ReceiverFrom(*hit.gameObject);
+}
+
+bool EventSystem::IsPointerOverUI() const {
+  const Vec2 p = InputSystem::Of(World::Current()).impl().position;
+  const auto roots = RootCanvases();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    if (HitIn((*it)->gameObject(), p)) return true;
+  return false;
+}
+
+GameObject* EventSystem::pressedObject() const { return impl_->pressed.Get(); }
+
+void EventSystem::OnUIEvents() {
+  Impl& m = *impl_;
+  const auto& in = InputSystem::Of(World::Current()).impl();
+  PointerEventData data;
+  data.position = in.position;
+  data.delta = in.delta;
+  data.pressPosition = m.pressPosition;
+  data.clickTime = Time::frameCount();
+
+  if (in.down) {
+    GameObject* target = PickAt(in.position, &data);
+    m.pressPosition = in.position;
+    data.pressPosition = in.position;
+    m.dragging = false;
+    m.pressed = target;
+    m.hovered = target;
+    data.pointerPress = target;
+    data.pointerEnter = target;
+    m.pressData = data;
+    Send(target, Ev::Enter, data);
+    Send(target, Ev::Down, data);
+    return;
+  }
+  if (in.held) {
+    PointerEventData probe = data;
+    GameObject* under = PickAt(in.position, &probe);
+    data.pointerPress = m.pressed.Get();
+    if (under != m.hovered.Get()) {
+      data.pointerEnter = m.hovered.Get();
+      Send(m.hovered.Get(), Ev::Exit, data);
+      m.hovered = under;
+      data.pointerEnter = under;
+      Send(under, Ev::Enter, probe);
+    }
+    data.pointerEnter = under;
+    if (in.delta != Vec2(0) && m.pressed) {
+      m.dragging = true;
+      data.dragging = true;
+      data.collider = m.pressData.collider;
+      Send(m.pressed.Get(), Ev::Drag, data);
+    }
+    return;
+  }
+  if (in.up) {
+    GameObject* pressed = m.pressed.Get();
+    GameObject* under = PickAt(in.position, &data);
+    data.pointerPress = pressed;
+    data.pointerEnter = under;
+    data.dragging = m.dragging;
+    Send(pressed, Ev::Up, data);
+    if (pressed && under == pressed) Send(pressed, Ev::Click, data);
+    // The finger lifts: whatever it was over is left.
+    Send(m.hovered.Get(), Ev::Exit, data);
+    m.pressed.Reset();
+    m.hovered.Reset();
+    m.dragging = false;
+  }
+}
+
+void EventSystem::OnObjectDestroyed(GameObject& /*go*/) {}
+
+void EventSystem::OnSceneUnloaded() {
+  impl_->pressed.Reset();
+  impl_->hovered.Reset();
+}
+
+std::vector<UIDrawItem> EventSystem::DrawList() const {
+  std::vector<UIDrawItem> out;
+  struct Walker {
+    std::vector<UIDrawItem>& out;
+    Canvas* canvas;
+    void Visit(GameObject& go, float groupAlpha) {
+      if (!go.activeInHierarchy()) return;
+      if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled()) groupAlpha *= g->alpha;
+      for (auto& c : go.components()) {
+        auto* gr = dynamic_cast<Graphic*>(c.get());
+        if (!gr || !gr->IsLive() || !gr->isActiveAndEnabled()) continue;
+        UIDrawItem item;
+        item.graphic = gr;
+        item.canvas = canvas;
+        item.screenRect = gr->rectTransform().GetScreenRect();
+        item.alpha = gr->color.a * groupAlpha;
+        for (auto& c2 : go.components())
+          if (auto* sel = dynamic_cast<Selectable*>(c2.get());
+              sel && sel->targetGraphic.Get() == gr)
+            item.tint = sel->CurrentTint();
+        out.push_back(item);
+      }
+      for (Transform* child : go.transform().children()) Visit(child->gameObject(), groupAlpha);
+    }
+  };
+  for (Canvas* c : RootCanvases()) {
+    Walker w{out, c};
+    w.Visit(c->gameObject(), 1.0f);
+  }
+  return out;
+}
+
+}  // namespace kw
