@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "scenes/GameAssets.h"
+
 namespace {
 
 using nlohmann::json;
@@ -83,14 +85,11 @@ HudContent ParseHudContent(const std::string& jsonText, const std::string& file)
   return c;
 }
 
-const HudContent& LoadHudContent() {
-  static const HudContent content = [] {
-    const std::string path = std::string(KW_SOURCE_DIR) + "/assets/hud/hud.json";
-    std::ifstream in(path);
-    if (!in) throw HudContentError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseHudContent(text.str(), path);
-  }();
-  return content;
+HudContent LoadHudContent() {
+  const std::string path = GameAssets::Path("hud/hud.json");
+  std::ifstream in(path);
+  if (!in) throw HudContentError(path + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseHudContent(text.str(), path);
 }

@@ -28,5 +28,5 @@ class HudContentError : public std::runtime_error {
 
 // Parses and checks the JSON text; `fileName` only names the source in errors.
 HudContent ParseHudContent(const std::string& jsonText, const std::string& fileName);
-// Reads assets/hud/hud.json from the game's content folder.
-const HudContent& LoadHudContent();
+// Reads hud/hud.json from the game's content folder.
+HudContent LoadHudContent();

@@ -1,0 +1,113 @@
+#include "scenes/hud/HudWidgets.h"
+
+namespace hud {
+
+kw::GameObject* Node(kw::World& world, kw::GameObject* parent, const std::string& name,
+                     const Place& place) {
+  kw::GameObject* go = world.CreateGameObject(name, parent ? &parent->transform() : nullptr);
+  auto& rect = kw::RectTransform::Ensure(*go);
+  rect.anchorMin = rect.anchorMax = place.anchor;
+  rect.pivot = {0.5f, 0.5f};
+  rect.anchoredPosition = place.pos;
+  rect.sizeDelta = place.size;
+  return go;
+}
+
+kw::GameObject* Cover(kw::World& world, kw::GameObject* parent, const std::string& name) {
+  kw::GameObject* go = world.CreateGameObject(name, parent ? &parent->transform() : nullptr);
+  kw::RectTransform::Ensure(*go).StretchToParent();
+  return go;
+}
+
+kw::Image* AddImage(kw::GameObject* go, kw::Color color, const std::string& sprite) {
+  auto* image = go->AddComponent<kw::Image>();
+  image->color = color;
+  image->sprite = sprite;
+  return image;
+}
+
+kw::Text* AddText(kw::GameObject* go, const std::string& text, int fontSize, kw::Color color,
+                  kw::TextAnchor align) {
+  auto* t = go->AddComponent<kw::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = color;
+  t->alignment = align;
+  return t;
+}
+
+kw::Image* Panel(kw::World& world, kw::GameObject* parent, const std::string& name,
+                 const Place& place, kw::Color color, const std::string& sprite) {
+  return AddImage(Node(world, parent, name, place), color, sprite);
+}
+
+kw::Text* Label(kw::World& world, kw::GameObject* parent, const std::string& name,
+                const std::string& text, const Place& place, int fontSize, kw::Color color) {
+  return AddText(Node(world, parent, name, place), text, fontSize, color);
+}
+
+kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::string& name,
+                       const std::string& label, const Place& place, kw::Color color,
+                       std::function<void()> onClick) {
+  kw::GameObject* go = Node(world, parent, name, place);
+  auto* image = AddImage(go, color);
+  auto* button = go->AddComponent<kw::Button>();
+  button->targetGraphic = image;
+  if (onClick) button->onClick.AddSceneBinding(std::move(onClick));
+  if (!label.empty()) {
+    kw::GameObject* text = Cover(world, go, "Label");
+    AddText(text, label, static_cast<int>(place.size.y * 0.4f), kw::Color::White());
+  }
+  return button;
+}
+
+kw::Slider* MakeSlider(kw::World& world, kw::GameObject* parent, const std::string& name,
+                       const Place& place) {
+  kw::GameObject* go = Node(world, parent, name, place);
+  AddImage(go, Rgba(40, 40, 60, 0.9f));
+  kw::GameObject* fillArea = Cover(world, go, "Fill");
+  AddImage(fillArea, Rgba(80, 170, 255))->raycastTarget = false;
+  kw::GameObject* handle = Node(world, go, "Handle", {{0, 0}, {place.size.y * 1.2f, place.size.y * 1.2f}});
+  AddImage(handle, kw::Color::White())->raycastTarget = false;
+  auto* slider = go->AddComponent<kw::Slider>();
+  slider->fillRect = &kw::RectTransform::Ensure(*fillArea);
+  slider->handleRect = &kw::RectTransform::Ensure(*handle);
+  return slider;
+}
+
+kw::ControllerPtr SingleState(const std::string& controllerName, kw::AnimationClip clip) {
+  auto controller = std::make_shared<kw::AnimatorController>();
+  controller->name = controllerName;
+  kw::AnimatorState state;
+  state.name = clip.name;
+  state.clip = kw::AnimationClips::Register(std::move(clip));
+  controller->defaultState = state.name;
+  controller->states.push_back(std::move(state));
+  return controller;
+}
+
+kw::Animator* AddAnimator(kw::GameObject* go, const std::string& controllerName,
+                          std::vector<kw::AnimationClip> states) {
+  auto controller = std::make_shared<kw::AnimatorController>();
+  controller->name = controllerName;
+  for (auto& clip : states) {
+    kw::AnimatorState state;
+    state.name = clip.name;
+    state.clip = kw::AnimationClips::Register(std::move(clip));
+    controller->states.push_back(std::move(state));
+  }
+  if (!controller->states.empty()) controller->defaultState = controller->states.front().name;
+  auto* animator = go->AddComponent<kw::Animator>();
+  animator->SetController(controller);
+  return animator;
+}
+
+kw::Animation* AddClips(kw::GameObject* go, std::vector<kw::AnimationClip> clips,
+                        bool playAutomatically) {
+  auto* anim = go->AddComponent<kw::Animation>();
+  anim->playAutomatically = playAutomatically;
+  for (auto& clip : clips) anim->AddClip(kw::AnimationClips::Register(std::move(clip)));
+  return anim;
+}
+
+}  // namespace hud

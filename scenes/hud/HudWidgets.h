@@ -1,0 +1,57 @@
+#pragma once
+// Small helpers the scene builders use to lay out interface elements on a 1080 x 1920 canvas:
+// rectangles, images, labels, buttons and sliders, named so that every control can be reached
+// by its path ("HUD/MainMenu/PlayButton").
+#include <functional>
+#include <string>
+
+#include "engine_api/Animation.h"
+#include "engine_api/GameObject.h"
+#include "engine_api/Math.h"
+#include "engine_api/UI.h"
+#include "engine_api/World.h"
+
+namespace hud {
+
+// Canvas units; the anchor is a point of the parent (0..1), the position is from it to the centre.
+struct Place {
+  kw::Vec2 pos{0, 0};
+  kw::Vec2 size{100, 100};
+  kw::Vec2 anchor{0.5f, 0.5f};
+};
+
+kw::GameObject* Node(kw::World& world, kw::GameObject* parent, const std::string& name,
+                     const Place& place);
+// Covers the whole parent.
+kw::GameObject* Cover(kw::World& world, kw::GameObject* parent, const std::string& name);
+kw::Image* AddImage(kw::GameObject* go, kw::Color color, const std::string& sprite = "");
+kw::Text* AddText(kw::GameObject* go, const std::string& text, int fontSize,
+                  kw::Color color = kw::Color::White(),
+                  kw::TextAnchor align = kw::TextAnchor::MiddleCenter);
+
+kw::Image* Panel(kw::World& world, kw::GameObject* parent, const std::string& name,
+                 const Place& place, kw::Color color, const std::string& sprite = "");
+kw::Text* Label(kw::World& world, kw::GameObject* parent, const std::string& name,
+                const std::string& text, const Place& place, int fontSize,
+                kw::Color color = kw::Color::White());
+// A button with a child "Label"; `onClick` is the scene's own binding.
+kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::string& name,
+                       const std::string& label, const Place& place, kw::Color color,
+                       std::function<void()> onClick = {});
+kw::Slider* MakeSlider(kw::World& world, kw::GameObject* parent, const std::string& name,
+                       const Place& place);
+
+// An animation controller with one state playing `clip` (registered on the way).
+kw::ControllerPtr SingleState(const std::string& controllerName, kw::AnimationClip clip);
+// Adds an animator with the given states; the first is the default.
+kw::Animator* AddAnimator(kw::GameObject* go, const std::string& controllerName,
+                          std::vector<kw::AnimationClip> states);
+// Adds a clip player holding the clips; the first plays automatically when asked.
+kw::Animation* AddClips(kw::GameObject* go, std::vector<kw::AnimationClip> clips,
+                        bool playAutomatically);
+
+inline kw::Color Rgba(int r, int g, int b, float a = 1.0f) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
+
+}  // namespace hud

@@ -1,0 +1,185 @@
+#include "scenes/hud/SharedHud.h"
+
+#include "engine_api/Animation.h"
+#include "engine_api/Audio.h"
+#include "patrol_hud/AnimationEventCaller.h"
+#include "patrol_hud/UIController.h"
+#include "presentation/SoundManager.h"
+#include "presentation/UIScaleAnimation.h"
+#include "scenes/hud/HudWidgets.h"
+#include "services/IapPanel.h"
+
+using hud::Place;
+using hud::Rgba;
+
+std::function<void()> RequestReward(int code) {
+  return [code] {
+    if (IapPanel* panel = IapPanel::Instance()) panel->ShowRewardedAd(code);
+  };
+}
+
+namespace {
+
+SoundManager* BuildSound(kw::World& world) {
+  kw::GameObject* go = world.CreateGameObject("SoundManager");
+  auto* music = world.CreateGameObject("Music", &go->transform())->AddComponent<kw::AudioSource>();
+  music->loop = true;
+  auto* effects = world.CreateGameObject("Effects", &go->transform())->AddComponent<kw::AudioSource>();
+  auto* sound = go->AddComponent<SoundManager>();
+  sound->musicSource = music;
+  sound->effectsSource = effects;
+  sound->LoadClipCatalogue();
+  return sound;
+}
+
+// The needle swings across five zones, and every zone it enters reports its multiplier.
+kw::AnimationClip NeedleSwing() {
+  kw::AnimationClip clip("NeedleSwing", 2.4f, true);
+  clip.Rotation("", {{0.0f, {0, 0, 70}}, {1.2f, {0, 0, -70}}, {2.4f, {0, 0, 70}}});
+  const int zones[] = {2, 3, 4, 5, 4, 3, 2, 3, 4, 5, 4, 3};
+  for (int i = 0; i < 12; ++i) clip.Event(i * 0.2f, "SetNeedleXValue", zones[i]);
+  return clip;
+}
+
+void BuildLevelComplete(kw::World& world, kw::GameObject* root, UIController* ui) {
+  kw::GameObject* panel = hud::Cover(world, root, "LevelComplete");
+  hud::AddImage(panel, Rgba(10, 20, 40, 0.85f));
+  hud::Label(world, panel, "Title", "SHIFT COMPLETE!", {{0, 600}, {900, 140}}, 90,
+             Rgba(255, 215, 64));
+  ui->earnedCashText = hud::Label(world, panel, "EarnedCash", "0", {{0, 420}, {600, 120}}, 80);
+  kw::GameObject* dial = hud::Node(world, panel, "Multiplier", {{0, 120}, {700, 360}});
+  hud::AddImage(dial, Rgba(30, 50, 90), "MultiplierDial");
+  const char* zoneNames[] = {"x2", "x3", "x4", "x5", "x4"};
+  for (int i = 0; i < 5; ++i)
+    hud::Label(world, dial, std::string("Zone") + std::to_string(i), zoneNames[i],
+               {{-280.0f + i * 140.0f, 140}, {130, 60}}, 44);
+  kw::GameObject* needle = hud::Node(world, dial, "Needle", {{0, -120}, {20, 260}});
+  hud::AddImage(needle, Rgba(255, 80, 60));
+  needle->AddComponent<AnimationEventCaller>();
+  hud::AddAnimator(needle, "NeedleController", {NeedleSwing()});
+  ui->spinParent = needle;
+  ui->multipliedCashText =
+      hud::Label(world, panel, "MultipliedCash", "0", {{0, -160}, {600, 110}}, 70, Rgba(120, 255, 140));
+  hud::MakeButton(world, panel, "GetCashButton", "WATCH AD & MULTIPLY", {{0, -380}, {760, 160}},
+                  Rgba(40, 170, 70), RequestReward(2));
+  hud::MakeButton(world, panel, "NoThanksButton", "No thanks", {{0, -580}, {420, 110}},
+                  Rgba(90, 90, 110), Call(ui, &UIController::OnNoThanksClicked));
+  panel->SetActive(false);
+  ui->completePanel = panel;
+}
+
+void BuildSettings(kw::World& world, kw::GameObject* root, UIController* ui) {
+  kw::GameObject* panel = hud::Cover(world, root, "SettingsPanel");
+  hud::AddImage(panel, Rgba(0, 0, 0, 0.7f));
+  kw::GameObject* box = hud::Node(world, panel, "Box", {{0, 0}, {860, 760}});
+  hud::AddImage(box, Rgba(30, 40, 70));
+  hud::Label(world, box, "Title", "SETTINGS", {{0, 290}, {700, 110}}, 70);
+  hud::Label(world, box, "MusicLabel", "Music", {{0, 160}, {600, 70}}, 48);
+  ui->musicSlider = hud::MakeSlider(world, box, "MusicSlider", {{0, 80}, {640, 60}});
+  hud::Label(world, box, "EffectsLabel", "Sound effects", {{0, -40}, {600, 70}}, 48);
+  ui->volumeSlider = hud::MakeSlider(world, box, "EffectsSlider", {{0, -120}, {640, 60}});
+  hud::MakeButton(world, box, "CloseButton", "SAVE", {{0, -280}, {400, 120}}, Rgba(40, 170, 70),
+                  Call(ui, &UIController::OnSavaClicked));
+  panel->SetActive(false);
+  ui->settingsPanel = panel;
+}
+
+kw::GameObject* Fade(kw::World& world, kw::GameObject* root, const std::string& name, float from,
+                     float to, float seconds, bool offAtEnd) {
+  kw::GameObject* go = hud::Cover(world, root, name);
+  hud::AddImage(go, {0, 0, 0, from});
+  kw::AnimationClip clip(name + "Anim", seconds);
+  clip.Tint("", {{0.0f, {0, 0, 0, from}}, {seconds, {0, 0, 0, to}}});
+  if (offAtEnd) clip.Active("", {{0.0f, true}, {seconds, false}});
+  hud::AddClips(go, {std::move(clip)}, true);
+  go->SetActive(false);
+  return go;
+}
+
+void BuildLoading(kw::World& world, kw::GameObject* root, UIController* ui) {
+  kw::GameObject* panel = hud::Cover(world, root, "LoadingPanel");
+  hud::AddImage(panel, Rgba(12, 18, 36), "LoadingBackground");
+  hud::Label(world, panel, "Title", "KERBWATCH", {{0, 300}, {900, 160}}, 110, Rgba(255, 215, 64));
+  hud::Label(world, panel, "Hint", "Polishing the badge...", {{0, 120}, {900, 80}}, 44);
+  kw::GameObject* bar = hud::Node(world, panel, "Bar", {{0, -100}, {700, 50}});
+  hud::AddImage(bar, Rgba(40, 40, 60));
+  kw::GameObject* fill = hud::Cover(world, bar, "Fill");
+  auto* image = hud::AddImage(fill, Rgba(80, 170, 255));
+  image->type = kw::ImageType::Filled;
+  image->fillMethod = kw::FillMethod::Horizontal;
+  kw::AnimationClip clip("LoadingGameplayAnim", 3.0f);
+  clip.Fill("Bar/Fill", {{0.0f, 0.0f}, {3.0f, 1.0f}});
+  hud::AddAnimator(panel, "LoadingController", {std::move(clip)});
+  panel->SetActive(false);
+  ui->loadingPanel = panel;
+}
+
+void BuildMoods(kw::World& world, kw::GameObject* root, UIController* ui) {
+  kw::GameObject* moods = hud::Node(world, root, "Moods", {{0, 380}, {1000, 400}});
+  auto mood = [&](const char* name, kw::Color color, float y) {
+    kw::GameObject* go = hud::Node(world, moods, name, {{0, y}, {960, 120}});
+    hud::AddImage(go, {color.r, color.g, color.b, 0.85f}, "SpeechBubble");
+    hud::AddText(hud::Cover(world, go, "Text"), "", 46, kw::Color::White());
+    auto* pop = go->AddComponent<UIScaleAnimation>();
+    pop->scaleType = ScaleType::scaleOnce;
+    pop->xyzUpScaleOnce = 1.0f;
+    go->SetActive(false);
+    return kw::Ref<kw::GameObject>(go);
+  };
+  ui->goodMood = mood("GoodMood", Rgba(40, 160, 70), 130);
+  ui->avgMood = mood("AvgMood", Rgba(200, 150, 30), 0);
+  ui->badMood = mood("BadMood", Rgba(190, 50, 50), -130);
+}
+
+}  // namespace
+
+SharedHud BuildSharedHud(kw::World& world, const HudContent& content) {
+  SharedHud out;
+  out.sound = BuildSound(world);
+
+  kw::GameObject* root = world.CreateGameObject("HUD");
+  kw::RectTransform::Ensure(*root);
+  auto* canvas = root->AddComponent<kw::Canvas>();
+  canvas->sortingOrder = 10;
+  auto* ui = root->AddComponent<UIController>();
+  ui->mainCanvas = root;
+  ui->levelEarnings = content.levelEarnings;
+  ui->fineValues = content.fineValues;
+  out.root = root;
+  out.ui = ui;
+
+  world.CreateGameObject("IapPanel", &root->transform())->AddComponent<IapPanel>();
+
+  kw::GameObject* cash = hud::Node(world, root, "Cash", {{-220, -70}, {380, 100}, {1, 1}});
+  hud::AddImage(cash, Rgba(0, 0, 0, 0.5f), "CashBadge");
+  ui->cashText = hud::AddText(hud::Cover(world, cash, "CashText"), "0", 56, Rgba(255, 215, 64));
+
+  kw::GameObject* day = hud::Node(world, root, "Day", {{220, -70}, {380, 100}, {0, 1}});
+  hud::AddImage(day, Rgba(0, 0, 0, 0.5f));
+  ui->dayNumTextGameplay = hud::AddText(hud::Cover(world, day, "DayText"), "1", 52);
+
+  BuildMoods(world, root, ui);
+
+  kw::GameObject* gain = hud::Node(world, root, "CashGain", {{-220, -200}, {300, 120}, {1, 1}});
+  hud::AddImage(gain, Rgba(255, 215, 64, 0.9f), "CoinBurst");
+  hud::AddText(hud::Cover(world, gain, "Text"), "+ CASH", 48, Rgba(60, 40, 0));
+  gain->AddComponent<AnimationEventCaller>();
+  kw::AnimationClip gainClip("CashGainAnim", 1.5f);
+  gainClip.Scale("", {{0.0f, {0.2f, 0.2f, 1}}, {0.3f, {1.1f, 1.1f, 1}}, {0.5f, {1, 1, 1}}});
+  gainClip.EndEvent("TurnOffCashAnim");
+  hud::AddClips(gain, {std::move(gainClip)}, true);
+  gain->SetActive(false);
+  ui->cashGetAnimationGO = gain;
+
+  BuildLevelComplete(world, root, ui);
+  BuildSettings(world, root, ui);
+
+  kw::GameObject* fade = hud::Cover(world, root, "Fade");
+  hud::AddImage(hud::Cover(world, fade, "Image"), {0, 0, 0, 0});
+  fade->SetActive(false);
+  ui->fade = fade;
+  ui->fadeOutGameStart = Fade(world, root, "FadeOutGameStart", 1.0f, 0.0f, 1.0f, true);
+  ui->fadeInLevelEnd = Fade(world, root, "FadeInLevelEnd", 0.0f, 1.0f, 0.5f, false);
+  BuildLoading(world, root, ui);
+  return out;
+}
