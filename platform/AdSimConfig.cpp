@@ -1,0 +1,122 @@
+#include "platform/AdSimConfig.h"
+
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace kwp {
+
+namespace {
+const std::set<std::string> kSources{"mediation", "direct"};
+const std::set<std::string> kFormats{"banner", "interstitial", "rewarded", "appopen"};
+const std::set<std::string> kKeys{"fill",    "latency",  "errors",      "revenue",
+                                  "duration", "displayfail", "network"};
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, sep)) out.push_back(part);
+  return out;
+}
+
+double Number(const std::string& key, const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double v = std::stod(text, &used);
+    if (used != text.size()) throw std::invalid_argument(text);
+    return v;
+  } catch (const std::exception&) {
+    throw std::invalid_argument("--ads: " + key + " needs a number, got \"" + text + "\"");
+  }
+}
+
+double Fraction(const std::string& key, const std::string& text) {
+  const double v = Number(key, text);
+  if (v < 0 || v > 1)
+    throw std::invalid_argument("--ads: " + key + " must be between 0 and 1, got " + text);
+  return v;
+}
+}  // namespace
+
+AdSimConfig AdSimConfig::Parse(const std::string& spec) {
+  AdSimConfig config;
+  for (const std::string& entry : Split(spec, ',')) {
+    if (entry.empty()) continue;
+    const auto eq = entry.find('=');
+    if (eq == std::string::npos)
+      throw std::invalid_argument("--ads: \"" + entry + "\" is not key=value");
+    const std::string lhs = entry.substr(0, eq);
+    const std::string value = entry.substr(eq + 1);
+    if (lhs == "autoclose" || lhs == "pause") {
+      const bool on = Number(lhs, value) != 0;
+      (lhs == "autoclose" ? config.autoClose : config.pauseApp) = on;
+      continue;
+    }
+    std::vector<std::string> parts = Split(lhs, '.');
+    const std::string key = parts.back();
+    parts.pop_back();
+    if (!kKeys.count(key)) throw std::invalid_argument("--ads: unknown setting \"" + key + "\"");
+    std::string source, format;
+    for (const auto& p : parts) {
+      if (kSources.count(p) && source.empty() && format.empty())
+        source = p;
+      else if (kFormats.count(p) && format.empty())
+        format = p;
+      else
+        throw std::invalid_argument("--ads: unknown scope \"" + p + "\" in \"" + entry + "\"");
+    }
+    // Check the value now, so a typo fails at start-up rather than at the first load.
+    AdProfile probe;
+    Apply(probe, key, value);
+    std::string scope = source;
+    if (!format.empty()) scope += (scope.empty() ? "" : ".") + format;
+    config.settings_[scope][key] = value;
+  }
+  return config;
+}
+
+void AdSimConfig::Apply(AdProfile& p, const std::string& key, const std::string& value) {
+  if (key == "fill") {
+    p.fill = Fraction(key, value);
+  } else if (key == "displayfail") {
+    p.displayFail = Fraction(key, value);
+  } else if (key == "latency") {
+    const auto dash = value.find('-', 1);
+    p.latencyMin = Number(key, value.substr(0, dash));
+    p.latencyMax = dash == std::string::npos ? p.latencyMin : Number(key, value.substr(dash + 1));
+    if (p.latencyMin < 0 || p.latencyMax < p.latencyMin)
+      throw std::invalid_argument("--ads: latency must be a or a-b with 0 <= a <= b");
+  } else if (key == "errors") {
+    p.errors.clear();
+    for (const auto& code : Split(value, '|'))
+      p.errors.push_back(static_cast<int>(Number(key, code)));
+    if (p.errors.empty()) throw std::invalid_argument("--ads: errors needs at least one code");
+  } else if (key == "revenue") {
+    p.revenue = Number(key, value);
+    if (p.revenue < 0) throw std::invalid_argument("--ads: revenue must not be negative");
+  } else if (key == "duration") {
+    p.duration = Number(key, value);
+    if (p.duration < 0) throw std::invalid_argument("--ads: duration must not be negative");
+  } else if (key == "network") {
+    if (value.empty()) throw std::invalid_argument("--ads: network needs a name");
+    p.network = value;
+  }
+}
+
+AdProfile AdSimConfig::For(const std::string& source, const std::string& format) const {
+  AdProfile p;
+  if (source == "direct") {
+    p.network = "admob";
+    p.errors = {3};
+  }
+  if (format == "banner") p.duration = 0;
+  for (const std::string& scope : {std::string(), source, format, source + "." + format}) {
+    auto it = settings_.find(scope);
+    if (it == settings_.end()) continue;
+    for (const auto& [key, value] : it->second) Apply(p, key, value);
+  }
+  return p;
+}
+
+}  // namespace kwp

@@ -1,0 +1,89 @@
+#include "platform/ServiceCommands.h"
+
+#include "engine/automation/AutomationSession.h"
+#include "engine/automation/CommandRegistry.h"
+#include "engine_api/Effects.h"
+#include "platform/AdStage.h"
+#include "platform/AnalyticsLog.h"
+#include "platform/InstalledPlatform.h"
+#include "platform/LocalDevice.h"
+
+using kw::automation::CommandContext;
+using kw::automation::CommandError;
+using nlohmann::json;
+
+namespace {
+kwp::InstalledPlatform& Platform(CommandContext& ctx) {
+  auto& p = kwp::InstalledOf(ctx.world());
+  if (!p.analytics) throw CommandError("the platform services are not installed");
+  return p;
+}
+}  // namespace
+
+void AddServiceCommands(kw::automation::CommandRegistry& registry) {
+  registry.Add("analytics",
+               "analytics lines since a mark: {\"since\":N} (default: the end of the last read), "
+               "optional {\"service\":\"events|custom|progression|attribution|native\"}",
+               [](CommandContext& ctx, const json& req) -> json {
+                 auto& p = Platform(ctx);
+                 std::size_t since = p.analyticsMark;
+                 if (req.contains("since")) {
+                   if (!req["since"].is_number_integer() || req["since"].get<long long>() < 0)
+                     throw CommandError("since must be a whole number >= 0");
+                   since = req["since"].get<std::size_t>();
+                 }
+                 const std::string service =
+                     req.contains("service") && req["service"].is_string() ? req["service"] : "";
+                 json lines = json::array();
+                 for (auto& line : p.analytics->Since(since))
+                   if (service.empty() || line["service"] == service) lines.push_back(line);
+                 p.analyticsMark = p.analytics->size();
+                 return {{"lines", lines}, {"mark", p.analyticsMark}};
+               });
+  registry.Add("analyticsMark", "the current end of the analytics lines, for a later read",
+               [](CommandContext& ctx, const json&) -> json {
+                 auto& p = Platform(ctx);
+                 p.analyticsMark = p.analytics->size();
+                 return {{"mark", p.analyticsMark}};
+               });
+  registry.Add("ad", "the full-screen ad on screen (source, format, network, secondsLeft, "
+                     "closable) and whether the banner shows",
+               [](CommandContext& ctx, const json&) -> json {
+                 auto& p = Platform(ctx);
+                 json answer = {{"banner", p.stage->bannerVisible()}};
+                 if (auto ad = p.stage->Current()) {
+                   answer["onScreen"] = true;
+                   answer["ad"] = {{"source", ad->source},         {"format", ad->format},
+                                   {"network", ad->network},       {"adUnitId", ad->adUnitId},
+                                   {"secondsLeft", ad->secondsLeft}, {"closable", ad->closable},
+                                   {"rewardEarned", ad->rewardEarned}};
+                 } else {
+                   answer["onScreen"] = false;
+                 }
+                 return answer;
+               });
+  registry.Add("adClose", "press the close button of the ad on screen (early: no reward)",
+               [](CommandContext& ctx, const json&) -> json {
+                 auto& p = Platform(ctx);
+                 const auto ad = p.stage->Current();
+                 if (!ad) throw CommandError("no ad on screen");
+                 const bool earned = ad->rewardEarned;
+                 p.stage->Close();
+                 return {{"closed", true}, {"rewardEarned", earned}};
+               });
+  registry.Add("internet", "read, or set with {\"online\":true|false}, the device's reachability",
+               [](CommandContext& ctx, const json& req) -> json {
+                 auto& p = Platform(ctx);
+                 if (req.contains("online")) {
+                   if (!req["online"].is_boolean()) throw CommandError("online must be true/false");
+                   p.reachability->SetOnline(req["online"].get<bool>());
+                 }
+                 return {{"online", p.reachability->online()}};
+               });
+  registry.Add("toast", "the toast on screen now, if any",
+               [](CommandContext&, const json&) -> json {
+                 const kw::ToastMessage* t = kw::Toast::Current();
+                 if (!t) return {{"showing", false}};
+                 return {{"showing", true}, {"text", t->text}};
+               });
+}
