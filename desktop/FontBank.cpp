@@ -17,6 +17,9 @@ bool Readable(const std::string& path) {
 
 // Latin-1 covers every text of the game's content (names, prices, "€" is not used).
 const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2013, 0x2026, 0};
+// The icon font carries only the symbol blocks the sprite icons use (and ASCII for "$", "i").
+const ImWchar kIconRanges[] = {0x0020, 0x007F, 0x2100, 0x214F, 0x2190, 0x21FF, 0x2300, 0x23FF,
+                               0x25A0, 0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
 
 }  // namespace
 
@@ -44,7 +47,12 @@ void FontBank::Load(const std::string& regularPath, const std::string& boldPath)
         haveBold ? atlas->AddFontFromFileTTF(boldPath.c_str(), size, &cfg, kRanges) : nullptr;
     bold_.push_back({size, f ? f : Pick(size, false)});
   }
+  icons_ = haveRegular ? atlas->AddFontFromFileTTF(regularPath.c_str(), 48.0f, &cfg, kIconRanges)
+                       : nullptr;
+  if (!icons_) icons_ = Pick(48.0f, false);
 }
+
+ImFont* FontBank::iconFont() const { return icons_ ? icons_ : ImGui::GetFont(); }
 
 ImFont* FontBank::Pick(float pixelSize, bool bold) const {
   const auto& list = bold && !bold_.empty() ? bold_ : regular_;

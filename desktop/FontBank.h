@@ -20,6 +20,7 @@ class FontBank {
   // The baked font closest above `pixelSize` (or the largest one), for drawing at that size.
   ImFont* Pick(float pixelSize, bool bold) const;
   ImFont* overlayFont() const;  // small, for the debug overlay
+  ImFont* iconFont() const;     // symbols of the sprite icons (gear, cross, star, arrows)
 
  private:
   struct Baked {
@@ -27,6 +28,7 @@ class FontBank {
     ImFont* font;
   };
   std::vector<Baked> regular_, bold_;
+  ImFont* icons_ = nullptr;
   std::string warning_;
 };
 

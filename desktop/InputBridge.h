@@ -1,0 +1,69 @@
+#pragma once
+// Turns SDL's mouse, keyboard and window events into the input a phone player gives: the left
+// mouse button is the finger (down, drag, up) fed to the engine's input layer, from where the UI
+// event system and the on-screen controls take it. Desktop conveniences ride on the same input:
+// arrows or A/D move the chase joystick, Space holds a finger still on the touch area (the radar
+// lock), Esc taps the scene's settings button or the settings panel's close button. Focus lost
+// and regained reach the game as the application's pause and resume. Nothing here touches game
+// state any other way.
+#include <SDL2/SDL.h>
+
+#include "engine_api/Input.h"
+#include "engine_api/Math.h"
+
+namespace kw {
+class World;
+}
+
+namespace kw::desktop {
+
+// What the frontend itself must do after an event.
+struct FrontendActions {
+  bool quit = false;
+  bool toggleFullscreen = false;
+  bool screenshot = false;
+  bool toggleOverlay = false;
+};
+
+// The engine key for an SDL key, KeyCode::None for keys the game does not know.
+KeyCode KeyFromSdl(SDL_Keycode key);
+
+class InputBridge {
+ public:
+  // Screen pixels per window point (HiDPI drawables are larger than the window).
+  void SetPixelScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
+  // While something of the frontend covers the game (the ad overlay), the pointer stops at it:
+  // the game sees the finger lift and nothing more until the cover is gone.
+  void SetPointerBlocked(bool blocked);
+  bool pointerBlocked() const { return blocked_; }
+
+  void HandleEvent(World& world, const SDL_Event& e, FrontendActions& actions);
+  // Once a frame before the world's frame: the held keys that steer the joystick.
+  void BeforeFrame(World& world);
+
+  Vec2 mousePosition() const { return mouse_; }
+  // The left button went down this frame at `mousePosition()` (for the frontend's own overlays).
+  bool clickedThisFrame() const { return clicked_; }
+  void ClearFrameFlags() { clicked_ = false; }
+
+  // Taps the settings button, or the open settings panel's close button, as a player would.
+  // Returns false when the scene has neither.
+  static bool ToggleSettings(World& world);
+
+ private:
+  void PressSpace(World& world, bool down);
+  float scaleX_ = 1, scaleY_ = 1;
+  Vec2 mouse_{0, 0};
+  bool mouseHeld_ = false;   // the finger as the game sees it
+  bool spaceHeld_ = false;
+  bool blocked_ = false;
+  bool clicked_ = false;
+  bool focused_ = true;
+  Vec2 stickInjected_{0, 0};
+  Vec2 spacePoint_{0, 0};
+};
+
+}  // namespace kw::desktop

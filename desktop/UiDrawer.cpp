@@ -1,0 +1,333 @@
+#include "desktop/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "desktop/FontBank.h"
+#include "desktop/ImageFill.h"
+#include "desktop/SpriteStyle.h"
+#include "engine_api/Effects.h"
+#include "engine_api/GameObject.h"
+#include "engine_api/Time.h"
+#include "engine_api/World.h"
+#include "imgui.h"
+
+namespace kw::desktop {
+namespace {
+
+ImU32 ToIm(const Color& c) {
+  auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a));
+}
+
+Color Scale(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+bool IsWhite(const Color& c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
+
+ImVec2 V(const Vec2& p) { return {p.x, p.y}; }
+
+void FillShapeOf(ImDrawList& list, const SpriteStyle& style, const Rect& r, ImU32 col) {
+  const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
+  const float shorter = std::min(r.width, r.height);
+  switch (style.shape) {
+    case SpriteShape::Rect:
+      list.AddRectFilled(a, b, col);
+      break;
+    case SpriteShape::Rounded:
+      list.AddRectFilled(a, b, col, style.cornerShare * shorter);
+      break;
+    case SpriteShape::Circle:
+      if (std::abs(r.width - r.height) < 2.0f)
+        list.AddCircleFilled(V(r.center()), shorter * 0.5f, col, 40);
+      else
+        list.AddRectFilled(a, b, col, shorter * 0.5f);
+      break;
+    case SpriteShape::Pill:
+      list.AddRectFilled(a, b, col, shorter * 0.5f);
+      break;
+  }
+}
+
+// One line of a wrapped label.
+struct Line {
+  const char* begin;
+  const char* end;
+  float width;
+};
+
+std::vector<Line> WrapLines(ImFont& font, float size, const std::string& s, float wrapWidth) {
+  std::vector<Line> lines;
+  const float scale = size / font.FontSize;
+  const char* p = s.c_str();
+  const char* end = p + s.size();
+  while (p <= end) {
+    const char* nl = p;
+    while (nl < end && *nl != '\n') ++nl;
+    const char* q = p;
+    do {
+      const char* cut = nl;
+      if (wrapWidth > 0) {
+        cut = font.CalcWordWrapPositionA(scale, q, nl, wrapWidth);
+        if (cut <= q) cut = std::min(nl, q + 1);  // a word wider than the box still advances
+      }
+      // Leading spaces of a wrapped line are dropped, trailing ones do not count.
+      const char* e = cut;
+      while (e > q && e[-1] == ' ') --e;
+      const float w = font.CalcTextSizeA(size, FLT_MAX, 0.0f, q, e).x;
+      lines.push_back({q, e, w});
+      q = cut;
+      while (q < nl && *q == ' ') ++q;
+    } while (q < nl);
+    if (nl >= end) break;
+    p = nl + 1;
+  }
+  return lines;
+}
+
+bool Fits(const std::vector<Line>& lines, float size, const Rect& r) {
+  if (lines.size() * size > r.height + 0.5f) return false;
+  for (const Line& l : lines)
+    if (l.width > r.width + 0.5f) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string UiDrawer::StripRichText(const std::string& text) {
+  static const char* kTags[] = {"b>", "/b>", "i>", "/i>", "color=", "/color>", "size=", "/size>"};
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      bool tag = false;
+      for (const char* t : kTags) {
+        if (text.compare(i + 1, std::char_traits<char>::length(t), t) == 0) {
+          const std::size_t close = text.find('>', i);
+          if (close != std::string::npos) {
+            i = close;
+            tag = true;
+          }
+          break;
+        }
+      }
+      if (tag) continue;
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+void UiDrawer::Draw(World& world, ImDrawList& list) {
+  stats_ = {};
+  for (const UIDrawItem& item : EventSystem::Of(world).DrawList()) {
+    if (!item.graphic || item.screenRect.width <= 0 || item.screenRect.height <= 0) continue;
+    Color c = item.graphic->color;
+    c = {c.r * item.tint.r, c.g * item.tint.g, c.b * item.tint.b, item.alpha * item.tint.a};
+    if (c.a <= 0.002f) continue;
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      DrawImage(list, *image, item.screenRect, c);
+      ++stats_.images;
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+      DrawText(list, *text, item.screenRect, c);
+      ++stats_.texts;
+    }
+  }
+  DrawBareSliders(world, list);
+  const ImVec2 size = ImGui::GetIO().DisplaySize;
+  DrawToast(list, size.x, size.y);
+}
+
+void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& c) {
+  const SpriteStyle style = SpriteStyle::For(image.sprite);
+  Color fill = c;
+  if (style.hasBadge && IsWhite(image.color)) {
+    fill = {style.badge.r * c.r, style.badge.g * c.g, style.badge.b * c.b, style.badge.a * c.a};
+  }
+  const ImU32 col = ToIm(fill);
+
+  if (style.glyphOnly) {
+    ImFont* icons = fonts_.iconFont();
+    const float size = std::min(r.width, r.height) * 0.8f;
+    const ImVec2 ts = icons->CalcTextSizeA(size, FLT_MAX, 0, style.glyph.c_str());
+    list.AddText(icons, size, ImVec2(r.x + (r.width - ts.x) * 0.5f, r.y + (r.height - ts.y) * 0.5f),
+                 col, style.glyph.c_str());
+    return;
+  }
+
+  bool clipped = false;
+  if (image.type == ImageType::Filled) {
+    const FillShape shape =
+        ComputeFill(r, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+    if (shape.empty()) return;
+    if (shape.fan) {
+      // A round sprite fills as a pie of its circle, anything else to its rectangle's edge.
+      const bool round = style.shape == SpriteShape::Circle && image.fillMethod == FillMethod::Radial360;
+      const float radius = std::min(r.width, r.height) * 0.5f;
+      std::vector<Vec2> pts = shape.points;
+      if (round)
+        for (Vec2& p : pts) {
+          const Vec2 d = p - shape.pivot;
+          const float len = glm::length(d);
+          if (len > 1e-4f) p = shape.pivot + d / len * radius;
+        }
+      for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+        list.AddTriangleFilled(V(shape.pivot), V(pts[i]), V(pts[i + 1]), col);
+      return;
+    }
+    list.PushClipRect(ImVec2(shape.rect.x, shape.rect.y),
+                      ImVec2(shape.rect.x + shape.rect.width, shape.rect.y + shape.rect.height), true);
+    clipped = true;
+  }
+
+  if (style.bevel) {
+    Rect shadow = r;
+    shadow.y += std::max(2.0f, r.height * 0.06f);
+    FillShapeOf(list, style, shadow, ToIm(Scale(fill, 0.62f)));
+  }
+  FillShapeOf(list, style, r, col);
+  if (style.border) {
+    const float shorter = std::min(r.width, r.height);
+    list.AddRect(ImVec2(r.x + 1, r.y + 1), ImVec2(r.x + r.width - 1, r.y + r.height - 1),
+                 ToIm({1, 1, 1, 0.18f * fill.a}), style.cornerShare * shorter, 0, 2.0f);
+  }
+  if (!style.glyph.empty()) {
+    ImFont* icons = fonts_.iconFont();
+    const float size = std::min(r.width, r.height) * 0.62f;
+    const Color ink = Luminance(fill) > 0.6f ? Color{0.1f, 0.1f, 0.12f, fill.a}
+                                             : Color{1, 1, 1, fill.a};
+    const ImVec2 ts = icons->CalcTextSizeA(size, FLT_MAX, 0, style.glyph.c_str());
+    list.AddText(icons, size, ImVec2(r.x + (r.width - ts.x) * 0.5f, r.y + (r.height - ts.y) * 0.5f),
+                 ToIm(ink), style.glyph.c_str());
+  }
+  if (clipped) list.PopClipRect();
+
+  // A scratch card's cover lies over its image until the finger erases it.
+  if (const ScratchCard* card = image.GetComponent<ScratchCard>(); card && card->enabled()) {
+    const auto& cells = card->cells();
+    const int gw = std::max(card->gridWidth, 1), gh = std::max(card->gridHeight, 1);
+    if (static_cast<int>(cells.size()) == gw * gh) {
+      const float cw = r.width / gw, ch = r.height / gh;
+      const ImU32 cover = ToIm({card->coverColor.r, card->coverColor.g, card->coverColor.b,
+                                card->coverColor.a * c.a});
+      for (int y = 0; y < gh; ++y) {
+        int x = 0;
+        while (x < gw) {
+          if (cells[y * gw + x]) {
+            ++x;
+            continue;
+          }
+          int run = x;
+          while (run < gw && !cells[y * gw + run]) ++run;
+          list.AddRectFilled(ImVec2(r.x + x * cw, r.y + y * ch),
+                             ImVec2(r.x + run * cw, r.y + (y + 1) * ch), cover);
+          x = run;
+        }
+      }
+    }
+  }
+}
+
+void UiDrawer::DrawText(ImDrawList& list, const Text& text, const Rect& r, const Color& c) {
+  if (text.text.empty()) return;
+  const std::string s = StripRichText(text.text);
+  const float unitsHigh = text.GetComponent<RectTransform>()
+                              ? text.GetComponent<RectTransform>()->rectSize().y
+                              : 0.0f;
+  // Canvas units to pixels, as laid out (canvas scaling and every local scale included).
+  const float k = unitsHigh > 0 ? r.height / unitsHigh : 1.0f;
+  const bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+
+  float size = std::max(1.0f, text.fontSize * k);
+  ImFont* font = fonts_.Pick(size, bold);
+  std::vector<Line> lines = WrapLines(*font, size, s, r.width);
+  if (text.bestFit) {
+    const float lo = std::max(1.0f, text.resizeTextMinSize * k);
+    size = std::max(lo, text.resizeTextMaxSize * k);
+    for (;;) {
+      font = fonts_.Pick(size, bold);
+      lines = WrapLines(*font, size, s, r.width);
+      if (size <= lo || Fits(lines, size, r)) break;
+      size = std::max(lo, size - std::max(1.0f, size * 0.06f));
+    }
+  }
+
+  const int a = static_cast<int>(text.alignment);
+  const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  const float total = static_cast<float>(lines.size()) * size;
+  float y = r.y;
+  if (row == 1) y = r.y + (r.height - total) * 0.5f;
+  if (row == 2) y = r.y + r.height - total;
+  const ImU32 col = ToIm(c);
+  for (const Line& l : lines) {
+    float x = r.x;
+    if (column == 1) x = r.x + (r.width - l.width) * 0.5f;
+    if (column == 2) x = r.x + r.width - l.width;
+    if (l.end > l.begin) list.AddText(font, size, ImVec2(std::round(x), std::round(y)), col, l.begin, l.end);
+    y += size;
+  }
+}
+
+void UiDrawer::DrawBareSliders(World& world, ImDrawList& list) {
+  for (Slider* s : world.FindObjectsOfType<Slider>()) {
+    if (!s->enabled() || s->fillRect || s->handleRect) continue;
+    const RectTransform* rt = s->GetComponent<RectTransform>();
+    if (!rt) continue;
+    const Rect r = rt->GetScreenRect();
+    if (r.width <= 0 || r.height <= 0) continue;
+    const Color tint = s->CurrentTint();
+    const bool vertical = s->direction == SliderDirection::BottomToTop ||
+                          s->direction == SliderDirection::TopToBottom;
+    const float t = s->normalizedValue();
+    const float thick = (vertical ? r.width : r.height) * 0.35f;
+    const Vec2 c = r.center();
+    ImVec2 a, b, knob;
+    if (!vertical) {
+      a = ImVec2(r.x, c.y - thick * 0.5f);
+      b = ImVec2(r.x + r.width, c.y + thick * 0.5f);
+      const float fx = s->direction == SliderDirection::LeftToRight ? r.x + r.width * t
+                                                                    : r.x + r.width * (1 - t);
+      knob = ImVec2(fx, c.y);
+      list.AddRectFilled(a, b, ToIm({0.15f, 0.17f, 0.2f, 0.85f * tint.a}), thick * 0.5f);
+      const ImVec2 fa = s->direction == SliderDirection::LeftToRight ? a : ImVec2(fx, a.y);
+      const ImVec2 fb = s->direction == SliderDirection::LeftToRight ? ImVec2(fx, b.y) : b;
+      list.AddRectFilled(fa, fb, ToIm({0.25f * tint.r, 0.62f * tint.g, 0.95f * tint.b, tint.a}), thick * 0.5f);
+    } else {
+      a = ImVec2(c.x - thick * 0.5f, r.y);
+      b = ImVec2(c.x + thick * 0.5f, r.y + r.height);
+      const float fy = s->direction == SliderDirection::BottomToTop ? r.y + r.height * (1 - t)
+                                                                    : r.y + r.height * t;
+      knob = ImVec2(c.x, fy);
+      list.AddRectFilled(a, b, ToIm({0.15f, 0.17f, 0.2f, 0.85f * tint.a}), thick * 0.5f);
+      const ImVec2 fa = s->direction == SliderDirection::BottomToTop ? ImVec2(a.x, fy) : a;
+      const ImVec2 fb = s->direction == SliderDirection::BottomToTop ? b : ImVec2(b.x, fy);
+      list.AddRectFilled(fa, fb, ToIm({0.25f * tint.r, 0.62f * tint.g, 0.95f * tint.b, tint.a}), thick * 0.5f);
+    }
+    const float kr = thick * 1.1f;
+    list.AddCircleFilled(knob, kr, ToIm({0.96f * tint.r, 0.96f * tint.g, 0.98f * tint.b, tint.a}), 24);
+    list.AddCircle(knob, kr, ToIm({0, 0, 0, 0.35f * tint.a}), 24, 1.5f);
+  }
+}
+
+void UiDrawer::DrawToast(ImDrawList& list, float width, float height) {
+  const ToastMessage* toast = Toast::Current();
+  if (!toast || toast->text.empty()) return;
+  const double age = Time::realtimeSinceStartup() - toast->shownAt;
+  const float fadeIn = static_cast<float>(std::clamp(age / 0.2, 0.0, 1.0));
+  const float fadeOut = static_cast<float>(std::clamp((toast->duration() - age) / 0.3, 0.0, 1.0));
+  const float alpha = std::min(fadeIn, fadeOut);
+  if (alpha <= 0) return;
+  const float size = std::max(14.0f, height * 0.026f);
+  ImFont* font = fonts_.Pick(size, false);
+  const ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, width * 0.8f, toast->text.c_str());
+  const float padX = size * 1.1f, padY = size * 0.55f;
+  const ImVec2 a(width * 0.5f - ts.x * 0.5f - padX, height * 0.86f - ts.y * 0.5f - padY);
+  const ImVec2 b(width * 0.5f + ts.x * 0.5f + padX, height * 0.86f + ts.y * 0.5f + padY);
+  list.AddRectFilled(a, b, ToIm({0.1f, 0.1f, 0.1f, 0.82f * alpha}), (b.y - a.y) * 0.5f);
+  list.AddText(font, size, ImVec2(a.x + padX, a.y + padY), ToIm({1, 1, 1, alpha}),
+               toast->text.c_str(), nullptr, width * 0.8f);
+}
+
+}  // namespace kw::desktop

@@ -1,0 +1,49 @@
+#pragma once
+// Draws the engine's UI tree with Dear ImGui draw lists (no ImGui windows): images with their
+// colour, fill and sprite look, texts at the sizes the tree asks for, controls in their pressed
+// and disabled tints, sliders without visuals of their own, scratch-card covers and the toast.
+// It draws what EventSystem::DrawList() gives, in the same screen rectangles that hit tests use,
+// so what the player sees is what a touch hits.
+#include <string>
+
+#include "engine_api/Math.h"
+#include "engine_api/UI.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace kw {
+class World;
+class Image;
+class Text;
+}  // namespace kw
+
+namespace kw::desktop {
+
+class FontBank;
+
+struct UiDrawStats {
+  int images = 0;
+  int texts = 0;
+};
+
+class UiDrawer {
+ public:
+  explicit UiDrawer(const FontBank& fonts) : fonts_(fonts) {}
+  void Draw(World& world, ImDrawList& list);
+  const UiDrawStats& stats() const { return stats_; }
+
+  // Text without the rich-text tags (<b>, <i>, <color=..>, <size=..>) that labels may carry.
+  static std::string StripRichText(const std::string& text);
+
+ private:
+  void DrawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& c);
+  void DrawText(ImDrawList& list, const Text& text, const Rect& r, const Color& c);
+  void DrawBareSliders(World& world, ImDrawList& list);
+  void DrawToast(ImDrawList& list, float width, float height);
+
+  const FontBank& fonts_;
+  UiDrawStats stats_;
+};
+
+}  // namespace kw::desktop
