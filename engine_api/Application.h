@@ -10,6 +10,7 @@ class Application {
   static void SetTargetFrameRate(int fps);
   static int targetFrameRate();
   static void SetSleepTimeoutNever();
+  static bool sleepTimeoutNever();
   // Sent by the frontend (focus lost/regained) or automation; reaches every active component.
   static void SendPause(bool paused);
   static bool isPaused();
@@ -21,6 +22,7 @@ class Screen {
   static int height();
   static void SetSize(int width, int height);  // set by the frontend; headless 720x1280
   static int refreshRate();
+  static void SetRefreshRate(int hz);  // set by the frontend from the display; headless 60
 };
 
 }  // namespace kw

@@ -118,6 +118,8 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class Lifecycle;
+  friend class Scheduler;
   GameObject* gameObject_ = nullptr;
   std::string className_;
   bool enabled_ = true;
@@ -126,6 +128,9 @@ class Component : public Object {
   bool started_ = false;
   bool onEnableCalled_ = false;  // currently between OnEnable and OnDisable
   bool destroyMarked_ = false;
+  bool dying_ = false;           // being removed in the current destruction batch
+  int executionOrder_ = 0;       // ExecutionOrder() cached when attached
+  int routineCount_ = 0;         // routines started and not yet ended
   std::uint64_t creationOrder_ = 0;
   std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> messages_;
 };

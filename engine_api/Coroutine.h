@@ -42,6 +42,9 @@ struct Delay {
   int milliseconds;
 };
 
+// True while the routine with this id runs in the current world (implemented by the engine).
+bool IsRoutineAlive(std::uint64_t routineId);
+
 // Identifies one started routine; 0 is "none". Stop it with Component::StopCoroutine.
 struct CoroutineHandle {
   std::uint64_t id = 0;
@@ -95,9 +98,18 @@ class Coroutine {
       condition = std::move(w.condition);
       return Set(WaitKind::Until);
     }
-    std::suspend_always await_transform(CoroutineHandle h) noexcept {
+    // Waiting for a routine that has already ended (or never started) does not suspend.
+    struct RoutineAwaiter {
+      bool ready;
+      bool await_ready() const noexcept { return ready; }
+      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_resume() const noexcept {}
+    };
+    RoutineAwaiter await_transform(CoroutineHandle h) noexcept {
+      if (!IsRoutineAlive(h.id)) return {true};
       awaitedRoutine = h.id;
-      return Set(WaitKind::Routine);
+      wait = WaitKind::Routine;
+      return {false};
     }
 
    private:

@@ -60,13 +60,17 @@ class GameObject : public Object {
 
  private:
   friend class World;
+  friend class Transform;
   friend class Component;
+  friend class Lifecycle;
+  friend class Scheduler;
   Component* AttachComponent(std::unique_ptr<Component> c, const char* className);
   World& world_;
   Transform transform_;
   bool activeSelf_ = true;
   bool destroyMarked_ = false;
   bool surviveLoads_ = false;
+  bool dying_ = false;  // being removed in the current destruction batch
   int sceneHandle_ = 0;
   std::uint64_t creationOrder_ = 0;
   std::vector<std::unique_ptr<Component>> components_;

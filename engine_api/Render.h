@@ -73,7 +73,8 @@ class QualitySettings {
  public:
   static int GetQualityLevel();
   static void SetQualityLevel(int level);
-  static int levelCount();  // 0 lowest .. levelCount()-1
+  static int levelCount();  // 0 lowest .. levelCount()-1 ("Low", "Medium", "High")
+  static const char* LevelName(int level);
 };
 
 }  // namespace kw

@@ -66,6 +66,9 @@ class Transform {
 
  private:
   friend class World;
+  friend class GameObject;
+  friend class Lifecycle;
+  friend class Scheduler;
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

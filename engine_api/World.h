@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine_api/Component.h"
@@ -23,6 +24,7 @@ class LogSink;
 class SceneRegistry;
 class Services;
 class Subsystem;
+struct AsyncOperation;
 
 struct WorldOptions {
   std::uint64_t seed = 0;               // 0 = seed from the clock
@@ -67,8 +69,23 @@ class World {
   // Runs one frame of the main loop (input, start pass, fixed steps, UI events, updates, due
   // work, animation, late updates, drawing, end of frame, destruction, scene swap).
   void Frame();
-  // The desktop frontend draws here (phase 9); headless leaves it empty.
+  // The desktop frontend draws here (phase 9); headless leaves it empty. A render callback must
+  // call DrawGUI() itself at the point where immediate-mode drawing is open; without a render
+  // callback the world runs the interface pass on its own.
   void SetRenderCallback(std::function<void()> draw);
+  // The interface pass: OnGUI of every started, active-and-enabled component, in execution order.
+  void DrawGUI();
+
+  // Builds the first scene at launch (no scene-loaded notification; one resume notification to
+  // every active component after the wake). Its start pass runs in the next Frame().
+  void LoadFirstScene(int buildIndex);
+
+  // Runs `work` on the main thread in the next frame's "what fell due" phase. Thread-safe: SDK and
+  // service callbacks arriving on other threads come back to the game this way.
+  void Post(std::function<void()> work);
+
+  // Where this world's log lines go besides its own memory.
+  void AddLogSink(std::shared_ptr<LogSink> sink);
 
   // Per-run state of game classes (the spec's "static" fields): one default-constructed T per
   // world, created on first use.
@@ -85,11 +102,15 @@ class World {
 
   Services& services();
 
- private:
+  // The engine's inside (engine/WorldImpl.h); game code never uses it.
   struct Impl;
+
+ private:
   std::unique_ptr<Impl> impl_;
   void* StaticsSlot(std::type_index type, void* (*make)(), void (*destroy)(void*));
   Subsystem* SystemSlot(std::type_index type) const;
+  [[noreturn]] static void MissingSystem(const char* typeName);
+  void SwitchScene(int buildIndex, AsyncOperation* op, bool first);
   void CollectComponents(const std::function<bool(Component*)>& match,
                          std::vector<Component*>& out) const;
 
@@ -107,6 +128,8 @@ class Subsystem {
   virtual void OnAnimate(float /*dt*/) {}  // phase 7
   virtual void OnObjectDestroyed(GameObject& /*go*/) {}
   virtual void OnComponentDisabled(Component& /*c*/) {}
+  // Right before a component's memory goes (after its OnDestroy); drop every pointer to it.
+  virtual void OnComponentDestroyed(Component& /*c*/) {}
   virtual void OnSceneUnloaded() {}
 };
 
@@ -136,7 +159,9 @@ T& World::Statics() {
 
 template <class T>
 T& World::System() {
-  return *static_cast<T*>(SystemSlot(typeid(T)));
+  Subsystem* s = SystemSlot(typeid(T));
+  if (!s) MissingSystem(typeid(T).name());
+  return *static_cast<T*>(s);
 }
 template <class T>
 T* World::SystemOrNull() {

@@ -1,0 +1,214 @@
+#include "engine/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/WorldImpl.h"
+
+namespace kw {
+
+void Lifecycle::Wake(Component& c) {
+  if (c.awoken_) return;
+  c.awoken_ = true;
+  Guarded(c.ClassName(), "Awake", [&] { c.Awake(); });
+}
+
+void Lifecycle::Enable(Component& c, std::vector<Component*>& pendingStart) {
+  if (c.onEnableCalled_ || !c.enabled_ || c.destroyMarked_) return;
+  c.onEnableCalled_ = true;
+  if (!c.started_) pendingStart.push_back(&c);
+  Guarded(c.ClassName(), "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Lifecycle::Attached(Component& c) {
+  auto& impl = world_.impl();
+  c.creationOrder_ = ++impl.lastCreation;
+  c.executionOrder_ = c.ExecutionOrder();
+  added_.push_back(&c);
+  GameObject& go = *c.gameObject_;
+  if (go.destroyMarked_) {
+    c.destroyMarked_ = true;
+    return;
+  }
+  if (suspended() || !go.activeInHierarchy()) return;
+  Wake(c);
+  if (go.activeInHierarchy()) Enable(c, pendingStart_);
+}
+
+void Lifecycle::Activate(GameObject& go) {
+  if (suspended()) return;
+  for (std::size_t i = 0; i < go.components_.size(); ++i) {
+    if (!go.activeInHierarchy()) return;  // a callback switched the object off again
+    Component& c = *go.components_[i];
+    if (c.destroyMarked_) continue;
+    Wake(c);
+    if (go.activeInHierarchy()) Enable(c, pendingStart_);
+  }
+  auto& children = go.transform_.children_;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    GameObject& child = children[i]->gameObject();
+    if (child.activeSelf_ && child.activeInHierarchy()) Activate(child);
+  }
+}
+
+void Lifecycle::DisableOne(Component& c) {
+  if (!c.onEnableCalled_) return;
+  c.onEnableCalled_ = false;
+  Guarded(c.ClassName(), "OnDisable", [&] { c.OnDisable(); });
+  for (auto& s : world_.impl().systems) s->OnComponentDisabled(c);
+}
+
+void Lifecycle::Deactivate(GameObject& go) {
+  auto& sched = world_.impl().sched;
+  for (std::size_t i = 0; i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    // Routines end for good when their object leaves the scene; a disabled component's too.
+    if (c.routineCount_ > 0) sched.StopAll(c);
+    DisableOne(c);
+  }
+  auto& children = go.transform_.children_;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    GameObject& child = children[i]->gameObject();
+    if (child.activeSelf_) Deactivate(child);
+  }
+}
+
+void Lifecycle::ComponentEnabled(Component& c) {
+  if (suspended() || !c.gameObject_->activeInHierarchy()) return;
+  Wake(c);
+  if (c.gameObject_->activeInHierarchy()) Enable(c, pendingStart_);
+}
+
+void Lifecycle::ComponentDisabled(Component& c) { DisableOne(c); }
+
+void Lifecycle::MarkDestroy(GameObject& go) {
+  if (go.destroyMarked_) return;
+  bool top = true;
+  for (Transform* t = go.transform_.parent_; t; t = t->parent_)
+    if (t->gameObject().destroyMarked_) top = false;
+  go.destroyMarked_ = true;
+  auto& sched = world_.impl().sched;
+  for (auto& c : go.components_) {
+    c->destroyMarked_ = true;
+    if (c->routineCount_ > 0) sched.StopAll(*c);
+  }
+  for (Transform* child : go.transform_.children_) {
+    // Children already marked on their own are carried out with this object.
+    GameObject& cg = child->gameObject();
+    if (!cg.destroyMarked_) {
+      MarkDestroy(cg);
+    }
+  }
+  if (top) destroyObjects_.push_back(&go);
+}
+
+void Lifecycle::MarkDestroy(Component& c) {
+  if (c.destroyMarked_) return;
+  c.destroyMarked_ = true;
+  if (c.routineCount_ > 0) world_.impl().sched.StopAll(c);
+  destroyComponents_.push_back(&c);
+}
+
+void Lifecycle::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
+  if (go.dying_) return;
+  go.dying_ = true;
+  go.destroyMarked_ = true;
+  out.push_back(&go);
+  for (auto& c : go.components_) {
+    c->destroyMarked_ = true;
+    c->dying_ = true;
+  }
+  for (Transform* child : go.transform_.children_) CollectSubtree(child->gameObject(), out);
+}
+
+void Lifecycle::CarryOutDestructions() {
+  auto& impl = world_.impl();
+  for (int round = 0; round < 64 && HasPendingDestructions(); ++round) {
+    batchObjects_.swap(destroyObjects_);
+    batchComponents_.swap(destroyComponents_);
+    dyingObjects_.clear();
+    dyingComponents_.clear();
+    for (GameObject* go : batchObjects_) CollectSubtree(*go, dyingObjects_);
+    for (GameObject* go : dyingObjects_)
+      for (auto& c : go->components_) dyingComponents_.push_back(c.get());
+    const std::size_t ownComponentsFrom = dyingComponents_.size();
+    for (Component* c : batchComponents_) {
+      if (c->dying_) continue;  // its object goes too
+      c->dying_ = true;
+      dyingComponents_.push_back(c);
+    }
+    batchObjects_.clear();
+    batchComponents_.clear();
+
+    for (Component* c : dyingComponents_) DisableOne(*c);
+    for (Component* c : dyingComponents_)
+      if (c->awoken_) Guarded(c->ClassName(), "OnDestroy", [&] { c->OnDestroy(); });
+    for (Component* c : dyingComponents_) {
+      impl.sched.ForgetOwner(*c);
+      for (auto& s : impl.systems) s->OnComponentDestroyed(*c);
+    }
+    for (GameObject* go : dyingObjects_)
+      for (auto& s : impl.systems) s->OnObjectDestroyed(*go);
+
+    auto dying = [](const Component* c) { return c->dying_; };
+    std::erase_if(ordered_, dying);
+    std::erase_if(added_, dying);
+    std::erase_if(pendingStart_, dying);
+    std::erase_if(destroyComponents_, dying);
+
+    // Detach the tops of the removed trees, then free them.
+    for (GameObject* go : dyingObjects_) {
+      Transform* parent = go->transform_.parent_;
+      if (parent && parent->gameObject().dying_) continue;
+      if (parent) {
+        std::erase(parent->children_, &go->transform_);
+      } else {
+        std::erase(impl.roots, go);
+      }
+    }
+    for (std::size_t i = ownComponentsFrom; i < dyingComponents_.size(); ++i) {
+      Component* c = dyingComponents_[i];
+      std::erase_if(c->gameObject_->components_,
+                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    if (!dyingObjects_.empty()) {
+      std::erase_if(destroyObjects_, [](const GameObject* g) { return g->dying_; });
+      std::erase_if(impl.objects, [](const std::unique_ptr<GameObject>& g) { return g->dying_; });
+    }
+    dyingObjects_.clear();
+    dyingComponents_.clear();
+  }
+  impl.sched.Compact();
+}
+
+void Lifecycle::RunStartPass() {
+  for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
+    startBatch_.swap(pendingStart_);
+    std::stable_sort(startBatch_.begin(), startBatch_.end(),
+                     [](const Component* a, const Component* b) { return ExecutesBefore(a, b); });
+    for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+      Component* c = startBatch_[i];
+      if (c->started_ || c->destroyMarked_ || !c->onEnableCalled_) continue;
+      c->started_ = true;
+      Guarded(c->ClassName(), "Start", [&] { c->Start(); });
+    }
+    startBatch_.clear();
+  }
+  MergeAdded();
+}
+
+void Lifecycle::MergeAdded() {
+  if (added_.empty()) return;
+  const auto mid = static_cast<std::ptrdiff_t>(ordered_.size());
+  ordered_.insert(ordered_.end(), added_.begin(), added_.end());
+  added_.clear();
+  auto before = [](const Component* a, const Component* b) { return ExecutesBefore(a, b); };
+  std::stable_sort(ordered_.begin() + mid, ordered_.end(), before);
+  std::inplace_merge(ordered_.begin(), ordered_.begin() + mid, ordered_.end(), before);
+}
+
+bool Lifecycle::ExecutesBefore(const Component* a, const Component* b) {
+  if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+  return a->creationOrder_ < b->creationOrder_;
+}
+
+}  // namespace kw

@@ -1,0 +1,89 @@
+#pragma once
+// The component lifecycle of a world: wake, enable, start, the per-phase visits in execution
+// order, disable and the deferred removal of objects and components.
+#include <cstddef>
+#include <vector>
+
+#include "engine/Guard.h"
+#include "engine_api/Component.h"
+#include "engine_api/GameObject.h"
+
+namespace kw {
+
+class World;
+
+class Lifecycle {
+ public:
+  explicit Lifecycle(World& world) : world_(world) {}
+
+  // A component was attached; wakes and enables it when its object is active in the scene.
+  void Attached(Component& c);
+  // The object became active in the scene (it or an ancestor was switched on).
+  void Activate(GameObject& go);
+  // The object stopped being active in the scene.
+  void Deactivate(GameObject& go);
+  void ComponentEnabled(Component& c);
+  void ComponentDisabled(Component& c);
+
+  void MarkDestroy(GameObject& go);
+  void MarkDestroy(Component& c);
+  // Carries out every destruction marked so far (end of frame, scene unload, world teardown).
+  void CarryOutDestructions();
+  bool HasPendingDestructions() const { return !destroyObjects_.empty() || !destroyComponents_.empty(); }
+
+  // Starts everything pending, repeating until nothing new is pending.
+  void RunStartPass();
+  // Makes components attached since the last call visible to the phase visits.
+  void MergeAdded();
+
+  // Visits every started, active-and-enabled component in execution order.
+  template <class F>
+  void ForEachRunning(F&& f) {
+    const std::size_t n = ordered_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = ordered_[i];
+      if (c->destroyMarked_ || !c->started_ || !c->onEnableCalled_) continue;
+      f(*c);
+    }
+  }
+  // Visits every active-and-enabled component (started or not) in execution order.
+  template <class F>
+  void ForEachEnabled(F&& f) {
+    MergeAdded();
+    const std::size_t n = ordered_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = ordered_[i];
+      if (c->destroyMarked_ || !c->onEnableCalled_) continue;
+      f(*c);
+    }
+  }
+
+  // While suspended (a scene being built), objects and components wake only when it ends.
+  void Suspend() { ++suspended_; }
+  void Resume() { --suspended_; }
+  bool suspended() const { return suspended_ > 0; }
+
+  // Lower execution order first, then creation order: the one order of every phase.
+  static bool ExecutesBefore(const Component* a, const Component* b);
+  static void Wake(Component& c);
+  static void Enable(Component& c, std::vector<Component*>& pendingStart);
+
+ private:
+  void DisableOne(Component& c);
+  void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
+
+  World& world_;
+  int suspended_ = 0;
+  std::vector<Component*> ordered_;
+  std::vector<Component*> added_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBatch_;
+  std::vector<GameObject*> destroyObjects_;
+  std::vector<Component*> destroyComponents_;
+  std::vector<GameObject*> batchObjects_;
+  std::vector<Component*> batchComponents_;
+  std::vector<GameObject*> dyingObjects_;
+  std::vector<Component*> dyingComponents_;
+};
+
+}  // namespace kw

@@ -1,0 +1,250 @@
+#include "engine_api/World.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "engine/Guard.h"
+#include "engine/MemoryStore.h"
+#include "engine/WorldImpl.h"
+
+namespace kw {
+
+namespace {
+thread_local World* tCurrent = nullptr;
+
+std::uint64_t SeedFromClock() {
+  std::random_device rd;
+  return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+}
+}  // namespace
+
+World::Impl::Impl(World& w, WorldOptions o)
+    : world(w), options(std::move(o)), life(w), sched(w, time) {
+  if (!options.store) options.store = std::make_shared<MemoryStore>();
+  if (!options.clock) options.clock = std::make_shared<VirtualClock>(60.0);
+  if (!options.scenes) options.scenes = std::make_shared<SceneRegistry>();
+  if (options.seed == 0) options.seed = SeedFromClock();
+  rng.seed(options.seed);
+  time.wallStart = time.lastWall = time.wallNow = options.clock->Now();
+}
+
+World::World(WorldOptions options) {
+  World* previous = tCurrent;
+  tCurrent = this;
+  impl_ = std::make_unique<Impl>(*this, std::move(options));
+  impl_->previousCurrent = previous;
+}
+
+World::~World() {
+  World* outer = tCurrent;
+  tCurrent = this;
+  auto& impl = *impl_;
+  // Everything goes, survivors too, with their disable and destroy callbacks.
+  for (GameObject* root : std::vector<GameObject*>(impl.roots)) impl.life.MarkDestroy(*root);
+  impl.life.CarryOutDestructions();
+  impl.sched.Shutdown();
+  impl.objects.clear();
+  for (auto it = impl.systems.rbegin(); it != impl.systems.rend(); ++it) it->reset();
+  impl.systems.clear();
+  for (auto it = impl.staticsOrder.rbegin(); it != impl.staticsOrder.rend(); ++it) {
+    auto& slot = impl.statics.at(*it);
+    slot.destroy(slot.ptr);
+  }
+  impl.statics.clear();
+  tCurrent = (outer == this) ? impl.previousCurrent : outer;
+  if (tCurrent == this) tCurrent = nullptr;
+}
+
+World& World::Current() {
+  if (!tCurrent) {
+    std::fputs("kerbwatch: no world exists on this thread (create a kw::World first)\n", stderr);
+    std::abort();
+  }
+  return *tCurrent;
+}
+World* World::CurrentOrNull() { return tCurrent; }
+void World::MakeCurrent() { tCurrent = this; }
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+  auto& impl = *impl_;
+  auto go = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = go.get();
+  raw->creationOrder_ = ++impl.lastCreation;
+  impl.objects.push_back(std::move(go));
+  if (parent) {
+    raw->transform_.parent_ = parent;
+    parent->children_.push_back(&raw->transform_);
+    if (parent->gameObject().destroyMarked_) impl.life.MarkDestroy(*raw);
+  } else {
+    impl.roots.push_back(raw);
+  }
+  return raw;
+}
+
+namespace {
+enum class Placement { Stored, WorldPose, UnderParent, ParentOrigin };
+}
+
+static GameObject* Copy(World& w, const Prefab& prefab, Placement how, const Vec3& pos,
+                        const Quat& rot, Transform* parent) {
+  if (!prefab) {
+    Debug::LogError("Instantiate: the template is empty");
+    return nullptr;
+  }
+  GameObject* root = w.CreateGameObject(prefab.name(), parent);
+  root->SetActive(false);  // no component yet: nothing runs
+  Transform& t = root->transform();
+  if (how == Placement::Stored || how == Placement::UnderParent) {
+    t.SetLocalPosition(prefab.position());
+    t.SetLocalRotation(prefab.rotation());
+  }
+  Guarded(prefab.name(), "template builder", [&] { prefab.Build(*root); });
+  if (how == Placement::WorldPose) {
+    t.SetPosition(pos);
+    t.SetRotation(rot);
+  } else if (how == Placement::ParentOrigin) {
+    t.SetLocalPosition(Vec3(0));
+    t.SetLocalRotation(Quat(1, 0, 0, 0));
+  }
+  root->name = prefab.name() + "(Clone)";
+  if (prefab.activeByDefault()) root->SetActive(true);
+  return root;
+}
+
+GameObject* World::Instantiate(const Prefab& prefab) {
+  return Copy(*this, prefab, Placement::Stored, {}, {}, nullptr);
+}
+GameObject* World::Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation) {
+  return Copy(*this, prefab, Placement::WorldPose, position, rotation, nullptr);
+}
+GameObject* World::Instantiate(const Prefab& prefab, Transform* parent, bool atLocalOrigin) {
+  return Copy(*this, prefab, atLocalOrigin ? Placement::ParentOrigin : Placement::UnderParent, {},
+              {}, parent);
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+  if (!object || !object->IsLive()) return;
+  if (delaySeconds > 0.0f) {
+    impl_->sched.DestroyLater(*object, delaySeconds);
+  } else {
+    impl_->life.MarkDestroy(*object);
+  }
+}
+
+void World::Destroy(Component* component) {
+  if (!component || !component->IsLive()) return;
+  impl_->life.MarkDestroy(*component);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  object->transform().root()->gameObject().surviveLoads_ = true;
+}
+
+namespace {
+GameObject* FindByName(GameObject& go, std::string_view name, bool includeInactive) {
+  if (go.IsDestroyMarked() || (!includeInactive && !go.activeSelf())) return nullptr;
+  if (go.name == name) return &go;
+  for (Transform* child : go.transform().children())
+    if (GameObject* f = FindByName(child->gameObject(), name, includeInactive)) return f;
+  return nullptr;
+}
+
+void CollectTag(GameObject& go, std::string_view tag, std::vector<GameObject*>& out) {
+  if (!go.activeSelf() || go.IsDestroyMarked()) return;
+  if (go.tag == tag) out.push_back(&go);
+  for (Transform* child : go.transform().children()) CollectTag(child->gameObject(), tag, out);
+}
+}  // namespace
+
+void World::CollectComponents(const std::function<bool(Component*)>& match,
+                              std::vector<Component*>& out) const {
+  // Hierarchy order over objects active in the scene; marked objects and components are skipped.
+  auto visit = [&](auto& self, GameObject& go) -> void {
+    if (!go.activeSelf_ || go.destroyMarked_) return;
+    for (auto& c : go.components_)
+      if (!c->destroyMarked_ && match(c.get())) out.push_back(c.get());
+    for (Transform* child : go.transform_.children_) self(self, child->gameObject());
+  };
+  for (GameObject* root : impl_->roots) visit(visit, *root);
+}
+
+GameObject* World::Find(std::string_view pathOrName, bool includeInactive) const {
+  const std::size_t slash = pathOrName.find('/');
+  if (slash != std::string_view::npos) {
+    const std::string_view first = pathOrName.substr(0, slash);
+    for (GameObject* root : impl_->roots) {
+      if (root->name != first || root->IsDestroyMarked()) continue;
+      Transform* t = root->transform().Find(std::string(pathOrName.substr(slash + 1)));
+      if (t && (includeInactive || t->gameObject().activeInHierarchy())) return &t->gameObject();
+    }
+    return nullptr;
+  }
+  for (GameObject* root : impl_->roots)
+    if (root->name == pathOrName && !root->IsDestroyMarked() &&
+        (includeInactive || root->activeSelf()))
+      return root;
+  for (GameObject* root : impl_->roots)
+    if (GameObject* f = FindByName(*root, pathOrName, includeInactive)) return f;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* root : impl_->roots) CollectTag(*root, tag, out);
+  return out;
+}
+
+const std::vector<GameObject*>& World::RootObjects() const { return impl_->roots; }
+std::size_t World::ObjectCount() const { return impl_->objects.size(); }
+
+void World::SetRenderCallback(std::function<void()> draw) { impl_->render = std::move(draw); }
+
+void World::DrawGUI() {
+  impl_->life.ForEachRunning(
+      [](Component& c) { Guarded(c.ClassName(), "OnGUI", [&] { c.OnGUI(); }); });
+}
+
+void World::Post(std::function<void()> work) { impl_->sched.Post(std::move(work)); }
+
+void World::AddLogSink(std::shared_ptr<LogSink> sink) {
+  if (sink) impl_->sinks.push_back(std::move(sink));
+}
+
+void* World::StaticsSlot(std::type_index type, void* (*make)(), void (*destroy)(void*)) {
+  auto& impl = *impl_;
+  auto it = impl.statics.find(type);
+  if (it != impl.statics.end()) return it->second.ptr;
+  void* p = make();
+  impl.statics.emplace(type, Impl::StaticSlot{p, destroy});
+  impl.staticsOrder.push_back(type);
+  return p;
+}
+
+Subsystem* World::SystemSlot(std::type_index type) const {
+  auto it = impl_->systemsByType.find(type);
+  return it == impl_->systemsByType.end() ? nullptr : it->second;
+}
+
+void World::MissingSystem(const char* typeName) {
+  std::fprintf(stderr, "kerbwatch: the engine subsystem %s is not registered with this world\n",
+               typeName);
+  std::abort();
+}
+
+void World::AddSystem(std::type_index type, std::unique_ptr<Subsystem> system) {
+  if (!system) return;
+  auto& impl = *impl_;
+  if (auto it = impl.systemsByType.find(type); it != impl.systemsByType.end()) {
+    for (auto& s : impl.systems)
+      if (s.get() == it->second) s = std::move(system), it->second = s.get();
+    return;
+  }
+  impl.systemsByType[type] = system.get();
+  impl.systems.push_back(std::move(system));
+}
+
+Services& World::services() { return impl_->services; }
+
+}  // namespace kw

@@ -1,0 +1,80 @@
+#pragma once
+// The inside of a World, shared by the engine's own files (never by game code).
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/FrameTime.h"
+#include "engine/Lifecycle.h"
+#include "engine/Scheduler.h"
+#include "engine_api/Application.h"
+#include "engine_api/Clock.h"
+#include "engine_api/Debug.h"
+#include "engine_api/PlayerPrefs.h"
+#include "engine_api/Render.h"
+#include "engine_api/SceneManager.h"
+#include "engine_api/World.h"
+#include "engine_api/services/Services.h"
+
+namespace kw {
+
+struct PendingLoad {
+  int buildIndex;
+  std::shared_ptr<AsyncOperation> op;
+};
+
+struct AppState {
+  bool quit = false;
+  bool paused = false;
+  int targetFrameRate = -1;
+  bool sleepNever = false;
+  int screenWidth = 720;
+  int screenHeight = 1280;
+  int refreshRate = 60;
+  int qualityLevel = 2;
+};
+
+struct World::Impl {
+  Impl(World& w, WorldOptions o);
+
+  World& world;
+  WorldOptions options;
+  FrameTime time;
+  Lifecycle life;
+  Scheduler sched;
+  std::mt19937_64 rng;
+
+  // Every object in creation order (owned), and the root objects in hierarchy order.
+  std::vector<std::unique_ptr<GameObject>> objects;
+  std::vector<GameObject*> roots;
+  std::uint64_t lastCreation = 0;
+
+  std::vector<LogLine> logLines;
+  std::vector<std::shared_ptr<LogSink>> sinks;
+
+  struct StaticSlot {
+    void* ptr;
+    void (*destroy)(void*);
+  };
+  std::unordered_map<std::type_index, StaticSlot> statics;
+  std::vector<std::type_index> staticsOrder;
+  std::unordered_map<std::type_index, Subsystem*> systemsByType;
+  std::vector<std::unique_ptr<Subsystem>> systems;
+
+  std::function<void()> render;
+  Services services;
+  AppState app;
+  RenderSettingsData renderSettings;
+
+  int activeScene = -1;
+  std::string activeSceneName;
+  std::vector<PendingLoad> pendingLoads;
+  bool inFrame = false;
+  World* previousCurrent = nullptr;
+};
+
+}  // namespace kw
