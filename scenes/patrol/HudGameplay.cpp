@@ -1,0 +1,144 @@
+#include "engine_api/Input.h"
+#include "patrol/ScanManager.h"
+#include "patrol_hud/AnimationEventCaller.h"
+#include "patrol_hud/PressAndHoldButton.h"
+#include "patrol_hud/UIController.h"
+#include "patrol_hud/UIManager.h"
+#include "presentation/UIScaleAnimation.h"
+#include "scenes/hud/HudWidgets.h"
+#include "scenes/patrol/HudPatrolParts.h"
+
+using hud::Place;
+using hud::Rgba;
+
+namespace {
+
+// The radar is aimed by dragging anywhere on the screen, under every other control.
+void BuildTouchControls(kw::World& world, const SharedHud& shared) {
+  kw::GameObject* pad = hud::Cover(world, shared.root, "TouchPad");
+  hud::AddImage(pad, {0, 0, 0, 0});
+  pad->AddComponent<kw::TouchArea>();
+  pad->transform().SetAsFirstSibling();
+  shared.ui->touchPad = pad;
+
+  kw::GameObject* stick = hud::Node(world, shared.root, "Joystick", {{260, 300}, {360, 360}, {0, 0}});
+  hud::AddImage(stick, Rgba(255, 255, 255, 0.25f), "JoystickBase");
+  kw::GameObject* knob = hud::Node(world, stick, "Knob", {{0, 0}, {150, 150}});
+  hud::AddImage(knob, Rgba(255, 255, 255, 0.8f), "JoystickKnob")->raycastTarget = false;
+  auto* joystick = stick->AddComponent<kw::Joystick>();
+  joystick->knob = &kw::RectTransform::Ensure(*knob);
+  stick->SetActive(false);
+  if (UIManager* scan = UIManager::Instance()) scan->JoyStick = stick;
+}
+
+kw::GameObject* Shout(kw::World& world, kw::GameObject* parent, const std::string& name,
+                      const std::string& text, float y, kw::Color color) {
+  kw::GameObject* go = hud::Node(world, parent, name, {{0, y}, {980, 150}});
+  hud::AddImage(go, color, "Megaphone");
+  hud::AddText(hud::Cover(world, go, "Text"), text, 52);
+  auto* pop = go->AddComponent<UIScaleAnimation>();
+  pop->scaleType = ScaleType::scaleOnce;
+  go->SetActive(false);
+  return go;
+}
+
+// The cut between the road and the pulled-over scene: a white flash and a black curtain.
+void BuildTransitions(kw::World& world, const SharedHud& shared) {
+  kw::GameObject* flash = hud::Cover(world, shared.root, "Flash");
+  auto* flashImage = hud::AddImage(flash, {1, 1, 1, 0});
+  flash->SetActive(false);
+
+  kw::GameObject* curtain = hud::Cover(world, shared.root, "Transition");
+  hud::AddImage(curtain, {0, 0, 0, 0})->raycastTarget = false;
+  kw::AnimationClip idle("TransitionIdle", 0.1f);
+  idle.Tint("", {{0.0f, {0, 0, 0, 0}}});
+  kw::AnimationClip in("TransitionFadeIn", 0.5f);
+  in.Tint("", {{0.0f, {0, 0, 0, 0}}, {0.5f, {0, 0, 0, 1}}});
+  kw::AnimationClip out("TransitionFadeOut", 0.5f);
+  out.Tint("", {{0.0f, {0, 0, 0, 1}}, {0.5f, {0, 0, 0, 0}}});
+  hud::AddAnimator(curtain, "TransitionController", {idle, in, out});
+
+  if (ScanManager* scan = ScanManager::Instance()) {
+    scan->_FlashScene = flashImage;
+    scan->_Transition = curtain;
+  }
+}
+
+}  // namespace
+
+void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
+  UIController* ui = shared.ui;
+  UIManager* scanUi = UIManager::Instance();
+  BuildTouchControls(world, shared);
+
+  kw::GameObject* panel = hud::Cover(world, shared.root, "Gameplay");
+
+  kw::GameObject* bar = hud::Node(world, panel, "ProgressBar", {{0, -180}, {760, 56}, {0.5f, 1}});
+  hud::AddImage(bar, Rgba(0, 0, 0, 0.55f));
+  kw::GameObject* fill = hud::Cover(world, bar, "Fill");
+  auto* fillImage = hud::AddImage(fill, Rgba(60, 200, 90));
+  fillImage->type = kw::ImageType::Filled;
+  fillImage->fillMethod = kw::FillMethod::Horizontal;
+  fillImage->SetFillAmount(0.0f);
+  fillImage->raycastTarget = false;
+  hud::Label(world, bar, "Caption", "SHIFT PROGRESS", {{0, 56}, {600, 50}}, 34);
+
+  auto* race = hud::MakeButton(world, panel, "RaceButton", "RACE", {{-200, 260}, {280, 280}, {1, 0}},
+                               Rgba(220, 60, 60));
+  auto* hold = race->gameObject().AddComponent<PressAndHoldButton>();
+  hold->onPress.AddSceneBinding([] {
+    if (ScanManager* scan = ScanManager::Instance()) scan->OnRaceButtonPressed();
+  });
+  hold->onRelease.AddSceneBinding([] {
+    if (ScanManager* scan = ScanManager::Instance()) scan->OnRaceButtonUnPressed();
+  });
+  kw::GameObject* raceHint =
+      &hud::Label(world, panel, "RaceHint", "HOLD TO RACE", {{-200, 80}, {360, 60}, {1, 0}}, 34)
+           ->gameObject();
+
+  hud::MakeButton(world, panel, "SkipLevelButton", "SKIP", {{-130, -300}, {200, 110}, {1, 1}},
+                  Rgba(120, 80, 200), RequestReward(4));
+  hud::MakeButton(world, panel, "SettingsButton", "||", {{130, -300}, {120, 110}, {0, 1}},
+                  Rgba(90, 90, 110), Call(ui, &UIController::OnSettingsClicked));
+
+  // The chase offer: shown by the runaway, it waits eight seconds for the player and then
+  // reports the offer as declined.
+  auto* chase = hud::MakeButton(world, panel, "ChaseButton", "CHASE HIM! (AD)",
+                                {{0, 520}, {620, 170}, {0.5f, 0}}, Rgba(230, 120, 20),
+                                RequestReward(6));
+  chase->gameObject().AddComponent<AnimationEventCaller>();
+  kw::AnimationClip offer("ChaseOfferAnim", 8.0f);
+  offer.Scale("", {{0.0f, {0, 0, 1}}, {0.3f, {1.1f, 1.1f, 1}}, {0.5f, {1, 1, 1}}});
+  offer.Active("", {{0.0f, true}, {8.0f, false}});
+  offer.EndEvent("CarChaseNotAccepted");
+  hud::AddClips(&chase->gameObject(), {offer}, true);
+  chase->gameObject().SetActive(false);
+  ui->chaseButton = &chase->gameObject();
+
+  kw::GameObject* chaseText = hud::Node(world, panel, "ChaseText", {{0, 720}, {900, 120}, {0.5f, 0}});
+  hud::AddText(chaseText, "He's getting away!", 60, Rgba(255, 200, 60));
+  chaseText->SetActive(false);
+
+  kw::GameObject* warp = hud::Cover(world, panel, "WarpParticles");
+  hud::AddImage(warp, Rgba(255, 255, 255, 0.15f), "SpeedLines")->raycastTarget = false;
+  warp->SetActive(false);
+
+  panel->SetActive(false);
+  ui->gameplayPanel = panel;
+
+  kw::GameObject* paText = Shout(world, shared.root, "PAText",
+                                 "\"Pull over! This is the police!\"", 600, Rgba(30, 60, 160, 0.9f));
+  kw::GameObject* popUp = Shout(world, shared.root, "PullOverPopUp", "The driver is pulling over...",
+                                600, Rgba(40, 140, 60, 0.9f));
+
+  if (scanUi) {
+    scanUi->_LevelFiller = fillImage;
+    scanUi->_RaceBttn = &race->gameObject();
+    scanUi->_CarChaseButton = &chase->gameObject();
+    scanUi->_WarpParticles = warp;
+    scanUi->PA_Text = paText;
+    scanUi->PullOverPopUp = popUp;
+  }
+  if (ScanManager* scan = ScanManager::Instance()) scan->raceBttn = raceHint;
+  BuildTransitions(world, shared);
+}

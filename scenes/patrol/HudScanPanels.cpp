@@ -1,0 +1,119 @@
+#include "patrol/ScanManager.h"
+#include "patrol_hud/UIController.h"
+#include "patrol_hud/UIManager.h"
+#include "presentation/UIScaleAnimation.h"
+#include "scenes/hud/HudWidgets.h"
+#include "scenes/patrol/HudPatrolParts.h"
+
+using hud::Place;
+using hud::Rgba;
+
+namespace {
+
+// A block that pops in each time its panel opens, since the flow shrinks it to nothing first.
+void PopsIn(kw::GameObject* go) {
+  auto* pop = go->AddComponent<UIScaleAnimation>();
+  pop->scaleType = ScaleType::scaleOnce;
+  pop->xyzUpScaleOnce = 1.0f;
+}
+
+// The driver's picture and the three lines about the car, as on both panels.
+kw::GameObject* DriverDetails(kw::World& world, kw::GameObject* panel, UIController* ui) {
+  kw::GameObject* details = hud::Node(world, panel, "Details", {{0, 380}, {1000, 520}});
+  hud::AddImage(details, Rgba(20, 30, 55, 0.92f), "RecordCard");
+  kw::GameObject* portrait = hud::Node(world, details, "Driver", {{-330, 40}, {280, 320}});
+  ui->characterImage.emplace_back(hud::AddImage(portrait, kw::Color::White(), "Portrait"));
+  kw::GameObject* bg = hud::Node(world, details, "PromptBG", {{150, 40}, {640, 360}});
+  ui->promptBG.emplace_back(hud::AddImage(bg, Rgba(255, 255, 255, 0.1f), "PromptGood"));
+  ui->prompt1Text.emplace_back(hud::Label(world, bg, "Prompt1", "", {{0, 110}, {620, 100}}, 36));
+  ui->prompt2Text.emplace_back(hud::Label(world, bg, "Prompt2", "", {{0, 0}, {620, 100}}, 36));
+  ui->prompt3Text.emplace_back(hud::Label(world, bg, "Prompt3", "", {{0, -110}, {620, 100}}, 36));
+  PopsIn(details);
+  return details;
+}
+
+template <class F>
+std::function<void()> OnScan(F f) {
+  return [f] {
+    if (ScanManager* scan = ScanManager::Instance()) f(*scan);
+  };
+}
+
+}  // namespace
+
+void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
+  UIController* ui = shared.ui;
+  UIManager* scanUi = UIManager::Instance();
+
+  // Scan result: who drives, what they say, and what to do with them.
+  kw::GameObject* scanPanel = hud::Cover(world, shared.root, "ScanPanel");
+  ui->carDetailsParentOnScan = DriverDetails(world, scanPanel, ui);
+  kw::GameObject* bubble = hud::Node(world, scanPanel, "Bubble", {{0, 40}, {900, 130}});
+  hud::AddImage(bubble, kw::Color::White(), "SpeechBubble");
+  ui->driverBubbleText = hud::AddText(hud::Cover(world, bubble, "Text"), "", 40, kw::Color::Black());
+
+  kw::GameObject* buttons = hud::Node(world, scanPanel, "Buttons", {{0, -520}, {1040, 520}});
+  PopsIn(buttons);
+  hud::MakeButton(world, buttons, "ReleaseButton", "LET GO", {{-340, 120}, {320, 150}},
+                                  Rgba(60, 160, 220), OnScan([](ScanManager& s) { s.OnLetGo(); }));
+  auto* pullOver = hud::MakeButton(world, buttons, "PullOverButton", "PULL OVER",
+                                   {{0, 120}, {320, 150}}, Rgba(220, 60, 60),
+                                   OnScan([](ScanManager& s) { s._CheckPullOver(); }));
+  kw::AnimationClip idle("PullOverIdle", 0.1f);
+  kw::AnimationClip usePa("ScaleUpDown-UsePA", 0.8f, true);
+  usePa.Scale("", {{0.0f, {1, 1, 1}}, {0.4f, {1.15f, 1.15f, 1}}, {0.8f, {1, 1, 1}}});
+  hud::AddAnimator(&pullOver->gameObject(), "PullOverButtonController", {idle, usePa});
+  auto* pa = hud::MakeButton(world, buttons, "PAButton", "WARN (PA)", {{0, 120}, {320, 150}},
+                             Rgba(230, 160, 30), OnScan([](ScanManager& s) { s._UsePA(); }));
+  hud::AddAnimator(&pa->gameObject(), "PAButtonController", {idle, usePa});
+  pa->gameObject().SetActive(false);
+  auto* paWait = hud::MakeButton(world, buttons, "PAWaitButton", "...", {{0, 120}, {320, 150}},
+                                 Rgba(120, 120, 120));
+  paWait->interactable = false;
+  paWait->gameObject().SetActive(false);
+  auto* ram = hud::MakeButton(world, buttons, "RamButton", "RAM", {{340, 120}, {320, 150}},
+                              Rgba(140, 40, 40));
+  kw::GameObject* lock = hud::Node(world, &ram->gameObject(), "Lock", {{120, 50}, {70, 70}});
+  hud::AddImage(lock, kw::Color::White(), "Padlock")->raycastTarget = false;
+  kw::GameObject* vid = hud::Node(world, &ram->gameObject(), "VideoIcon", {{-120, 50}, {70, 70}});
+  hud::AddImage(vid, kw::Color::White(), "VideoIcon")->raycastTarget = false;
+  scanPanel->SetActive(false);
+  ui->buttonsParentOnScan = buttons;
+  ui->onScanPanel = scanPanel;
+
+  // The pulled-over driver: release, fine, arrest, or ask for the licence.
+  kw::GameObject* actionPanel = hud::Cover(world, shared.root, "ActionPanel");
+  ui->carDetailsParent = DriverDetails(world, actionPanel, ui);
+  kw::GameObject* actions = hud::Node(world, actionPanel, "Buttons", {{0, -520}, {1040, 520}});
+  PopsIn(actions);
+  hud::MakeButton(world, actions, "ReleaseButton", "LET GO", {{-260, 140}, {440, 150}},
+                                Rgba(60, 160, 220), OnScan([](ScanManager& s) { s.OnLetGoSuspect(); }));
+  hud::MakeButton(world, actions, "FineButton", "FINE", {{260, 140}, {440, 150}},
+                               Rgba(230, 160, 30), Call(ui, &UIController::ShowFinePanel));
+  auto* arrest = hud::MakeButton(world, actions, "ArrestButton", "ARREST", {{-260, -60}, {440, 150}},
+                                 Rgba(200, 50, 50), OnScan([](ScanManager& s) { s.onArrestSuspect(); }));
+  kw::AnimationClip arrestIdle("ArrestIdle", 0.1f);
+  hud::AddAnimator(&arrest->gameObject(), "ArrestButtonController", {arrestIdle, usePa});
+  auto* licence = hud::MakeButton(world, actions, "LicenseButton", "CHECK LICENCE",
+                                  {{260, -60}, {440, 150}}, Rgba(80, 110, 200),
+                                  Call(ui, &UIController::OnCheckLicneseClicked));
+  kw::GameObject* licenceLock = hud::Node(world, &licence->gameObject(), "Lock", {{180, 50}, {70, 70}});
+  hud::AddImage(licenceLock, kw::Color::White(), "Padlock")->raycastTarget = false;
+  kw::GameObject* licenceIcon = hud::Node(world, &licence->gameObject(), "Icon", {{-180, 50}, {70, 70}});
+  hud::AddImage(licenceIcon, kw::Color::White(), "LicenceIcon")->raycastTarget = false;
+  actionPanel->SetActive(false);
+  ui->buttonsParent = actions;
+  ui->actionPanel = actionPanel;
+
+  if (scanUi) {
+    scanUi->_PullOverBttn = &pullOver->gameObject();
+    scanUi->_PA_Bttn = &pa->gameObject();
+    scanUi->PAWaitBttn = &paWait->gameObject();
+    scanUi->hitCarButton = ram;
+    scanUi->_LockSign = lock;
+    scanUi->hitBttnVidIcon = vid;
+    scanUi->_License = licence;
+    scanUi->_licenseLock = licenceLock;
+    scanUi->licenseIcon = licenceIcon;
+  }
+}

@@ -1,0 +1,55 @@
+#include "patrol/GameManager.h"
+#include "patrol_hud/MainGameTutorialController.h"
+#include "patrol_hud/UIController.h"
+#include "patrol_hud/UIManager.h"
+#include "presentation/UIScaleAnimation.h"
+#include "scenes/hud/HudWidgets.h"
+#include "scenes/patrol/HudPatrolParts.h"
+
+using hud::Place;
+using hud::Rgba;
+
+namespace {
+kw::Button* ButtonAt(kw::World& world, const char* path) {
+  kw::GameObject* go = world.Find(path);
+  return go ? go->GetComponent<kw::Button>() : nullptr;
+}
+
+kw::GameObject* Hint(kw::World& world, kw::GameObject* parent, const char* name, const Place& place) {
+  kw::GameObject* hand = hud::Node(world, parent, name, place);
+  hud::AddImage(hand, kw::Color::White(), "PointingHand")->raycastTarget = false;
+  auto* pulse = hand->AddComponent<UIScaleAnimation>();
+  pulse->scaleType = ScaleType::scaleUpDownRepeatedly;
+  pulse->xyzUpScaleRep = 1.15f;
+  pulse->xyzDownScaleRep = 0.9f;
+  hand->SetActive(false);
+  return hand;
+}
+}  // namespace
+
+// The first level's lesson: a prompt box and three pointing hands, switched on by the level start.
+void BuildHudTutorial(kw::World& world, const SharedHud& shared) {
+  kw::GameObject* root = hud::Cover(world, shared.root, "Tutorial");
+  root->SetActive(false);
+  auto* tut = root->AddComponent<MainGameTutorialController>();
+
+  kw::GameObject* objective = hud::Node(world, root, "Objective", {{0, -340}, {900, 130}, {0.5f, 1}});
+  hud::AddImage(objective, Rgba(20, 30, 60, 0.9f), "ObjectiveBox")->raycastTarget = false;
+  tut->objectiveText = hud::AddText(hud::Cover(world, objective, "Text"), "", 54, Rgba(255, 215, 64));
+  objective->SetActive(false);
+  tut->objective = objective;
+  tut->scanTut = Hint(world, root, "ScanHint", {{0, 0}, {160, 160}});
+  tut->pulloverTut = Hint(world, root, "PullOverHint", {{0, -520}, {160, 160}});
+  tut->arrestTut = Hint(world, root, "ArrestHint", {{-260, -700}, {160, 160}});
+  tut->progressbar = world.Find("HUD/Gameplay/ProgressBar");
+  tut->pulloverBttnScan = ButtonAt(world, "HUD/ScanPanel/Buttons/PullOverButton");
+  tut->letGoBttnScan = ButtonAt(world, "HUD/ScanPanel/Buttons/ReleaseButton");
+  tut->hitButtonScan = ButtonAt(world, "HUD/ScanPanel/Buttons/RamButton");
+  tut->letGoBttnAction = ButtonAt(world, "HUD/ActionPanel/Buttons/ReleaseButton");
+  tut->fineBttnAction = ButtonAt(world, "HUD/ActionPanel/Buttons/FineButton");
+  tut->arrestBttnAction = ButtonAt(world, "HUD/ActionPanel/Buttons/ArrestButton");
+  tut->raceBttn = world.Find("HUD/Gameplay/RaceButton");
+  tut->skipLevelBttn = world.Find("HUD/Gameplay/SkipLevelButton");
+
+  if (GameManager* gm = GameManager::Instance()) gm->tutorialManager = root;
+}
