@@ -56,7 +56,7 @@ void World::Frame() {
   // 2. Start pass.
   impl.life.RunStartPass();
   // 3. Physics steps due this frame.
-  t.fixedAccumulator += t.scaledDelta;
+  t.fixedAccumulator = std::min(t.fixedAccumulator + t.scaledDelta, FrameTime::kMaxScaledDelta);
   while (t.fixedAccumulator >= FrameTime::kFixedStep - 1e-9) {
     t.fixedAccumulator -= FrameTime::kFixedStep;
     ++t.fixedSteps;
