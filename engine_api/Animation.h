@@ -72,8 +72,8 @@ class AnimationClips {
  public:
   static ClipPtr Register(AnimationClip clip);  // replaces a clip of the same name
   static ClipPtr Find(std::string_view name);   // null when unknown
-  // Loads clips from a JSON file (see docs/engine-layers.md); throws std::runtime_error naming
-  // the file and the field on bad content.
+  // Loads clips and state machines from a JSON file (see docs/engine-layers.md); throws
+  // std::runtime_error naming the file and the field on bad content.
   static void LoadFile(const std::string& path);
   static void LoadJson(const std::string& jsonText, const std::string& sourceName);
 };
@@ -104,6 +104,13 @@ struct AnimatorController {
   const AnimatorState* Find(std::string_view stateName) const;
 };
 using ControllerPtr = std::shared_ptr<const AnimatorController>;
+
+// The state machines of the current world, by name (content, like the clips).
+class AnimatorControllers {
+ public:
+  static ControllerPtr Register(AnimatorController controller);
+  static ControllerPtr Find(std::string_view name);
+};
 
 // Plays named states. Each time its object becomes active it starts its default state from the
 // beginning. Disabling freezes it where it is; enabling resumes.
@@ -137,6 +144,7 @@ class Animator : public Component {
   std::string current_;
   float stateSpeed_ = 1.0f;
   ClipPlayback playback_;
+  bool resumeOnEnable_ = false;  // disabled by its own switch: frozen, resumes
 };
 
 // Plays clips by name; optionally the default clip each time its object becomes active.
@@ -164,6 +172,7 @@ class Animation : public Component {
 
  private:
   ClipPlayback playback_;
+  bool resumeOnEnable_ = false;
 };
 
 // The per-world animation layer: advances Animators, Animations and Sequences in phase 7.

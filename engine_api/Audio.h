@@ -28,6 +28,7 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class AudioClips {
  public:
   static AudioClipPtr Register(AudioClip clip);  // replaces a clip of the same name
+  static AudioClipPtr Register(AudioClipPtr clip);
   static AudioClipPtr Find(std::string_view name);
   // Synthesises clips from recipes (JSON, see docs/engine-layers.md): tones, sweeps, noise
   // bursts, envelopes, sequences of notes. Throws std::runtime_error naming the source, the clip
@@ -137,6 +138,7 @@ class AudioSystem : public Subsystem {
   void MasterChanged();
 
   struct Impl;
+  Impl& impl() { return *impl_; }
 
  private:
   std::unique_ptr<Impl> impl_;

@@ -1,0 +1,35 @@
+#pragma once
+// State of the audio layer shared by the game thread and the mixer thread.
+#include <mutex>
+#include <vector>
+
+#include "engine_api/Audio.h"
+
+namespace kw {
+
+struct AudioSystem::Impl {
+  struct Voice {
+    std::uint64_t id = 0;
+    AudioClipPtr clip;
+    const AudioSource* source = nullptr;
+    bool oneShot = false;
+    bool loop = false;
+    bool paused = false;
+    float scale = 1.0f;    // the one-shot's volume scale
+    float volume = 1.0f;   // effective, refreshed on the game thread
+    float pitch = 1.0f;
+    double position = 0.0; // seconds, game clock
+    double mixPos = 0.0;   // samples, mixer clock
+  };
+  mutable std::mutex mutex;
+  std::vector<Voice> voices;
+  std::vector<AudioRecord> records;
+  std::uint64_t nextId = 1;
+  float master = 1.0f;
+  bool masterPaused = false;
+
+  float EffectiveVolume(const Voice& v) const;
+  void Record(AudioEventKind kind, const Voice& v);
+};
+
+}  // namespace kw
