@@ -34,7 +34,7 @@ const Icon kIcons[] = {
     {{"music"}, "\xE2\x99\xAB"},                               // notes
     {{"sound", "volume", "sfx"}, "\xE2\x99\xAA"},              // note
     {{"star"}, "\xE2\x98\x85"},                                // star
-    {{"check", "tick", "done", "ok"}, "\xE2\x9C\x94"},         // check mark
+    {{"check", "done"}, "\xE2\x9C\x94"},                      // check mark
     {{"warning", "alert"}, "\xE2\x9A\xA0"},                    // warning sign
     {{"coin", "cash", "money", "dollar"}, "$"},
     {{"video", "rewarded", "watch", "play", "ad_"}, "\xE2\x96\xB6"},  // play triangle
@@ -55,7 +55,11 @@ SpriteStyle SpriteStyle::For(std::string_view spriteName) {
   if (spriteName.empty()) return s;
   const std::string n = Lower(spriteName);
 
-  if (Has(n, {"circle", "round", "dot", "knob", "handle", "ring", "radial", "coin", "badge"})) {
+  if (Has(n, {"rounded"})) {
+    s.shape = SpriteShape::Rounded;
+    s.cornerShare = 0.18f;
+  } else if (Has(n, {"circle", "round", "dot", "knob", "handle", "ring", "radial", "coin",
+                     "badge"})) {
     s.shape = SpriteShape::Circle;
   } else if (Has(n, {"pill", "capsule", "toast"})) {
     s.shape = SpriteShape::Pill;
@@ -71,7 +75,11 @@ SpriteStyle SpriteStyle::For(std::string_view spriteName) {
   }
   const bool shaped = s.shape != SpriteShape::Rect;
 
+  // "play" in "player" or "display" is no play button.
+  const bool notPlay = Has(n, {"player", "display"});
   for (const Icon& icon : kIcons) {
+    if (notPlay && icon.glyph == std::string_view("\xE2\x96\xB6") && !Has(n, {"video", "next"}))
+      continue;
     if (Has(n, icon.words)) {
       s.glyph = icon.glyph;
       s.glyphOnly = !shaped;
@@ -86,7 +94,7 @@ SpriteStyle SpriteStyle::For(std::string_view spriteName) {
   };
   if (Has(n, {"coin", "cash", "money", "gold", "dollar"})) badge({0.98f, 0.76f, 0.16f, 1});
   else if (Has(n, {"red", "danger", "arrest", "close", "cancel"})) badge({0.86f, 0.2f, 0.2f, 1});
-  else if (Has(n, {"green", "ok", "accept", "confirm", "letgo"})) badge({0.22f, 0.7f, 0.3f, 1});
+  else if (Has(n, {"green", "accept", "confirm", "letgo"})) badge({0.22f, 0.7f, 0.3f, 1});
   else if (Has(n, {"blue", "police", "info"})) badge({0.16f, 0.4f, 0.85f, 1});
   else if (Has(n, {"yellow", "warning", "fine"})) badge({0.98f, 0.8f, 0.2f, 1});
   else if (Has(n, {"video", "rewarded", "ad_"})) badge({0.55f, 0.3f, 0.85f, 1});
