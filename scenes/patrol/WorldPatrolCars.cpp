@@ -1,0 +1,132 @@
+#include "scenes/patrol/WorldPatrolCars.h"
+
+#include <string>
+
+#include "engine_api/Physics.h"
+#include "engine_api/Render.h"
+#include "engine_api/Transform.h"
+#include "engine_api/World.h"
+#include "patrol/AIController.h"
+#include "patrol/LightComponents.h"
+#include "patrol/PlayerComponents.h"
+#include "patrol/PlayerMovement.h"
+#include "patrol/RotateTyres.h"
+#include "presentation/LightsBlinker.h"
+#include "scenes/patrol/WorldCarParts.h"
+
+namespace {
+struct PatrolModel {
+  const char* name;
+  WorldCarLook look;
+  float speed;
+  float sensitivity;
+};
+
+struct SirenKind {
+  const char* name;
+  kw::Color left, right;
+  float width;
+};
+
+const SirenKind kSirens[kWorldSirenCount] = {
+    {"Siren_RedBlue", {1, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 1, 1}, 1.3f},
+    {"Siren_Dome", {1, 0.15f, 0.1f, 1}, {1, 0.15f, 0.1f, 1}, 0.45f},
+    {"Siren_TwinBlue", {0.1f, 0.3f, 1, 1}, {0.1f, 0.5f, 1, 1}, 1.0f},
+    {"Siren_Amber", {1, 0.65f, 0.05f, 1}, {1, 0.65f, 0.05f, 1}, 1.5f},
+    {"Siren_Disco", {0.9f, 0.1f, 0.9f, 1}, {0.1f, 1, 0.4f, 1}, 1.2f},
+};
+
+void AddSiren(kw::GameObject& car, PlayerComponents& parts, const SirenKind& kind, float roof, bool shown) {
+  auto& siren = WorldPoint(car, kind.name, kw::Vec3(0, roof, -0.3f));
+  WorldMesh(siren, "Base", kw::PrimitiveType::Cube, kw::Vec3(0), kw::Vec3(kind.width, 0.12f, 0.3f),
+            kw::Color{0.15f, 0.15f, 0.15f, 1});
+  auto& flash = WorldPoint(siren, "Flash", kw::Vec3(0, 0.12f, 0));
+  auto& left = WorldMesh(flash, "Left", kw::PrimitiveType::Cube, kw::Vec3(-kind.width * 0.25f, 0, 0),
+                         kw::Vec3(kind.width * 0.45f, 0.14f, 0.28f), kind.left, "SirenLight");
+  auto& right = WorldMesh(flash, "Right", kw::PrimitiveType::Cube, kw::Vec3(kind.width * 0.25f, 0, 0),
+                          kw::Vec3(kind.width * 0.45f, 0.14f, 0.28f), kind.right, "SirenLight");
+  left.GetComponent<kw::MeshRenderer>()->emission = 1.0f;
+  right.GetComponent<kw::MeshRenderer>()->emission = 1.0f;
+  auto* glow = flash.AddComponent<kw::Light>();
+  glow->type = kw::LightType::Point;
+  glow->color = kind.left;
+  glow->range = 12.0f;
+  auto* blinker = flash.AddComponent<LightsBlinker>();
+  blinker->lightsGroup1.emplace_back(&left);
+  blinker->lightsGroup2.emplace_back(&right);
+  blinker->blinkSpeed = 0.25f;
+  flash.SetActive(false);
+  siren.AddComponent<LightComponents>()->myLight = &flash;
+  siren.SetActive(shown);
+  parts.mySirens.emplace_back(&siren);
+}
+
+kw::Prefab MakePatrolCar(const PatrolModel& model) {
+  return kw::Prefab(model.name, [model](kw::GameObject& root) {
+    root.tag = "Player";
+    kw::GameObject& body = WorldCarBody(root, model.look);
+    // Stripes and doors of a police livery.
+    WorldMesh(body, "Stripe", kw::PrimitiveType::Cube, kw::Vec3(0, 0.6f, 0),
+              kw::Vec3(model.look.width + 0.02f, 0.18f, model.look.length * 0.7f), kw::Color{0.1f, 0.2f, 0.7f, 1});
+    auto* trigger = root.AddComponent<kw::BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->center = kw::Vec3(0, 0.95f, 0);
+    trigger->size = kw::Vec3(model.look.width + 0.3f, model.look.height - 0.3f, model.look.length + 0.4f);
+    root.AddComponent<kw::Rigidbody>();
+
+    auto* ai = root.AddComponent<AIController>();
+    ai->_carType = CarType::PoliceCar;
+    ai->Carspeed = ai->OriginalSpeed = model.speed;
+    ai->_XPos = -4.5f;
+    ai->_TargetFollowDistance = 12.0f;
+    ai->raycastDistance = 12.0f;
+    ai->DirectionRaycastDistance = 5.0f;
+    WorldCarRays(root, *ai, model.look);
+
+    auto* parts = root.AddComponent<PlayerComponents>();
+    parts->_CameraLookAt = &WorldPoint(root, "CameraLookAt", kw::Vec3(0, 1.2f, 0));
+    parts->_CameraLookAtTarget = &WorldPoint(root, "CameraLookAtTarget", kw::Vec3(0, 1.2f, 8));
+    parts->_CamUpgradeView = &WorldPoint(root, "CamUpgradeView", kw::Vec3(0, 0.6f, 4), kw::Vec3(0, 150, 0));
+    parts->_CarComponents = &body;
+    auto& interior = WorldPoint(root, "Interior", kw::Vec3(0));
+    WorldMesh(interior, "Dashboard", kw::PrimitiveType::Cube, kw::Vec3(0, 0.95f, 0.7f), kw::Vec3(1.8f, 0.3f, 0.5f),
+              kw::Color{0.12f, 0.12f, 0.14f, 1});
+    WorldMesh(interior, "Bonnet", kw::PrimitiveType::Cube, kw::Vec3(0, 0.8f, 1.6f), kw::Vec3(1.9f, 0.1f, 1.4f),
+              model.look.paint, "CarPaint");
+    auto& wheel = WorldMesh(interior, "SteeringWheel", kw::PrimitiveType::Cylinder, kw::Vec3(-0.45f, 1.1f, 0.45f),
+                            kw::Vec3(0.4f, 0.05f, 0.4f), kw::Color{0.05f, 0.05f, 0.05f, 1});
+    wheel.transform().SetLocalEulerAngles(kw::Vec3(-70, 0, 0));
+    parts->_CameraInteriorPos = &WorldPoint(interior, "CameraInteriorPos", kw::Vec3(-0.45f, 1.35f, -0.1f));
+    interior.SetActive(false);
+    parts->_CarInterior = &interior;
+    for (int i = 0; i < kWorldSirenCount; ++i) AddSiren(root, *parts, kSirens[i], model.look.height + 0.05f, i == 0);
+    for (const char* name : {"Body/Wheel_FR", "Body/Wheel_RR"}) {
+      if (kw::Transform* t = root.transform().Find(name)) {
+        auto* spin = t->gameObject().AddComponent<RotateTyres>();
+        spin->speed = 540.0f;
+        spin->ForwardX = true;
+        spin->SetEnabled(false);
+        parts->rightSideTyres.emplace_back(spin);
+      }
+    }
+
+    auto* movement = root.AddComponent<PlayerMovement>();
+    movement->sensitivity = model.sensitivity;
+    movement->JSsenstivity = 50;
+    movement->steer = &wheel;
+  });
+}
+}  // namespace
+
+std::vector<kw::Prefab> MakeWorldPatrolCars() {
+  const PatrolModel models[] = {
+      {"PatrolCar_Cruiser", {{0.95f, 0.95f, 0.97f, 1}, 4.6f, 2.0f, 1.5f, false}, 24.0f, 0.5f},
+      {"PatrolCar_Interceptor", {{0.08f, 0.08f, 0.1f, 1}, 4.8f, 2.0f, 1.35f, false}, 26.0f, 0.55f},
+      {"PatrolCar_Ranger", {{0.2f, 0.35f, 0.25f, 1}, 4.9f, 2.1f, 1.8f, false}, 23.0f, 0.5f},
+      {"PatrolCar_Highway", {{0.15f, 0.25f, 0.6f, 1}, 4.7f, 2.0f, 1.45f, false}, 27.0f, 0.6f},
+      {"PatrolCar_Retro", {{0.9f, 0.85f, 0.6f, 1}, 4.5f, 1.95f, 1.5f, false}, 25.0f, 0.5f},
+  };
+  std::vector<kw::Prefab> out;
+  for (const auto& m : models) out.push_back(MakePatrolCar(m));
+  return out;
+}

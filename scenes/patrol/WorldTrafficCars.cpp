@@ -1,0 +1,125 @@
+#include "scenes/patrol/WorldTrafficCars.h"
+
+#include <string>
+
+#include "engine_api/Animation.h"
+#include "engine_api/Effects.h"
+#include "engine_api/Physics.h"
+#include "engine_api/Render.h"
+#include "engine_api/Transform.h"
+#include "engine_api/World.h"
+#include "patrol/AIController.h"
+#include "patrol/CarIdentity.h"
+#include "patrol/TrafficAIManager.h"
+#include "scenes/patrol/WorldCarParts.h"
+
+namespace {
+struct TrafficModel {
+  const char* name;
+  const char* clip;  // the pull-over clip its name selects
+  WorldCarLook look;
+  bool police;
+};
+
+// Clips every traffic car carries; the pull-over clip is the one of its model.
+std::vector<kw::ClipPtr> CarClips(const std::string& pullOverClip, const std::string& idleClip) {
+  std::vector<kw::ClipPtr> clips;
+  // The default clip: played on every activation, so a recycled car comes back in its rest pose.
+  kw::AnimationClip idle(idleClip, 0.1f);
+  idle.Position("Body", {{0.0f, {0, 0, 0}}}).Rotation("Body", {{0.0f, {0, 0, 0}}})
+      .Scale("Body/Cabin/Window", {{0.0f, {1, 1, 1}}});
+  clips.push_back(kw::AnimationClips::Register(idle));
+  // Brakes, a dip of the nose, then the window opens for the officer.
+  kw::AnimationClip pull(pullOverClip, 1.2f);
+  pull.Position("Body", {{0.0f, {0, 0, 0}}, {0.5f, {0, -0.06f, 0.3f}}, {1.2f, {0, 0, 0}}})
+      .Rotation("Body", {{0.0f, {0, 0, 0}}, {0.5f, {2.5f, 0, 0}}, {1.2f, {0, 0, 0}}})
+      .EndEvent("OnWindowsDown");
+  clips.push_back(kw::AnimationClips::Register(pull));
+  kw::AnimationClip window("WindowsDown", 0.5f);
+  window.Scale("Body/Cabin/Window", {{0.0f, {1, 1, 1}}, {0.5f, {1, 0.15f, 1}}});
+  clips.push_back(kw::AnimationClips::Register(window));
+  // The driver leaves: the body rolls away down the road, then the encounter ends.
+  kw::AnimationClip away("LetGoCar", 1.5f);
+  away.Scale("Body/Cabin/Window", {{0.0f, {1, 0.15f, 1}}, {0.4f, {1, 1, 1}}})
+      .Position("Body", {{0.0f, {0, 0, 0}}, {0.4f, {0, 0, 1}}, {1.5f, {0, 0, 30}}})
+      .EndEvent("OnComplete");
+  clips.push_back(kw::AnimationClips::Register(away));
+  kw::AnimationClip hit("CarHit", 0.4f);
+  hit.Rotation("Body", {{0.0f, {0, 0, 0}}, {0.1f, {0, 8, 4}}, {0.25f, {0, -4, -2}}, {0.4f, {0, 0, 0}}});
+  clips.push_back(kw::AnimationClips::Register(hit));
+  kw::AnimationClip rear("Car Hit Rear", 0.4f);
+  rear.Rotation("Body", {{0.0f, {0, 0, 0}}, {0.1f, {-5, 0, 0}}, {0.4f, {0, 0, 0}}});
+  clips.push_back(kw::AnimationClips::Register(rear));
+  return clips;
+}
+
+kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID> carID) {
+  return kw::Prefab(model.name, [model, carID](kw::GameObject& root) {
+    root.tag = "TrafficCar";
+    kw::GameObject& body = WorldCarBody(root, model.look);
+    root.AddComponent<kw::Rigidbody>();  // kinematic: lets the lane markers tell the car its lane
+
+    auto* ai = root.AddComponent<AIController>();
+    ai->_carType = CarType::TrafficCar;
+    ai->_PoliceInTraffic = model.police;
+    ai->_XPos = -4.5f;
+    ai->_TargetFollowDistance = 10.0f;
+    ai->raycastDistance = 8.0f;
+    ai->DirectionRaycastDistance = 5.0f;
+    WorldCarRays(root, *ai, model.look);
+    auto* outline = root.AddComponent<kw::Outline>();
+    outline->outlineColor = kw::Color{1.0f, 0.85f, 0.1f, 1};
+    outline->outlineWidth = 4.0f;
+    outline->SetEnabled(false);
+    ai->_outline = outline;
+    auto& lights = WorldPoint(root, "Headlights", kw::Vec3(0, 0.7f, model.look.length * 0.5f));
+    auto* beam = lights.AddComponent<kw::Light>();
+    beam->type = kw::LightType::Spot;
+    beam->color = kw::Color{1, 0.95f, 0.8f, 1};
+    beam->range = 25.0f;
+    WorldMesh(lights, "LampL", kw::PrimitiveType::Cube, kw::Vec3(-0.6f, 0, 0), kw::Vec3(0.35f, 0.15f, 0.05f),
+              kw::Color{1, 1, 0.85f, 1}, "Lamp");
+    WorldMesh(lights, "LampR", kw::PrimitiveType::Cube, kw::Vec3(0.6f, 0, 0), kw::Vec3(0.35f, 0.15f, 0.05f),
+              kw::Color{1, 1, 0.85f, 1}, "Lamp");
+    ai->headlights = &lights;
+    if (model.police) {
+      WorldMesh(root, "LightBar", kw::PrimitiveType::Cube, kw::Vec3(0, model.look.height + 0.1f, -0.2f),
+                kw::Vec3(1.2f, 0.15f, 0.3f), kw::Color{0.1f, 0.3f, 1.0f, 1}, "Siren_Blue");
+    }
+
+    auto* manager = root.AddComponent<TrafficAIManager>();
+    auto& hazard = WorldPoint(root, "PulledOverHazards", kw::Vec3(0, 0.8f, -model.look.length * 0.5f));
+    WorldMesh(hazard, "HazardL", kw::PrimitiveType::Sphere, kw::Vec3(-0.8f, 0, 0), kw::Vec3(0.2f),
+              kw::Color{1, 0.6f, 0, 1}, "Lamp");
+    WorldMesh(hazard, "HazardR", kw::PrimitiveType::Sphere, kw::Vec3(0.8f, 0, 0), kw::Vec3(0.2f),
+              kw::Color{1, 0.6f, 0, 1}, "Lamp");
+    hazard.SetActive(false);
+    manager->_PulledOverAnim = &hazard;
+
+    auto* identity = root.AddComponent<CarIdentity>();
+    identity->_carID = carID;
+    // The seat rides in the body, so the driver leaves with the car.
+    identity->_CharacterPos = &WorldPoint(body, "DriverSeat", kw::Vec3(-0.45f, 0.75f, 0.1f));
+
+    auto* anim = root.AddComponent<kw::Animation>();
+    const std::string idleName = std::string("CarIdle_") + model.name;
+    for (auto& clip : CarClips(model.clip, idleName)) anim->AddClip(clip);
+    anim->defaultClip = idleName;
+    anim->playAutomatically = true;
+  });
+}
+}  // namespace
+
+std::vector<kw::Prefab> MakeWorldTrafficCars(std::shared_ptr<const CarID> carID) {
+  const TrafficModel models[] = {
+      {"Car_1", "PulledOverAnimation-Car1", {{0.85f, 0.15f, 0.15f, 1}, 4.3f, 1.9f, 1.45f, false}, false},
+      {"Car_2", "PulledOverAnimation-Car2", {{0.95f, 0.8f, 0.2f, 1}, 4.1f, 1.85f, 1.4f, false}, false},
+      {"Car_3", "PulledOverAnimation-Car3", {{0.2f, 0.6f, 0.3f, 1}, 4.6f, 2.0f, 1.5f, false}, false},
+      {"Van", "PulledOverAnimation-Van", {{0.9f, 0.9f, 0.92f, 1}, 5.2f, 2.1f, 2.2f, true}, false},
+      {"Car_4", "PulledOverAnimation-Car4", {{0.3f, 0.3f, 0.35f, 1}, 4.4f, 1.95f, 1.45f, false}, false},
+      {"Car_5", "PulledOverAnimation-Car5", {{0.95f, 0.95f, 0.97f, 1}, 4.5f, 1.95f, 1.5f, false}, true},
+  };
+  std::vector<kw::Prefab> out;
+  for (const auto& m : models) out.push_back(MakeTrafficCar(m, carID));
+  return out;
+}

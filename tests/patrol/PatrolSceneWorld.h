@@ -1,0 +1,70 @@
+#pragma once
+// The real highway patrol scene (world and HUD) in a headless test world, loaded as build index
+// 1 with the in-memory store, plus helpers to play it the way the flow expects.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine_api/EngineLayers.h"
+#include "engine_api/PlayerPrefs.h"
+#include "engine_api/SceneManager.h"
+#include "engine_api/Transform.h"
+#include "engine_api/World.h"
+#include "patrol/AIController.h"
+#include "patrol/CarIdentity.h"
+#include "patrol/LevelScript.h"
+#include "patrol/PlayerMovement.h"
+#include "patrol/RaycastMain.h"
+#include "patrol/ScanManager.h"
+#include "patrol/TrafficAIManager.h"
+#include "patrol/TrafficSpawner.h"
+#include "patrol_hud/UIManager.h"
+#include "scenes/SceneBuilders.h"
+#include "tests/support/TestWorld.h"
+
+class PatrolSceneWorld {
+ public:
+  explicit PatrolSceneWorld(std::map<std::string, kw::PrefValue> stored = {}, std::uint64_t seed = 3)
+      : tw(Options(seed)) {
+    kw::InstallEngineLayers(*tw);
+    for (auto& [key, value] : stored) tw.store->Set(key, value);
+    tw.AddScene(1, "GamePlay", [](kw::World& w) { BuildPatrolScene(w); });
+    kw::SceneManager::LoadScene(1);
+    tw.Frames(3);
+  }
+
+  void Play() {
+    UIManager::GameStart().Invoke();
+    tw.Frames(1);
+  }
+
+  // The first pooled car on the road that the patrol car has not passed yet.
+  TrafficAIManager* CarAhead() {
+    auto* spawner = TrafficSpawner::Instance();
+    auto* movement = PlayerMovement::Active();
+    if (!spawner || !movement) return nullptr;
+    const float z = movement->transform().position().z;
+    for (auto& car : spawner->_carsManagerRef)
+      if (car && car->gameObject().activeInHierarchy() && car->transform().position().z > z + 30.0f) return car.Get();
+    return nullptr;
+  }
+
+  // Locks the radar onto a car as a held finger on it would.
+  void Lock(TrafficAIManager& car) {
+    auto* radar = RaycastMain::Instance();
+    radar->gotTarget = true;
+    radar->_Target = &car.gameObject();
+    radar->CaughtTrafficCar(car.gameObject());
+  }
+
+  kw::test::TestWorld tw;
+
+ private:
+  static kw::test::TestWorldOptions Options(std::uint64_t seed) {
+    kw::test::TestWorldOptions o;
+    o.seed = seed;
+    return o;
+  }
+};
