@@ -7,7 +7,10 @@
 #include "engine_api/PlayerPrefs.h"
 #include "frame/PrefsManager.h"
 #include "patrol_hud/UIController.h"
+#include "patrol/LevelScript.h"
+#include "patrol/ScanManager.h"
 #include "patrol_hud/UIManager.h"
+#include "patrol_hud/UpgradeManager.h"
 #include "services/AppmetricaAnalytics.h"
 #include "services/firebasecall.h"
 
@@ -65,12 +68,19 @@ void RewardRoute::ApplyOperations(int code) {
     return;
   }
   UIController* ui = UIController::Instance();
+  ScanManager* scan = ScanManager::Instance();
+  UpgradeManager* garage = UpgradeManager::Instance();
   switch (code) {
     case 1:
       if (ui) ui->OnCollectFineClicked();
+      if (scan) scan->OnFineSuspect();
       break;
     case 2:
       if (ui) ui->OnGetCashRewardedClicked();
+      break;
+    case 3:
+      if (LevelScript* level = LevelScript::Instance(); garage && level)
+        garage->OnLevelCompleteCarUnlockClaimClicked(level->carNumLevelEnd);
       break;
     case 4:
       if (ui) ui->OnSkipLevelClicked();
@@ -85,8 +95,16 @@ void RewardRoute::ApplyOperations(int code) {
     case 6:
       if (ui) ui->CarChaseStart();
       break;
+    case 7:
+      if (garage) garage->ChangeLight(UpgradeManager::pressedLightBttnIndex());
+      break;
+    case 8:
+      if (garage) garage->ChangeCar(UpgradeManager::pressedCarBttnIndex());
+      break;
     case 13:
       kw::PlayerPrefs::SetInt("HitBttnUnlockedPref", 1);
+      if (auto* hud = UIManager::Instance()) hud->HitButtonLockStatus();
+      if (scan) scan->OnRam();
       break;
     default:
       break;
