@@ -68,6 +68,8 @@ namespace {
 float Wrap360(double deg) {
   double w = std::fmod(deg, 360.0);
   if (w < 0.0) w += 360.0;
+  // Rounding noise just below a whole turn reads as 0, not 359.99997.
+  if (w > 360.0 - 5e-5) w = 0.0;
   float f = static_cast<float>(w);
   if (f >= 360.0f) f = 0.0f;
   return f;

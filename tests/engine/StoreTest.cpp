@@ -1,0 +1,181 @@
+// The persisted store: types and defaults, durability against a killed process, damaged files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/MemoryStore.h"
+#include "engine/SqliteStore.h"
+#include "engine_api/PlayerPrefs.h"
+#include "tests/support/TestWorld.h"
+
+using namespace kw;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    path = fs::temp_directory_path() /
+           ("kw-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  static inline int counter = 0;
+};
+
+// The rules every store keeps, on both kinds.
+TEST(Store, TypesDefaultsAndKeysOnBothStores) {
+  TempDir dir;
+  std::vector<std::pair<std::string, std::shared_ptr<KeyValueStore>>> stores = {
+      {"memory", std::make_shared<MemoryStore>()},
+      {"sqlite", std::make_shared<SqliteStore>(dir.path.string())}};
+  for (auto& [kind, store] : stores) {
+    SCOPED_TRACE(kind);
+    test::TestWorldOptions o;
+    o.store = store;
+    test::TestWorld tw(o);
+    PlayerPrefs::SetInt("Cash", 0);
+    PlayerPrefs::SetFloat("Volume", 0.35f);
+    PlayerPrefs::SetInt("cash", 7);
+    EXPECT_TRUE(PlayerPrefs::HasKey("Cash"));  // a stored 0 is a key
+    EXPECT_FALSE(PlayerPrefs::HasKey("CASH"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Cash", 5), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("cash"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("Missing"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Missing", 3), 3);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.35f);
+    // A read with the other type gives the default.
+    EXPECT_EQ(PlayerPrefs::GetInt("Volume", -1), -1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Cash", 2.5f), 2.5f);
+    PlayerPrefs::SetFloat("Cash", 1.5f);  // retyped by a write
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Cash"), 1.5f);
+    PlayerPrefs::DeleteKey("cash");
+    EXPECT_FALSE(PlayerPrefs::HasKey("cash"));
+    PlayerPrefs::Save();
+  }
+}
+
+TEST(Store, ValuesComeBackExactlyAfterReopening) {
+  TempDir dir;
+  {
+    SqliteStore s(dir.path.string());
+    ASSERT_TRUE(s.persistent());
+    s.Set("Int", std::int32_t{-2147483647 - 1});
+    s.Set("Float", 0.1f);
+    s.Set("Odd key ' \" ;", std::int32_t{42});
+  }
+  SqliteStore s(dir.path.string());
+  EXPECT_EQ(std::get<std::int32_t>(*s.Get("Int")), -2147483647 - 1);
+  EXPECT_EQ(std::get<float>(*s.Get("Float")), 0.1f);
+  EXPECT_EQ(std::get<std::int32_t>(*s.Get("Odd key ' \" ;")), 42);
+}
+
+TEST(Store, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
+  TempDir dir;
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    SqliteStore s(dir.path.string());
+    s.Set("FirstLaunch", std::int32_t{1});
+    s.Set("Cash", std::int32_t{1250});
+    const char ok = 'w';
+    (void)!::write(ready[1], &ok, 1);
+    for (;;) ::pause();  // killed here, without any clean shutdown
+  }
+  ::close(ready[1]);
+  char got = 0;
+  ASSERT_EQ(::read(ready[0], &got, 1), 1);
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  SqliteStore s(dir.path.string());
+  EXPECT_TRUE(s.setAsidePath().empty());
+  ASSERT_TRUE(s.Get("Cash"));
+  EXPECT_EQ(std::get<std::int32_t>(*s.Get("Cash")), 1250);
+  EXPECT_EQ(std::get<std::int32_t>(*s.Get("FirstLaunch")), 1);
+}
+
+TEST(Store, ADamagedFileIsSetAsideAndAFreshStoreStarts) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+  };
+  const Case cases[] = {
+      {"random bytes",
+       [](const fs::path& p) {
+         std::ofstream(p, std::ios::binary) << std::string(4096, '\x5a') << "not a database";
+       }},
+      {"a real file with its pages scribbled over",
+       [](const fs::path& p) {
+         {
+           SqliteStore s(p.parent_path().string());
+           for (int i = 0; i < 400; ++i) s.Set("Key" + std::to_string(i), std::int32_t{i});
+         }
+         std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(4096);  // the header of the second page
+         f << std::string(3000, '\x01');
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir.path / SqliteStore::kFileName;
+    c.damage(file);
+    const std::string before = [&] {
+      std::ifstream in(file, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    test::TestWorld tw;  // captures the log line
+    SqliteStore s(dir.path.string());
+    EXPECT_TRUE(s.persistent());
+    ASSERT_FALSE(s.setAsidePath().empty());
+    EXPECT_NE(s.setAsidePath().find(file.string() + ".damaged-"), std::string::npos);
+    std::ifstream aside(s.setAsidePath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), before) << "kept as it was";
+    const auto lines = tw.LinesSince(0, "is damaged");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(file.string()), std::string::npos);
+    EXPECT_NE(lines[0].find(s.setAsidePath()), std::string::npos);
+    s.Set("Cash", std::int32_t{10});
+    SqliteStore again(dir.path.string());
+    EXPECT_EQ(std::get<std::int32_t>(*again.Get("Cash")), 10);
+    EXPECT_TRUE(again.setAsidePath().empty());
+  }
+}
+
+TEST(Store, AnUnusableDirectoryFallsBackToMemoryWithAClearError) {
+  TempDir dir;
+  const fs::path blocker = dir.path / "file-not-dir";
+  std::ofstream(blocker) << "x";
+  test::TestWorld tw;
+  SqliteStore s(blocker.string());
+  EXPECT_FALSE(s.persistent());
+  s.Set("Cash", std::int32_t{3});
+  EXPECT_EQ(std::get<std::int32_t>(*s.Get("Cash")), 3);
+  EXPECT_EQ(tw.CountLogged("kept in memory"), 1u);
+}
+
+TEST(Store, DefaultDataDirFollowsXdg) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  ::setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+  EXPECT_EQ(DefaultDataDir(), "/tmp/xdg-test/kerbwatch");
+  ::unsetenv("XDG_DATA_HOME");
+  ::setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
+  EXPECT_EQ(DefaultDataDir(), std::string(std::getenv("HOME")) + "/.local/share/kerbwatch");
+  if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
