@@ -12,9 +12,18 @@ namespace {
 
 struct AudioLibrary {
   std::vector<AudioClipPtr> clips;
+  bool defaultsLoaded = false;
 };
 
-AudioLibrary& Lib() { return World::Current().Statics<AudioLibrary>(); }
+AudioLibrary& Lib() {
+  auto& lib = World::Current().Statics<AudioLibrary>();
+  if (!lib.defaultsLoaded) {
+    // The game's own sounds are there from the start; content may replace them by name.
+    lib.defaultsLoaded = true;
+    AudioClips::LoadDefaults();
+  }
+  return lib;
+}
 
 constexpr int kDefaultRate = 22050;
 

@@ -60,7 +60,8 @@ void CallTrigger(Component& comp, int kind, Collider& other) {
 }
 
 void TellObject(GameObject& go, int kind, Collider& other) {
-  if (go.IsDestroyMarked()) return;
+  // An object on its way out still hears that its pairs ended, nothing else.
+  if (go.IsDestroyMarked() && kind != 2) return;
   auto& comps = go.components();
   // Handlers may add components; only those present when the callback started are told.
   const std::size_t n = comps.size();
@@ -249,8 +250,11 @@ void PhysicsSystem::Impl::EndPairsOf(Collider& c, std::uint32_t uid) {
 
 void PhysicsSystem::Impl::FlushExitsOf(const Collider& c) {
   std::vector<PendingEvent> now;
+  // When both sides are going (a scene unload, the end of the run) nobody is left to tell.
   for (auto& e : lateExits)
-    if (e.a == &c || e.b == &c) now.push_back(e);
+    if ((e.a == &c || e.b == &c) &&
+        !(e.a->gameObject().IsDestroyMarked() && e.b->gameObject().IsDestroyMarked()))
+      now.push_back(e);
   if (now.empty()) return;
   std::erase_if(lateExits, [&c](const PendingEvent& e) { return e.a == &c || e.b == &c; });
   Dispatch(now);
