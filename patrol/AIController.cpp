@@ -251,7 +251,7 @@ void AIController::SpeedLerp(kw::GameObject& hit) {
   auto* other = hit.GetComponent<AIController>();
   if (!other) return;
   if (other->_carType == CarType::TrafficCar) {
-    if (auto* movement = PlayerMovement::Instance()) movement->_Hit(movement->_Hit() + 1);
+    if (auto* movement = PlayerMovement::Active()) movement->_Hit(movement->_Hit() + 1);
   }
   StartCoroutine("LerpSpeed", LerpSpeed(other->Carspeed));
 }
@@ -311,7 +311,7 @@ void AIController::CarChaseEnd() {
     Carspeed = OriginalSpeed = 25.0f;
     _UseRayCast = true;
     StopAllCoroutines();
-    auto* movement = PlayerMovement::Instance();
+    auto* movement = PlayerMovement::Active();
     auto* level = LevelScript::Instance();
     if (movement && movement->isCarChase && level && level->_PlayerSpawnPos)
       StartCoroutine("SetLaneBack", SetLaneBack(level->_PlayerSpawnPos->transform().position().x, 0.5f));

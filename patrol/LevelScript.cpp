@@ -80,7 +80,7 @@ void LevelScript::CarChaseMissionStart() {
     const kw::Vec3 p = _Player->transform().position();
     _CarToChaseRef = world().Instantiate(_CarToChasePrefab, p - kw::Vec3(0, 0, 15), kw::Quat(1, 0, 0, 0));
   }
-  if (auto* movement = PlayerMovement::Instance()) movement->_CanControl = false;
+  if (auto* movement = PlayerMovement::Active()) movement->_CanControl = false;
   if (auto* radar = RaycastMain::Instance()) {
     radar->isRayEnabled = false;
     radar->SetLineVisible(false);

@@ -19,6 +19,9 @@ class PlayerComponents : public SceneSingleton<PlayerComponents> {
   std::vector<kw::Ref<kw::GameObject>> mySirens;
   std::vector<kw::Ref<RotateTyres>> rightSideTyres;
 
+  // The record of the car in play (see PlayerMovement::Active).
+  static PlayerComponents* Active();
+
   // Flashes the shown siren and plays the siren on the music channel (or stops it).
   void PoliceSiren(bool state);
 };

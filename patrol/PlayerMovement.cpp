@@ -7,11 +7,20 @@
 #include "patrol/AIController.h"
 #include "patrol/ChaseAIManager.h"
 #include "patrol/EnvironmentManager.h"
+#include "patrol/LevelScript.h"
 #include "patrol/RaycastMain.h"
 #include "patrol/ScanManager.h"
 #include "patrol_hud/UIController.h"
 #include "patrol_hud/UIManager.h"
 #include "presentation/SoundManager.h"
+
+PlayerMovement* PlayerMovement::Active() {
+  PlayerMovement* cached = Instance();
+  if (cached && cached->gameObject().activeInHierarchy()) return cached;
+  if (auto* level = LevelScript::Instance(); level && level->_Player)
+    if (auto* onCar = level->_Player->GetComponent<PlayerMovement>()) return onCar;
+  return cached;
+}
 
 void PlayerMovement::OnEnable() { ChaseAIManager::CarChaseStart().Add(this, [this] { CarChase(); }); }
 

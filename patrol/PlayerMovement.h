@@ -25,6 +25,10 @@ class PlayerMovement : public SceneSingleton<PlayerMovement> {
   // Raised when a chase ends (the static event of the same name; the method below raises it).
   static kw::Event<>& OnCarChaseEnd() { return kw::World::Current().Statics<Statics>().carChaseEnd; }
 
+  // The copy on the car in play. The remembered scene instance can be a car the garage has
+  // since switched off, so fall back to the level's patrol car.
+  static PlayerMovement* Active();
+
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -41,7 +41,7 @@ void RaycastMain::GameStart() {
   if (auto* hud = UIController::Instance(); hud && hud->touchPad) hud->touchPad->SetActive(true);
   SetLineVisible(true);
   isRayEnabled = true;
-  if (auto* movement = PlayerMovement::Instance()) movement->_CanControl = true;
+  if (auto* movement = PlayerMovement::Active()) movement->_CanControl = true;
 }
 
 void RaycastMain::FixedUpdate() {
@@ -56,7 +56,7 @@ void RaycastMain::FixedUpdate() {
       line->end = hit.point;
     }
     if (auto* reticle = RaycastManager::Instance()) reticle->GetHitPoint(hit.point);
-    auto* movement = PlayerMovement::Instance();
+    auto* movement = PlayerMovement::Active();
     auto* scan = ScanManager::Instance();
     kw::GameObject* go = hit.gameObject;
     const bool lockable = go && go->tag == trafficCarTag && movement && movement->_CanControl &&

@@ -64,12 +64,12 @@ int ScanManager::TargetState() const {
 }
 
 void ScanManager::Sirens(bool on) {
-  if (auto* car = PlayerComponents::Instance()) car->PoliceSiren(on);
+  if (auto* car = PlayerComponents::Active()) car->PoliceSiren(on);
 }
 
 void ScanManager::CameraLookAt(bool followTarget) {
   auto* camera = SmoothFollow::Instance();
-  auto* car = PlayerComponents::Instance();
+  auto* car = PlayerComponents::Active();
   if (!camera || !car) return;
   camera->_player = followTarget ? car->_CameraLookAtTarget : car->_CameraLookAt;
 }
@@ -140,7 +140,7 @@ kw::Task ScanManager::OnScanComplete() {
   StopEffects();
   Effect(&SoundManager::scannerComplete);
   OnScanCompleted().Invoke(_CarIdentity.Get());
-  if (auto* movement = PlayerMovement::Instance()) movement->_CanControl = false;
+  if (auto* movement = PlayerMovement::Active()) movement->_CanControl = false;
   if (_AIPlayerController && _AITargetController) _AIPlayerController->SwitchtoTargetCarLane(*_AITargetController);
   if (auto* camera = SmoothFollow::Instance(); camera && _AITargetController)
     camera->_Target = &_AITargetController->gameObject();
@@ -185,7 +185,7 @@ void ScanManager::OnLetGo() {
   kw::Ref<AIController> target = _AITargetController;
   if (_AIPlayerController) _AIPlayerController->_OnLetGo();
   if (target) target->_OnLetGo();
-  if (auto* movement = PlayerMovement::Instance()) movement->NullTarget();
+  if (auto* movement = PlayerMovement::Active()) movement->NullTarget();
   if (auto* hud = UIController::Instance()) Show(hud->onScanPanel, false);
   Show(raceBttn, true);
   CameraLookAt(false);
@@ -391,7 +391,7 @@ kw::Task ScanManager::OnCompleteSequence() {
   }
   if (_TrafficSpawner) --_TrafficSpawner->_SpawnedAmount;
   if (car) car->gameObject().SetActive(false);
-  if (auto* movement = PlayerMovement::Instance()) movement->NullTarget();
+  if (auto* movement = PlayerMovement::Active()) movement->NullTarget();
   if (_TrafficSpawner) _TrafficSpawner->EnableCars();
   _Ram = false;
 
@@ -399,7 +399,7 @@ kw::Task ScanManager::OnCompleteSequence() {
 
   if (auto* sound = SoundManager::Instance()) sound->PlayMusic(sound->menuMusic);
   if (auto* reticle = RaycastManager::Instance()) reticle->EnableRayElements();
-  if (auto* movement = PlayerMovement::Instance()) movement->SetRotation();
+  if (auto* movement = PlayerMovement::Active()) movement->SetRotation();
   if (auto* flash = _FlashScene.Get()) flash->gameObject().SetActive(false);
 
   co_await kw::Delay{1000};
@@ -466,7 +466,7 @@ void ScanManager::OnRaceButtonUnPressed() {
 
 void ScanManager::LevelCompleted() {
   if (auto* radar = RaycastMain::Instance()) radar->isRayEnabled = false;
-  if (auto* movement = PlayerMovement::Instance()) movement->_CanControl = false;
+  if (auto* movement = PlayerMovement::Active()) movement->_CanControl = false;
 }
 
 void ScanManager::sceneReload() { kw::SceneManager::LoadScene(0); }

@@ -8,9 +8,11 @@
 #include "engine_api/Debug.h"
 #include "engine_api/Render.h"
 #include "engine_api/Transform.h"
+#include "engine_api/UI.h"
 #include "engine_api/World.h"
 #include "patrol/EnvironmentManager.h"
 #include "patrol/GameManager.h"
+#include "patrol/NoPlateRef.h"
 #include "patrol/RaycastMain.h"
 #include "patrol/RaycastManager.h"
 #include "patrol/ScanManager.h"
@@ -64,6 +66,40 @@ void BuildRadar(kw::World& world) {
   target.SetActive(false);
   manager->targetGO = &target;
 }
+// The number-plate panel with its green scan meter, hidden by scale 0 until a scan shows it.
+void BuildPlatePanel(kw::World& world) {
+  auto& canvasGo = *world.CreateGameObject("PlateCanvas");
+  auto* canvas = canvasGo.AddComponent<kw::Canvas>();
+  canvas->sortingOrder = 5;
+  kw::RectTransform::Ensure(canvasGo);
+  auto& panel = *world.CreateGameObject("NoPlateParent", &canvasGo.transform());
+  auto& rect = kw::RectTransform::Ensure(panel);
+  rect.anchorMin = rect.anchorMax = kw::Vec2(0.5f, 0.62f);
+  rect.sizeDelta = kw::Vec2(360, 110);
+  auto* plate = panel.AddComponent<kw::Image>();
+  plate->color = kw::Color{0.97f, 0.95f, 0.85f, 1};
+  plate->sprite = "NumberPlate";
+  plate->raycastTarget = false;
+  auto& meter = *world.CreateGameObject("ScanMeter", &panel.transform());
+  kw::RectTransform::Ensure(meter).StretchToParent();
+  auto* green = meter.AddComponent<kw::Image>();
+  green->color = kw::Color{0.2f, 0.85f, 0.3f, 0.55f};
+  green->type = kw::ImageType::Filled;
+  green->fillMethod = kw::FillMethod::Horizontal;
+  green->SetFillAmount(0.0f);
+  green->raycastTarget = false;
+  auto& label = *world.CreateGameObject("PlateText", &panel.transform());
+  kw::RectTransform::Ensure(label).StretchToParent();
+  auto* text = label.AddComponent<kw::Text>();
+  text->fontSize = 56;
+  text->fontStyle = kw::FontStyle::Bold;
+  text->alignment = kw::TextAnchor::MiddleCenter;
+  panel.transform().SetLocalScale(kw::Vec3(0));
+  auto* ref = canvasGo.AddComponent<NoPlateRef>();
+  ref->NoPlateParent = &panel;
+  ref->_NoPlateText = text;
+  ref->noPlateGreen = green;
+}
 }  // namespace
 
 void BuildPatrolWorld(kw::World& world) {
@@ -99,6 +135,7 @@ void BuildPatrolWorld(kw::World& world) {
   scan->NoPlate = &marker;
 
   BuildRadar(world);
+  BuildPlatePanel(world);
 
   auto& envRoot = *world.CreateGameObject("Environments");
   auto* env = envRoot.AddComponent<EnvironmentManager>();

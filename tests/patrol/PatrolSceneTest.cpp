@@ -20,3 +20,38 @@ TEST(PatrolScene, StartsTheLevelAndTrafficFlows) {
     if (line.find("rror") != std::string::npos) ADD_FAILURE() << line;
   EXPECT_EQ(scene.tw.ErrorCount(), 0u);
 }
+
+namespace {
+bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeInHierarchy(); }
+}  // namespace
+
+TEST(PatrolScene, ScanPullOverAndArrestFillTheBar) {
+  PatrolSceneWorld scene({{"fakeLevelPref", 3}, {"currentLevelPref", 2}});
+  scene.Play();
+  TrafficAIManager* car = nullptr;
+  ASSERT_TRUE(scene.tw.RunUntil([&] { return (car = scene.CarAhead()) != nullptr; }, 1200));
+  auto* scan = ScanManager::Instance();
+  auto* hud = UIController::Instance();
+  scene.Lock(*car);
+  scene.tw.RunSeconds(2.0);
+  ASSERT_TRUE(Shown(hud->onScanPanel));
+  EXPECT_FALSE(PlayerMovement::Active()->_CanControl);
+  const int warnings = scan->_PullOverCount;
+  scan->_CheckPullOver();
+  for (int i = 0; i < warnings; ++i) {
+    scene.tw.RunSeconds(1.6);
+    scan->_UsePA();
+  }
+  ASSERT_TRUE(scene.tw.RunUntil([&] { return Shown(hud->actionPanel); }, 600));
+  EXPECT_TRUE(car->isCaught);
+  LevelScript::Instance()->_ArrestPercent = 0.35f;  // this arrest does not finish the level
+  scan->onArrestSuspect();
+  scene.tw.RunSeconds(3.5);
+  // Taken off the road (the pool may already have sent it ahead again).
+  EXPECT_FALSE(car->isCaught);
+  EXPECT_GT(car->transform().position().z, PlayerMovement::Active()->transform().position().z);
+  EXPECT_FLOAT_EQ(LevelScript::Instance()->scanAmount(), LevelScript::Instance()->_ArrestPercent);
+  EXPECT_TRUE(Shown(hud->gameplayPanel));
+  EXPECT_TRUE(PlayerMovement::Active()->_CanControl);
+  EXPECT_EQ(scene.tw.ErrorCount(), 0u);
+}
