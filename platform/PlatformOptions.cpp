@@ -24,20 +24,48 @@
 #include "platform/SimulatedDirectNetwork.h"
 #include "platform/SimulatedMediationSdk.h"
 
+namespace {
+// Checks an option's text with the parser that will read it, so a typo is reported by the
+// command line with the option's own message instead of failing at installation.
+template <class Parse>
+CLI::Validator Checked(const char* name, Parse parse) {
+  return CLI::Validator(
+      [parse](std::string& text) -> std::string {
+        try {
+          parse(text);
+        } catch (const std::exception& e) {
+          return e.what();
+        }
+        return {};
+      },
+      "", name);
+}
+
+void CheckConsent(const std::string& answer) {
+  if (answer != "notrequired" && answer != "required" && answer != "error")
+    throw std::invalid_argument("--consent: unknown answer \"" + answer +
+                                "\" (notrequired, required, error)");
+}
+}  // namespace
+
 void AddPlatformOptions(CLI::App& app, PlatformOptions& o) {
   app.add_option("--ads", o.ads,
                  "Simulated ad networks: [mediation|direct.][banner|interstitial|rewarded|appopen.]"
                  "key=value,... keys fill, latency, errors, revenue, duration, displayfail, "
-                 "network; autoclose=0|1, pause=0|1 (see docs/services.md)");
+                 "network; autoclose=0|1, pause=0|1 (see docs/services.md)")
+      ->check(Checked("ADS", [](const std::string& t) { kwp::AdSimConfig::Parse(t); }));
   app.add_option("--remote", o.remote,
-                 "Remote configuration values, e.g. Is_Show_Add_Ads=true,Is_Show_AppOpen=true");
+                 "Remote configuration values, e.g. Is_Show_Add_Ads=true,Is_Show_AppOpen=true")
+      ->check(Checked("VALUES", [](const std::string& t) { kwp::LocalRemoteConfig::ParseValues(t); }));
   app.add_option("--remote-fetch", o.remoteFetch,
                  "Outcome of the remote fetch: success, error, canceled, throttled, failed, "
-                 "silent, pending");
+                 "silent, pending")
+      ->check(Checked("OUTCOME", [](const std::string& t) { kwp::LocalRemoteConfig::ParseScenario(t); }));
   app.add_flag("--offline", o.offline, "Start without internet reachability");
   app.add_option("--memory-mb", o.memoryMb, "Device memory in MB")->check(CLI::PositiveNumber);
   app.add_option("--service-seed", o.seed, "Seed of the simulated ad networks (0: fixed default)");
-  app.add_option("--consent", o.consent, "Consent answer: notrequired, required, error");
+  app.add_option("--consent", o.consent, "Consent answer: notrequired, required, error")
+      ->check(Checked("ANSWER", CheckConsent));
   app.add_option("--review", o.review, "Store review answer: ok, or an error name");
 }
 
@@ -56,8 +84,7 @@ void InstallPlatformServices(kw::World& world, const PlatformOptions& o) {
   const kwp::AdSimConfig ads = kwp::AdSimConfig::Parse(o.ads);
   auto remoteValues = kwp::LocalRemoteConfig::ParseValues(o.remote);
   const kwp::FetchScenario fetch = kwp::LocalRemoteConfig::ParseScenario(o.remoteFetch);
-  if (o.consent != "notrequired" && o.consent != "required" && o.consent != "error")
-    throw std::invalid_argument("--consent: unknown answer \"" + o.consent + "\"");
+  CheckConsent(o.consent);
 
   const std::string dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   const bool inMemory = o.dataDir == ":memory:";

@@ -1,6 +1,7 @@
 #include "services/CheckInternet.h"
 
 #include "engine_api/Time.h"
+#include "patrol_hud/MainGameTutorialController.h"
 #include "services/ServiceAccess.h"
 
 void CheckInternet::Start() {
@@ -55,4 +56,14 @@ bool CheckInternet::IsNetConnected() const {
 void CheckInternet::StopChecks() {
   StopAllCoroutines();
   CancelInvoke();
+  suspended_ = true;
+}
+
+// A run whose first level is the lesson would otherwise never check again: the gate resumes its
+// polling once the lesson has ended.
+void CheckInternet::Update() {
+  if (!suspended_ || MainGameTutorialController::isMainGameTutorialLevel()) return;
+  suspended_ = false;
+  Running = false;
+  StartLoop();
 }

@@ -16,12 +16,15 @@ class CheckInternet : public PersistentSingleton<CheckInternet> {
 
   void Retry();
   bool IsNetConnected() const;
-  // Cancels every pending check (the main-game tutorial uses it while it runs).
+  // Cancels every pending check while the main-game tutorial runs; the checks start again by
+  // themselves once the lesson is over.
   void StopChecks();
 
   void Start() override;
+  void Update() override;
 
  private:
   kw::Coroutine CheckLoop();
   void StartLoop();
+  bool suspended_ = false;
 };

@@ -22,9 +22,7 @@ void RateUsHandler::OnEnable() { SetAll(ToHideOnEnableObjects, false); }
 void RateUsHandler::OnDisable() { SetAll(ToHideOnEnableObjects, true); }
 
 void RateUsHandler::FillImage(float fillAmount) {
-  // Each star passes a multiple of 0.2; the product can land a hair above the whole number in
-  // 32-bit float (0.6f * 5 reads 3.0000002), which must still count as three stars, not four.
-  rateValue = static_cast<int>(std::ceil(fillAmount * 5.0f - 1e-4f));
+  rateValue = static_cast<int>(std::ceil(fillAmount * 5.0f));
   if (auto* sound = SoundManager::Instance()) sound->PlayButtonTapSound();
   for (std::size_t i = 0; i < AllStars.size(); ++i)
     if (AllStars[i]) AllStars[i]->SetActive(static_cast<int>(i) < rateValue);

@@ -1,4 +1,5 @@
 #include "engine_api/Time.h"
+#include "patrol_hud/MainGameTutorialController.h"
 #include "services/CheckInternet.h"
 #include "tests/services/ServicesWorld.h"
 
@@ -67,5 +68,17 @@ TEST(Gate, OfflineAtLaunchFreezesAfterTheFirstCheck) {
   EXPECT_FALSE(CheckInternet::Instance()->PanelToShow->activeSelf());
   w.Seconds(0.2);
   EXPECT_TRUE(CheckInternet::Instance()->PanelToShow->activeSelf());
+  EXPECT_EQ(kw::Time::timeScale(), 0.0f);
+}
+
+TEST_F(GateTest, TheLessonPausesTheChecksAndTheyResumeAfterIt) {
+  MainGameTutorialController::isMainGameTutorialLevel() = true;
+  gate->StopChecks();
+  Cut();
+  w->Seconds(30);
+  EXPECT_FALSE(panel->activeSelf());
+  MainGameTutorialController::isMainGameTutorialLevel() = false;
+  w->Seconds(10.2);
+  EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(kw::Time::timeScale(), 0.0f);
 }
