@@ -173,8 +173,15 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
           const float len = glm::length(d);
           if (len > 1e-4f) p = shape.pivot + d / len * radius;
         }
+      // The fan's inner edges must not get anti-aliased fringes, or its seams show.
+      const ImDrawListFlags flags = list.Flags;
+      list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
       for (std::size_t i = 0; i + 1 < pts.size(); ++i)
         list.AddTriangleFilled(V(shape.pivot), V(pts[i]), V(pts[i + 1]), col);
+      list.Flags = flags;
+      // Its outer rim does get a smooth edge.
+      list.AddPolyline(reinterpret_cast<const ImVec2*>(pts.data()), static_cast<int>(pts.size()),
+                       col, 0, 1.0f);
       return;
     }
     list.PushClipRect(ImVec2(shape.rect.x, shape.rect.y),

@@ -1,0 +1,277 @@
+// The game in a window without a display (SDL's offscreen driver): every scene that exists and a
+// fixture scene are drawn for a few hundred frames, screenshots land in the build folder's
+// artifacts/, and a blank or one-colour picture or any GL error fails. Scripted SDL events then
+// play the mouse and keyboard through the whole input path, as a person at the window would.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/AdOverlay.h"
+#include "desktop/Desktop.h"
+#include "desktop/FontBank.h"
+#include "desktop/Picture.h"
+#include "engine_api/Application.h"
+#include "engine_api/SceneManager.h"
+#include "engine_api/services/AdScreen.h"
+#include "engine_api/services/Services.h"
+#include "scenes/GameScenes.h"
+#include "stb_image.h"
+#include "tests/desktop/FixtureScene.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using namespace kw;
+
+std::string ArtifactDir() {
+  const char* env = std::getenv("KW_BINARY_DIR");
+  const std::string dir = std::string(env && *env ? env : KW_BINARY_DIR) + "/artifacts";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+class DesktopSmoke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // No display in CI: draw offscreen, play sound into the silent driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  static DesktopOptions Options(const std::string& shot, long long frames) {
+    DesktopOptions o;
+    o.screenshotPath = shot;
+    o.frames = frames;
+    o.vsync = false;
+    o.frameCap = 0;
+    o.hiddenWindow = true;
+    return o;
+  }
+  // The written screenshot, read back as the test's evidence.
+  static desktop::Picture Load(const std::string& path) {
+    desktop::Picture p;
+    int n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 4);
+    if (data) {
+      p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 4);
+      stbi_image_free(data);
+    }
+    return p;
+  }
+  static void ExpectDrawnPicture(const desktop::Picture& p, const std::string& what) {
+    ASSERT_EQ(p.width, 1280) << what;
+    ASSERT_EQ(p.height, 720) << what;
+    EXPECT_LT(p.DominantShare(), 0.9) << what << ": one colour covers the picture";
+    EXPECT_GT(p.DistinctColours(), 40) << what << ": looks blank";
+  }
+};
+
+// Pushes SDL events at given frames, as a person would at the window.
+class ScriptedPlayer : public Component {
+ public:
+  std::vector<std::pair<int, std::function<SDL_Event()>>> script;
+  void Update() override {
+    ++frame_;
+    for (auto& [at, make] : script)
+      if (at == frame_) {
+        SDL_Event e = make();
+        SDL_PushEvent(&e);
+      }
+  }
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  std::vector<bool> pauses;
+
+ private:
+  int frame_ = 0;
+};
+
+SDL_Event Mouse(bool down, Vec2 p) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = static_cast<int>(p.x);
+  e.button.y = static_cast<int>(p.y);
+  return e;
+}
+
+SDL_Event Key(SDL_Keycode k, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = k;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+SDL_Event Focus(bool gained) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  return e;
+}
+
+TEST_F(DesktopSmoke, FixtureSceneDrawsEveryKindOfThing) {
+  test::TestWorld tw;
+  test::FixtureRefs refs = test::BuildFixtureScene(*tw);
+  const std::string shot = ArtifactDir() + "/fixture.png";
+  std::filesystem::remove(shot);
+  DesktopStats stats;
+  ASSERT_EQ(RunDesktop(*tw, Options(shot, 240), &stats), 0);
+  EXPECT_EQ(stats.frames, 240);
+  EXPECT_EQ(stats.glErrors, 0);
+  ASSERT_TRUE(stats.screenshotWritten);
+  const desktop::Picture p = Load(shot);
+  ExpectDrawnPicture(p, "fixture");
+
+  // The button is drawn where a touch hits it: its left edge area shows the green badge.
+  const Rect r = refs.button->GetComponent<RectTransform>()->GetScreenRect();
+  ASSERT_GT(r.width, 0);
+  const int x = static_cast<int>(r.x + r.width * 0.12f), y = static_cast<int>(r.y + r.height * 0.5f);
+  const std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+  EXPECT_GT(px[1], px[0] + 40) << "button pixel is not green";
+  EXPECT_GT(px[1], px[2] + 40) << "button pixel is not green";
+}
+
+TEST_F(DesktopSmoke, EveryBuiltSceneRendersWithoutErrors) {
+  const auto scenes = MakeGameScenes(GameLevelCatalogue());
+  for (const SceneDef& def : scenes->All()) {
+    test::TestWorldOptions o;
+    o.scenes = scenes;
+    test::TestWorld tw(o);
+    SceneManager::LoadScene(def.buildIndex);
+    const std::string shot =
+        ArtifactDir() + "/scene" + std::to_string(def.buildIndex) + "-" + def.name + ".png";
+    std::filesystem::remove(shot);
+    DesktopStats stats;
+    EXPECT_EQ(RunDesktop(*tw, Options(shot, 300), &stats), 0) << def.name;
+    EXPECT_EQ(stats.glErrors, 0) << def.name;
+    ASSERT_TRUE(stats.screenshotWritten) << def.name;
+    ExpectDrawnPicture(Load(shot), def.name);
+  }
+}
+
+TEST_F(DesktopSmoke, MouseAndKeysReachTheGameAsAPlayersInput) {
+  test::TestWorld tw;
+  test::FixtureRefs refs = test::BuildFixtureScene(*tw);
+  int clicks = 0;
+  refs.button->onClick.AddListener([&] { ++clicks; });
+
+  // A settings button that opens a panel with its close button, as the HUD has.
+  GameObject* canvas = tw->Find("Canvas");
+  GameObject* open = tw->CreateGameObject("SettingsButton", &canvas->transform());
+  RectTransform::Ensure(*open).anchoredPosition = {500, 250};
+  open->AddComponent<Image>();
+  GameObject* panel = tw->CreateGameObject("SettingsPanel", &canvas->transform());
+  RectTransform::Ensure(*panel).sizeDelta = {400, 300};
+  panel->AddComponent<Image>()->sprite = "Panel";
+  GameObject* close = tw->CreateGameObject("CloseButton", &panel->transform());
+  RectTransform::Ensure(*close);
+  close->AddComponent<Image>();
+  close->AddComponent<Button>()->onClick.AddListener([panel] { panel->SetActive(false); });
+  open->AddComponent<Button>()->onClick.AddListener([panel] { panel->SetActive(true); });
+  panel->SetActive(false);
+
+  Screen::SetSize(1280, 720);  // the window's size, so the layout is the one drawn
+  const Vec2 at = refs.button->GetComponent<RectTransform>()->GetScreenRect().center();
+  auto* player = tw->CreateGameObject("Player")->AddComponent<ScriptedPlayer>();
+  std::vector<bool> panelSeen;
+  player->script = {
+      {5, [&] { return Mouse(true, at); }},
+      {8, [&] { return Mouse(false, at); }},
+      {12, [] { return Key(SDLK_ESCAPE, true); }},
+      {13, [] { return Key(SDLK_ESCAPE, false); }},
+      {16, [&] { panelSeen.push_back(panel->activeSelf()); return Key(SDLK_ESCAPE, true); }},
+      {17, [] { return Key(SDLK_ESCAPE, false); }},
+      {20, [&] { panelSeen.push_back(panel->activeSelf()); return Focus(false); }},
+      {24, [] { return Focus(true); }},
+  };
+  DesktopStats stats;
+  ASSERT_EQ(RunDesktop(*tw, Options("", 30), &stats), 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(panelSeen, (std::vector<bool>{true, false}));  // Esc opens, Esc closes
+  EXPECT_EQ(player->pauses, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(Application::isPaused());
+}
+
+// An ad on screen as the ad services put it there.
+class FakeAdScreen : public AdScreen {
+ public:
+  std::optional<AdOnScreen> ad;
+  int closes = 0;
+  std::optional<AdOnScreen> Current() const override { return ad; }
+  bool Close() override {
+    if (!ad) return false;
+    ++closes;
+    ad.reset();
+    return true;
+  }
+};
+
+TEST_F(DesktopSmoke, AdCoversTheGameUntilItsCloseButtonIsPressed) {
+  test::TestWorld tw;
+  test::FixtureRefs refs = test::BuildFixtureScene(*tw);
+  auto ads = std::make_shared<FakeAdScreen>();
+  ads->ad = AdOnScreen{"mediation", "rewarded", "TestNetwork", "unit", 3.0f, true, true};
+  tw->services().adScreen = ads;
+  int clicks = 0;
+  refs.button->onClick.AddListener([&] { ++clicks; });
+
+  Screen::SetSize(1280, 720);  // the window's size, so the layout is the one drawn
+  const Vec2 at = refs.button->GetComponent<RectTransform>()->GetScreenRect().center();
+  const Vec2 closeAt = desktop::AdOverlay::CloseButtonRect(1280, 720).center();
+  auto* player = tw->CreateGameObject("Player")->AddComponent<ScriptedPlayer>();
+  player->script = {
+      {3, [&] { return Mouse(true, at); }},       // on the game's button, under the ad
+      {5, [&] { return Mouse(false, at); }},
+      {8, [&] { return Mouse(true, closeAt); }},  // the ad's close button
+      {9, [&] { return Mouse(false, closeAt); }},
+      {14, [&] { return Mouse(true, at); }},      // the game again, ad gone
+      {16, [&] { return Mouse(false, at); }},
+  };
+  const std::string shot = ArtifactDir() + "/ad-overlay.png";
+  ASSERT_EQ(RunDesktop(*tw, Options("", 24)), 0);
+  EXPECT_EQ(ads->closes, 1);
+  EXPECT_EQ(clicks, 1);  // only the click after the ad went away
+
+  // A closable ad, drawn: the screenshot shows the cover (dark) and not the game's sky.
+  ads->ad = AdOnScreen{"direct", "interstitial", "Direct", "unit", 0.0f, true, false};
+  ASSERT_EQ(RunDesktop(*tw, Options(shot, 3)), 0);
+  const desktop::Picture p = Load(shot);
+  ASSERT_EQ(p.width, 1280);
+  const std::uint8_t* corner = &p.rgba[(100 * static_cast<std::size_t>(p.width) + 100) * 4];
+  EXPECT_LT(corner[0] + corner[1] + corner[2], 150);
+}
+
+TEST(AdOverlayClick, OnlyTheCloseButtonOfAClosableAdCloses) {
+  auto ads = std::make_shared<FakeAdScreen>();
+  const Rect b = desktop::AdOverlay::CloseButtonRect(1280, 720);
+  struct Case {
+    bool showing, closable;
+    Vec2 at;
+    int closes;
+  } cases[] = {
+      {true, true, b.center(), 1},
+      {true, true, {b.x - 4, b.y - 4}, 1},  // a finger's slack around the button
+      {true, true, {640, 360}, 0},
+      {true, false, b.center(), 0},          // a rewarded ad still running
+      {false, true, b.center(), 0},
+  };
+  desktop::FontBank fonts;
+  desktop::AdOverlay overlay(fonts);
+  for (const Case& c : cases) {
+    ads->closes = 0;
+    ads->ad.reset();
+    if (c.showing) ads->ad = AdOnScreen{"mediation", "rewarded", "N", "u", 5.0f, c.closable, false};
+    std::shared_ptr<AdScreen> screen = ads;
+    overlay.Click(screen, c.at, 1280, 720);
+    EXPECT_EQ(ads->closes, c.closes) << c.at.x << "," << c.at.y;
+  }
+}
+
+}  // namespace
