@@ -283,7 +283,7 @@ kw::Coroutine UIController::FadeOut() {
 
 void UIController::MoodText(int x, int carState) {
   const DriverDialogues* d = Dialogues();
-  if (!d) return;
+  if (!d || x < 0 || x > 2 || carState < 0 || carState > 2) return;
   // A verdict that fits the driver earns the good mood.
   switch (carState * 3 + x) {
     case 0: ShowMoodLine(goodMood, d->goodMoodtext); break;      // Good, let go

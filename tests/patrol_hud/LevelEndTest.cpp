@@ -1,0 +1,167 @@
+// Level reward, cash count-up, level-complete step, skip, settings pause and mood lines.
+#include "engine_api/Time.h"
+#include "services/Data_GP.h"
+#include "tests/patrol_hud/HudWorld.h"
+
+namespace {
+
+TEST(LevelEnd, RewardIsDrawnOnceAndTheNeedleMultipliesIt) {
+  HudWorld w({{"cashPref", 0}});
+  UIController& ui = w.ui();
+  // The scene's earnings list is [150, 200, 250, 300]; one of them is fixed at scene start.
+  EXPECT_TRUE(ui.earnedCash == 150 || ui.earnedCash == 200 || ui.earnedCash == 250 ||
+              ui.earnedCash == 300);
+  EXPECT_EQ(w.TextOf("HUD/LevelComplete/EarnedCash"), std::to_string(ui.earnedCash));
+  ui.ShowMultipliedText(3);
+  EXPECT_EQ(w.TextOf("HUD/LevelComplete/MultipliedCash"), std::to_string(3 * ui.earnedCash));
+
+  const int earned = ui.earnedCash;
+  ui.OnGetCashRewardedClicked();
+  EXPECT_EQ(ui.multipliedCash, 3 * earned);
+  EXPECT_FALSE(w.Find("HUD/LevelComplete/Multiplier/Needle")->GetComponent<kw::Animator>()->enabled())
+      << "the needle freezes where it stood";
+  w.tw.RunSeconds(1.2);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), 3 * earned);
+}
+
+TEST(LevelEnd, NeedleEventsReachTheMultiplier) {
+  HudWorld w;
+  w.ui().completePanel->SetActive(true);
+  w.tw.RunSeconds(1.0);
+  EXPECT_GE(w.ui().cashMultiplier, 2);
+  EXPECT_LE(w.ui().cashMultiplier, 5);
+}
+
+TEST(LevelEnd, NoThanksPaysThePlainRewardAndLoadsTheNextLevel) {
+  HudWorld w({{"cashPref", 0}});
+  const int earned = w.ui().earnedCash;
+  w.ui().OnLevelCompleted_();
+  w.tw.Frames(2);
+  EXPECT_TRUE(w.Shown("HUD/LevelComplete"));
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 1) << "advanced as the panel opens";
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), 1);
+  ASSERT_TRUE(w.Click("HUD/LevelComplete/NoThanksButton"));
+  UIController* before = UIController::Instance();
+  w.tw.RunSeconds(1.3);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), earned);
+  EXPECT_EQ(UIController::Instance(), before) << "the next level loads only after 1500 ms";
+  w.tw.RunSeconds(0.5);
+  EXPECT_NE(UIController::Instance(), before);
+}
+
+TEST(LevelEnd, CompletingTheLastEntryWrapsButTheShownNumberKeepsGrowing) {
+  HudWorld w({{"currentLevelPref", 2}, {"fakeLevelPref", 6}});
+  const auto mark = w.tw.Mark();
+  w.ui().OnLevelCompleted_();
+  w.tw.Frames(2);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 0);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), 7);
+  EXPECT_EQ(w.tw.LinesSince(mark, "Level set to 0 after level complete").size(), 1u);
+}
+
+TEST(LevelEnd, SkippingAdvancesLikeCompletingButPaysNothing) {
+  HudWorld w({{"cashPref", 40}, {"currentLevelPref", 1}, {"fakeLevelPref", 1}});
+  w.ui().OnSkipLevelClicked();
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 2);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), 2);
+  w.tw.RunSeconds(2.0);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), 40);
+  EXPECT_FALSE(w.Shown("HUD/LevelComplete"));
+}
+
+TEST(CashCountUp, StoresFirstThenCountsAboutThreeThousandASecond) {
+  HudWorld w({{"cashPref", 200}});
+  UIController& ui = w.ui();
+  ui.CashIncrease(500);
+  EXPECT_TRUE(w.Shown("HUD/CashGain"));
+  w.tw.RunSeconds(0.9);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), 200);
+  EXPECT_EQ(ui.cashText->text, "200");
+  w.tw.RunSeconds(0.15);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), 700) << "stored before the number moves";
+  const int midway = std::stoi(ui.cashText->text);
+  EXPECT_GT(midway, 200);
+  EXPECT_LT(midway, 700);
+  w.tw.RunSeconds(0.2);
+  EXPECT_EQ(ui.cashText->text, "700");
+}
+
+TEST(CashCountUp, APausedGameStoresTheCashButHoldsTheNumber) {
+  HudWorld w({{"cashPref", 200}});
+  kw::Time::SetTimeScale(0.0f);
+  w.tw.Frames(1);
+  w.ui().CashIncrease(500);
+  w.tw.RunSeconds(1.5);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), 700);
+  EXPECT_EQ(w.ui().cashText->text, "200");
+  kw::Time::SetTimeScale(1.0f);
+  w.tw.RunSeconds(0.3);
+  EXPECT_EQ(w.ui().cashText->text, "700");
+}
+
+TEST(Settings, PauseLandsAfterASecondUnlessThePanelWasClosed) {
+  HudWorld w;
+  w.ui().OnSettingsClicked();
+  w.tw.RunSeconds(1.1);
+  EXPECT_EQ(kw::Time::timeScale(), 0.0f);
+  ASSERT_TRUE(w.Click("HUD/SettingsPanel/Box/CloseButton"));
+  EXPECT_EQ(kw::Time::timeScale(), 1.0f);
+
+  w.ui().OnSettingsClicked();
+  w.tw.RunSeconds(0.3);
+  w.ui().OnSavaClicked();
+  w.tw.RunSeconds(1.0);
+  EXPECT_EQ(kw::Time::timeScale(), 1.0f) << "a panel closed early leaves no pause behind";
+}
+
+TEST(FreeCash, RewardAddsExactlyOneThousandAndReturnsToTheMenu) {
+  HudWorld w({{"cashPref", 5}});
+  ASSERT_TRUE(w.Click("HUD/MainMenu/FreeCashButton"));
+  EXPECT_TRUE(w.Shown("HUD/GetCashPanel"));
+  ASSERT_TRUE(w.Click("HUD/GetCashPanel/Box/ClaimButton"));
+  Data_GP::RewardedAdWatched();
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), 1005);
+  EXPECT_EQ(w.ui().cashText->text, "1005");
+  EXPECT_TRUE(w.Shown("HUD/MainMenu"));
+  EXPECT_FALSE(w.Shown("HUD/GetCashPanel"));
+}
+
+struct MoodCase {
+  int verdict;
+  int carState;
+  const char* mood;  // which text shows, "" for none
+  const char* list;
+};
+
+class MoodLine : public ::testing::TestWithParam<MoodCase> {};
+
+TEST_P(MoodLine, VerdictAndDriverPickTheMoodAndItsList) {
+  HudWorld w;
+  const MoodCase c = GetParam();
+  w.ui().MoodText(c.verdict, c.carState);
+  for (const char* mood : {"GoodMood", "AvgMood", "BadMood"}) {
+    const std::string path = std::string("HUD/Moods/") + mood;
+    EXPECT_EQ(w.Shown(path), std::string(c.mood) == mood) << path;
+    if (std::string(c.mood) == mood) {
+      EXPECT_EQ(w.TextOf(path), c.list);
+    }
+  }
+  w.tw.RunSeconds(1.55);
+  for (const char* mood : {"GoodMood", "AvgMood", "BadMood"})
+    EXPECT_FALSE(w.Shown(std::string("HUD/Moods/") + mood)) << "hidden after 1500 ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoodLine,
+    ::testing::Values(MoodCase{0, 0, "GoodMood", "goodMoodtext"},
+                      MoodCase{1, 0, "AvgMood", "avgPlayerMoodText"},
+                      MoodCase{2, 0, "BadMood", "badPlayerMoodText"},
+                      MoodCase{0, 1, "AvgMood", "avgDriverMoodText"},
+                      MoodCase{1, 1, "GoodMood", "goodMoodtext"},
+                      MoodCase{2, 1, "BadMood", "badPlayerMoodText"},
+                      MoodCase{0, 2, "BadMood", "badDriverMoodText"},
+                      MoodCase{1, 2, "AvgMood", "badDriverMoodText"},
+                      MoodCase{2, 2, "GoodMood", "goodMoodtext"}, MoodCase{3, 0, "", ""},
+                      MoodCase{0, 3, "", ""}));
+
+}  // namespace
