@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine_api/World.h"
+#include "platform/AdSimConfig.h"
+#include "platform/AdStage.h"
+#include "platform/AnalyticsLog.h"
+#include "platform/LocalNativeBridge.h"
+#include "platform/LocalRemoteConfig.h"
+
+using kwp::AdSimConfig;
+
+TEST(AdSimConfig, MostSpecificSettingWins) {
+  const AdSimConfig c = AdSimConfig::Parse(
+      "fill=0.5,rewarded.fill=0.4,mediation.fill=0.3,mediation.rewarded.fill=0,"
+      "latency=1-3,direct.errors=3|2,revenue=0.01,autoclose=0");
+  EXPECT_EQ(c.For("mediation", "rewarded").fill, 0.0);
+  EXPECT_EQ(c.For("mediation", "interstitial").fill, 0.3);
+  EXPECT_EQ(c.For("direct", "rewarded").fill, 0.4);
+  EXPECT_EQ(c.For("direct", "interstitial").fill, 0.5);
+  EXPECT_EQ(c.For("direct", "banner").latencyMin, 1.0);
+  EXPECT_EQ(c.For("direct", "banner").latencyMax, 3.0);
+  EXPECT_EQ(c.For("direct", "interstitial").errors, (std::vector<int>{3, 2}));
+  EXPECT_EQ(c.For("mediation", "interstitial").errors, (std::vector<int>{204}));
+  EXPECT_EQ(c.For("mediation", "appopen").revenue, 0.01);
+  EXPECT_EQ(c.For("direct", "rewarded").network, "admob");
+  EXPECT_FALSE(c.autoClose);
+  EXPECT_TRUE(c.pauseApp);
+}
+
+TEST(AdSimConfig, BadEntriesAreRefusedWithTheirText) {
+  for (const char* bad : {"fill", "fill=2", "fill=abc", "speed=1", "banners.fill=1",
+                          "latency=3-1", "errors=", "revenue=-1", "rewarded.mediation.fill=1"}) {
+    try {
+      AdSimConfig::Parse(bad);
+      ADD_FAILURE() << bad << " was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("--ads"), std::string::npos) << bad;
+    }
+  }
+}
+
+TEST(RemoteOptions, ValuesAndOutcomesParse) {
+  auto v = kwp::LocalRemoteConfig::ParseValues("Is_Show_Add_Ads=true,Is_Show_AppOpen=false");
+  EXPECT_EQ(v.at("Is_Show_Add_Ads"), "true");
+  EXPECT_EQ(v.at("Is_Show_AppOpen"), "false");
+  EXPECT_THROW(kwp::LocalRemoteConfig::ParseValues("Is_Show_Add_Ads"), std::invalid_argument);
+  EXPECT_THROW(kwp::LocalRemoteConfig::ParseScenario("sometimes"), std::invalid_argument);
+}
+
+TEST(AdStage, EarlyCloseEarnsNothingAndTheCountdownEarnsOnce) {
+  kw::World world;
+  world.MakeCurrent();
+  kwp::AdStage stage(false, false);
+  int earned = 0;
+  std::vector<bool> closes;
+  auto present = [&] {
+    return stage.Present({}, 5.0, [&] { ++earned; }, [&](bool e) { closes.push_back(e); });
+  };
+  ASSERT_TRUE(present());
+  EXPECT_FALSE(present());  // one full-screen ad at a time
+  stage.Tick(2.0);
+  EXPECT_NEAR(stage.Current()->secondsLeft, 3.0, 1e-6);
+  stage.Close();
+  ASSERT_TRUE(present());
+  stage.Tick(4.0);
+  stage.Tick(2.0);
+  stage.Tick(2.0);
+  EXPECT_TRUE(stage.Current()->rewardEarned);
+  stage.Close();
+  EXPECT_EQ(earned, 1);
+  EXPECT_EQ(closes, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(stage.Close());
+}
+
+class TempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("kw_platform_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_F(TempDir, AnalyticsLinesAreOneJsonObjectPerCall) {
+  {
+    kwp::AnalyticsLog log((dir / "analytics.jsonl").string());
+    log.Write("events", "Start_Level_1");
+    log.Write("custom", "GameData", {{"json", R"({"Level_1":"Start"})"}});
+  }
+  std::ifstream in(dir / "analytics.jsonl");
+  std::string line;
+  std::vector<nlohmann::json> lines;
+  while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["service"], "events");
+  EXPECT_EQ(lines[0]["event"], "Start_Level_1");
+  EXPECT_TRUE(lines[0].contains("time"));
+  EXPECT_EQ(lines[1]["json"], R"({"Level_1":"Start"})");
+}
+
+TEST_F(TempDir, NativePreferencesSurviveARestartAndADamagedFileIsSetAside) {
+  auto log = std::make_shared<kwp::AnalyticsLog>();
+  const std::string path = (dir / "native_prefs.json").string();
+  {
+    kwp::LocalNativeBridge bridge(log, path);
+    bridge.PrefSetInt("isSavedStatistis", 1);
+    bridge.PrefSave();
+  }
+  {
+    kwp::LocalNativeBridge bridge(log, path);
+    EXPECT_EQ(bridge.PrefGetInt("isSavedStatistis", 0), 1);
+  }
+  std::ofstream(path, std::ios::trunc) << "{not json";
+  kw::World world;  // the damaged-file message goes to a world's console
+  world.MakeCurrent();
+  kwp::LocalNativeBridge bridge(log, path);
+  EXPECT_EQ(bridge.PrefGetInt("isSavedStatistis", 0), 0);
+  EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+}
