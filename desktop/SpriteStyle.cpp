@@ -55,7 +55,9 @@ SpriteStyle SpriteStyle::For(std::string_view spriteName) {
   if (spriteName.empty()) return s;
   const std::string n = Lower(spriteName);
 
-  if (Has(n, {"rounded"})) {
+  if (Has(n, {"background", "fullscreen", "overlay", "fade", "backdrop"})) {
+    // Screen covers stay plain rectangles (and "background" is no "round").
+  } else if (Has(n, {"rounded"})) {
     s.shape = SpriteShape::Rounded;
     s.cornerShare = 0.18f;
   } else if (Has(n, {"circle", "round", "dot", "knob", "handle", "ring", "radial", "coin",
@@ -68,7 +70,7 @@ SpriteStyle SpriteStyle::For(std::string_view spriteName) {
     s.cornerShare = 0.25f;
     s.bevel = true;
   } else if (Has(n, {"panel", "popup", "dialog", "window", "card", "frame", "box", "bar",
-                     "slot", "bg", "background"})) {
+                     "slot", "bg"})) {
     s.shape = SpriteShape::Rounded;
     s.cornerShare = 0.12f;
     s.border = Has(n, {"panel", "popup", "dialog", "card", "frame"});

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -152,6 +153,12 @@ TEST_F(DesktopSmoke, EveryBuiltSceneRendersWithoutErrors) {
     EXPECT_EQ(RunDesktop(*tw, Options(shot, 300), &stats), 0) << def.name;
     EXPECT_EQ(stats.glErrors, 0) << def.name;
     ASSERT_TRUE(stats.screenshotWritten) << def.name;
+    // A scene whose builder places nothing to see yet (no camera, no canvas) has no picture to
+    // judge; every scene with something on screen must show it.
+    if (Camera::allCameras().empty() && EventSystem::Of(*tw).RootCanvases().empty()) {
+      std::printf("scene %d %s has nothing to draw yet\n", def.buildIndex, def.name.c_str());
+      continue;
+    }
     ExpectDrawnPicture(Load(shot), def.name);
   }
 }

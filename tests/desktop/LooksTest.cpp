@@ -29,6 +29,7 @@ TEST(SpriteLook, NamesPickShapeGlyphAndBadge) {
       {"RewardedVideoButton", SpriteShape::Rounded, "\xE2\x96\xB6", false, true},
       {"JoystickKnob", SpriteShape::Circle, "", false, false},
       {"ToastPill", SpriteShape::Pill, "", false, false},
+      {"LoadingBackground", SpriteShape::Rect, "", false, false},  // no "round" in it
   };
   for (const Case& c : cases) {
     const SpriteStyle s = SpriteStyle::For(c.sprite);
