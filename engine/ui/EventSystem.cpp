@@ -81,7 +81,10 @@ GameObject* HitIn(GameObject& go, const Vec2& p) {
 void Send(GameObject* target, Ev ev, const PointerEventData& data) {
   if (!target || !target->IsLive() || target->IsDestroyMarked()) return;
   // A control that cannot be used gives no events at all.
-  if (auto* sel = target->GetComponent<Selectable>(); sel && !sel->IsInteractable()) return;
+  // (A control that is itself switched off no longer speaks for the object.)
+  if (auto* sel = target->GetComponent<Selectable>();
+      sel && sel->isActiveAndEnabled() && !sel->IsInteractable())
+    return;
   auto& comps = target->components();
   const std::size_t n = comps.size();
   for (std::size_t i = 0; i < n && i < comps.size(); ++i) {
