@@ -31,18 +31,21 @@ json Clock() {
           {"quit", Application::quitRequested()}};
 }
 
+json Num(float f) { return JsonNumber(f); }
+
 json Merge(json a, const json& b) {
   for (auto& [k, v] : b.items()) a[k] = v;
   return a;
 }
 
-json Vec(const Vec3& v) { return json::array({v.x, v.y, v.z}); }
+json Vec(const Vec3& v) { return json::array({Num(v.x), Num(v.y), Num(v.z)}); }
 
 // ---- time ----
 
 json Step(CommandContext& c, const json& r) {
   const long long frames = IntArg(r, "frames", 1, 0, kMaxFrames);
-  return Merge({{"ran", c.StepFrames(frames)}}, Clock());
+  const long long ran = c.StepFrames(frames);  // before the clock is read
+  return Merge({{"ran", ran}}, Clock());
 }
 
 json WaitGame(CommandContext& c, const json& r) {
@@ -126,7 +129,7 @@ json WaitFor(CommandContext& c, const json& r) {
 }
 
 json TimeScale(CommandContext&, const json&) {
-  return Merge({{"timeScale", Time::timeScale()}}, Clock());
+  return Merge({{"timeScale", Num(Time::timeScale())}}, Clock());
 }
 
 // ---- scenes and objects ----
@@ -167,17 +170,17 @@ json Fields(GameObject& go) {
   f["components"] = comps;
   if (auto* t = go.GetComponent<Text>()) f["text"] = t->text;
   if (auto* i = go.GetComponent<Image>()) {
-    f["fill"] = i->fillAmount();
+    f["fill"] = Num(i->fillAmount());
     f["sprite"] = i->sprite;
   }
   if (auto* g = go.GetComponent<Graphic>())
-    f["color"] = json::array({g->color.r, g->color.g, g->color.b, g->color.a});
-  if (auto* s = go.GetComponent<Slider>()) f["value"] = s->value();
+    f["color"] = json::array({Num(g->color.r), Num(g->color.g), Num(g->color.b), Num(g->color.a)});
+  if (auto* s = go.GetComponent<Slider>()) f["value"] = Num(s->value());
   if (auto* t = go.GetComponent<Toggle>()) f["isOn"] = t->isOn();
   if (auto* s = go.GetComponent<Selectable>()) f["interactable"] = s->IsInteractable();
   if (auto* rt = go.GetComponent<RectTransform>()) {
     const Rect rect = rt->GetScreenRect();
-    f["screenRect"] = json::array({rect.x, rect.y, rect.width, rect.height});
+    f["screenRect"] = json::array({Num(rect.x), Num(rect.y), Num(rect.width), Num(rect.height)});
   }
   return f;
 }
@@ -201,7 +204,7 @@ json Get(CommandContext& c, const json& r) {
 
 json PrefJson(const PrefValue& v) {
   if (auto* i = std::get_if<std::int32_t>(&v)) return {{"type", "int"}, {"value", *i}};
-  return {{"type", "float"}, {"value", std::get<float>(v)}};
+  return {{"type", "float"}, {"value", Num(std::get<float>(v))}};
 }
 
 json Prefs(CommandContext&, const json& r) {

@@ -1,5 +1,8 @@
 #include "engine/automation/ObjectLookup.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/automation/CommandRegistry.h"
@@ -52,6 +55,13 @@ nlohmann::json Describe(const GameObject& go) {
           {"tag", go.tag},
           {"activeSelf", go.activeSelf()},
           {"activeInHierarchy", go.activeInHierarchy()}};
+}
+
+nlohmann::json JsonNumber(float f) {
+  if (!std::isfinite(f)) return nullptr;
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, f);
+  return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
 }
 
 }  // namespace kw::automation

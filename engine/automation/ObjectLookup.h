@@ -21,5 +21,8 @@ std::vector<GameObject*> AllObjects(const World& world);
 GameObject& ObjectAt(const World& world, const std::string& path);
 // {"path","name","tag","activeSelf","activeInHierarchy"}.
 nlohmann::json Describe(const GameObject& go);
+// A 32-bit float as the shortest decimal that reads back to it (0.3, not 0.30000001192092896);
+// null for NaN and infinities, which JSON cannot hold.
+nlohmann::json JsonNumber(float f);
 
 }  // namespace kw::automation

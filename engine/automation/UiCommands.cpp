@@ -29,7 +29,7 @@ json Pointer(CommandContext& c, const json& r) {
   else if (action == "move") Input::InjectPointerMove(x, y);
   else throw CommandError("\"action\" must be \"down\", \"move\" or \"up\"");
   const long long ran = c.StepFrames(frames);
-  return {{"action", action}, {"at", json::array({x, y})}, {"ran", ran},
+  return {{"action", action}, {"at", json::array({JsonNumber(x), JsonNumber(y)})}, {"ran", ran},
           {"under", Under(c.world(), {x, y})}};
 }
 
@@ -46,9 +46,21 @@ std::string Refusal(World& world, GameObject& go, Vec2* centre) {
   if (screen.width <= 0 || screen.height <= 0)
     return "\"" + path + "\" has no area on screen (zero size or scale)";
   *centre = screen.center();
-  GameObject* receiver = EventSystem::Of(world).RaycastUI(*centre);
+  EventSystem& events = EventSystem::Of(world);
+  GameObject* receiver = events.RaycastUI(*centre);
   if (receiver == &go) return {};
-  if (!receiver) return "nothing at the centre of \"" + path + "\" takes a touch";
+  if (!receiver) {
+    // The touch is caught by a graphic without a handler, or by nothing: name the topmost
+    // graphic there, as the reason the element would not get it.
+    const auto items = events.DrawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+      if (!it->graphic || !it->graphic->raycastTarget || !it->screenRect.Contains(*centre)) continue;
+      GameObject& top = it->graphic->gameObject();
+      if (&top == &go || top.transform().IsChildOf(&go.transform())) continue;
+      return "\"" + path + "\" is covered by \"" + PathOf(top) + "\"";
+    }
+    return "nothing at the centre of \"" + path + "\" takes a touch";
+  }
   if (go.transform().IsChildOf(&receiver->transform()))
     return "\"" + path + "\" takes no touch itself; a touch there goes to \"" +
            PathOf(*receiver) + "\"";
@@ -65,7 +77,7 @@ json Click(CommandContext& c, const json& r) {
   long long ran = c.StepFrames(1);
   Input::InjectPointer(false, centre.x, centre.y);
   ran += c.StepFrames(1);
-  return {{"clicked", path}, {"at", json::array({centre.x, centre.y})}, {"ran", ran}};
+  return {{"clicked", path}, {"at", json::array({JsonNumber(centre.x), JsonNumber(centre.y)})}, {"ran", ran}};
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// kerbwatch: the game. In a window where there is one; with --headless on a virtual clock, driven
+// by a frame count, an automation script or the bot.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/AppStore.h"
+#include "app/LogSinks.h"
+#include "engine/automation/AutomationSession.h"
+#include "engine_api/Application.h"
+#include "engine_api/Clock.h"
+#include "engine_api/EngineLayers.h"
+#include "engine_api/PlayerPrefs.h"
+#include "engine_api/SceneManager.h"
+#include "engine_api/Time.h"
+#include "engine_api/World.h"
+#include "scenes/GameAssets.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelCatalogue.h"
+
+#if __has_include("platform/PlatformOptions.h")
+#include "platform/PlatformOptions.h"
+#define KW_HAVE_PLATFORM_OPTIONS 1
+#endif
+#if __has_include("platform/ServiceCommands.h")
+#include "platform/ServiceCommands.h"
+#define KW_HAVE_PLATFORM_COMMANDS 1
+#endif
+#if __has_include("bot/Bot.h")
+#include "bot/Bot.h"
+#define KW_HAVE_BOT 1
+// Weak, so the app links while a build carries the bot's header without its code.
+int RunBot(kw::World& world, const BotOptions& options) __attribute__((weak));
+#endif
+#if defined(KW_HAVE_DESKTOP) && __has_include("desktop/Desktop.h")
+#include "desktop/Desktop.h"
+#define KW_WITH_WINDOW 1
+#endif
+
+namespace {
+
+struct AppOptions {
+  bool headless = false;
+  std::uint64_t seed = 0;
+  std::string dataDir;
+  std::string assetsDir;
+  long long frames = -1;
+  std::string script;
+  double fps = 60.0;
+  bool bot = false;
+  int botLevels = 5;
+  bool verbose = false;
+  int width = 1280;
+  int height = 720;
+  std::string screenshot;
+};
+
+// Runs frames headless until the count is reached or the game quits. Without a count the game
+// runs at the virtual clock's pace until it quits.
+int RunHeadless(kw::World& world, const AppOptions& o) {
+  const auto frameTime = std::chrono::duration<double>(1.0 / o.fps);
+  for (long long i = 0; o.frames < 0 || i < o.frames; ++i) {
+    if (kw::Application::quitRequested()) break;
+    const auto begin = std::chrono::steady_clock::now();
+    world.Frame();
+    if (o.frames < 0) std::this_thread::sleep_until(begin + frameTime);
+  }
+  return 0;
+}
+
+int RunScript(kw::World& world, const AppOptions& o) {
+  kw::automation::CommandRegistry commands = kw::automation::MakeDefaultCommands();
+#ifdef KW_HAVE_PLATFORM_COMMANDS
+  AddServiceCommands(commands);
+#endif
+  kw::automation::AutomationSession session(world, commands);
+  if (o.script == "-") {
+    session.Run(std::cin, std::cout);
+    return 0;
+  }
+  std::ifstream in(o.script);
+  if (!in) {
+    std::cerr << "kerbwatch: cannot read the script " << o.script << "\n";
+    return 2;
+  }
+  session.Run(in, std::cout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AppOptions o;
+  CLI::App cli{"Kerbwatch, a police game: highway patrol, stop-and-search, speed-scan and story."};
+  cli.set_version_flag("--version", std::string("kerbwatch ") + KW_VERSION);
+  cli.add_flag("--headless", o.headless, "run with no window, on a virtual clock");
+  cli.add_option("--seed", o.seed, "seed of the game's random numbers (0: from the clock)");
+  cli.add_option("--data-dir", o.dataDir, "folder of the saved progress and the log file")
+      ->default_str("$XDG_DATA_HOME/kerbwatch");
+  cli.add_option("--assets", o.assetsDir, "folder of the game's content")
+      ->default_str(GameAssets::Dir());
+  cli.add_option("--frames", o.frames, "run this many frames, then exit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--script", o.script,
+                 "automation: JSON command lines from FILE, or - for standard input; answers on "
+                 "standard output (implies --headless)");
+  cli.add_option("--fps", o.fps, "frames per second of the virtual clock when headless")
+      ->check(CLI::Range(1.0, 1000.0));
+  cli.add_flag("--bot", o.bot, "let the bot play (headless)");
+  cli.add_option("--bot-levels", o.botLevels, "levels the bot plays (0: one pass of the catalogue)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_flag("--verbose", o.verbose, "the bot also prints every decision it takes");
+  cli.add_option("--width", o.width, "window width")->check(CLI::Range(160, 8192));
+  cli.add_option("--height", o.height, "window height")->check(CLI::Range(160, 8192));
+  cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
+#ifdef KW_HAVE_PLATFORM_OPTIONS
+  PlatformOptions platform;
+  AddPlatformOptions(cli, platform);
+#endif
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!o.script.empty() || o.bot) o.headless = true;
+#ifndef KW_WITH_WINDOW
+  o.headless = true;
+#endif
+
+  if (!o.assetsDir.empty()) GameAssets::SetDir(o.assetsDir);
+  LevelCatalogue catalogue;
+  try {
+    catalogue = LoadLevelCatalogue(GameAssets::Path("catalogue.json"));
+  } catch (const std::exception& e) {
+    std::cerr << "kerbwatch: " << e.what() << "\n";
+    return 2;
+  }
+
+  if (o.dataDir.empty()) o.dataDir = DefaultAppDataDir();
+  std::error_code ec;
+  std::filesystem::create_directories(o.dataDir, ec);
+  if (ec) {
+    std::cerr << "kerbwatch: cannot create the data folder " << o.dataDir << ": " << ec.message()
+              << "\n";
+    return 2;
+  }
+
+  kw::WorldOptions wo;
+  wo.seed = o.seed;
+  wo.scenes = MakeGameScenes(std::move(catalogue));
+  if (o.headless) wo.clock = std::make_shared<kw::VirtualClock>(o.fps);
+  else wo.clock = kw::MakeSystemClock();
+  std::string storeError;
+  wo.store = OpenAppStore(o.dataDir, &storeError);
+  if (!wo.store) {
+    std::cerr << "kerbwatch: " << storeError << "\n";
+    return 2;
+  }
+
+  kw::World world(wo);
+  world.MakeCurrent();
+  kw::InstallEngineLayers(world);
+  world.AddLogSink(std::make_shared<ConsoleLogSink>());
+  auto fileSink = std::make_shared<FileLogSink>(o.dataDir + "/kerbwatch.log");
+  if (fileSink->Open()) world.AddLogSink(fileSink);
+  else std::cerr << "kerbwatch: cannot write the log file in " << o.dataDir << "\n";
+
+#ifdef KW_HAVE_PLATFORM_OPTIONS
+  if (platform.dataDir.empty()) platform.dataDir = o.dataDir;
+  if (platform.seed == 0) platform.seed = o.seed;
+  InstallPlatformServices(world, platform);
+#endif
+
+  world.LoadFirstScene(0);
+
+  int rc = 0;
+  if (!o.script.empty()) {
+    rc = RunScript(world, o);
+  } else if (o.bot) {
+#ifdef KW_HAVE_BOT
+    if (&RunBot == nullptr) {
+      std::cerr << "kerbwatch: this build has no bot\n";
+      return 2;
+    }
+    BotOptions bot;
+    bot.levels = o.botLevels;
+    bot.verbose = o.verbose;
+    rc = RunBot(world, bot);
+#else
+    std::cerr << "kerbwatch: this build has no bot\n";
+    rc = 2;
+#endif
+  } else if (o.headless) {
+    rc = RunHeadless(world, o);
+  } else {
+#ifdef KW_WITH_WINDOW
+    kw::DesktopOptions d;
+    d.width = o.width;
+    d.height = o.height;
+    d.frames = o.frames;
+    d.screenshotPath = o.screenshot;
+    rc = kw::RunDesktop(world, d);
+#endif
+  }
+  kw::PlayerPrefs::Save();
+  std::cerr << "kerbwatch: ran " << kw::Time::frameCount() << " frames; active scene "
+            << kw::SceneManager::GetActiveSceneBuildIndex() << " \""
+            << kw::SceneManager::GetActiveSceneName() << "\"\n";
+  return rc;
+}

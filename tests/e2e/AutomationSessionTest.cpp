@@ -1,0 +1,108 @@
+// The automation session in process, on a small UI fixture: what a finger can and cannot click.
+#include <gtest/gtest.h>
+
+#include "engine/automation/AutomationSession.h"
+#include "engine_api/EngineLayers.h"
+#include "engine_api/Time.h"
+#include "engine_api/UI.h"
+#include "engine_api/World.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct UiFixture {
+  UiFixture() : world(kw::WorldOptions{}), commands(kw::automation::MakeDefaultCommands()),
+                session(world, commands) {
+    world.MakeCurrent();
+    kw::InstallEngineLayers(world);
+    kw::GameObject* canvas = world.CreateGameObject("Canvas");
+    kw::RectTransform::Ensure(*canvas);
+    canvas->AddComponent<kw::Canvas>();
+    ok = MakeButton(*canvas, "Ok", {0, 0});
+    ok->onClick.AddSceneBinding([this] { ++okClicks; });
+    locked = MakeButton(*canvas, "Locked", {0, 300});
+    locked->interactable = false;
+    hidden = MakeButton(*canvas, "Hidden", {0, -300});
+    hidden->gameObject().SetActive(false);
+    MakeButton(*canvas, "Flat", {300, 0})->transform().SetLocalScale({0, 0, 0});
+    under = MakeButton(*canvas, "Under", {0, 600});
+    under->onClick.AddSceneBinding([this] { ++underClicks; });
+    // A later sibling drawn over "Under" that takes touches.
+    kw::GameObject* cover = world.CreateGameObject("Popup", &canvas->transform());
+    auto& rect = kw::RectTransform::Ensure(*cover);
+    rect.anchoredPosition = {0, 600};
+    rect.sizeDelta = {600, 300};
+    cover->AddComponent<kw::Image>();
+  }
+
+  kw::Button* MakeButton(kw::GameObject& canvas, const char* name, kw::Vec2 at) {
+    kw::GameObject* go = world.CreateGameObject(name, &canvas.transform());
+    auto& rect = kw::RectTransform::Ensure(*go);
+    rect.anchoredPosition = at;
+    rect.sizeDelta = {300, 120};
+    go->AddComponent<kw::Image>();
+    return go->AddComponent<kw::Button>();
+  }
+
+  json Run(const std::string& line) { return json::parse(session.HandleLine(line)); }
+
+  kw::World world;
+  kw::automation::CommandRegistry commands;
+  kw::automation::AutomationSession session;
+  kw::Button *ok, *locked, *hidden, *under;
+  int okClicks = 0, underClicks = 0;
+};
+
+}  // namespace
+
+TEST(AutomationSession, ClickGoesThroughTheUiAsAFingerAndRefusesWithTheReason) {
+  UiFixture f;
+  f.Run(R"({"cmd":"step"})");
+  json a = f.Run(R"({"cmd":"click","path":"Canvas/Ok"})");
+  EXPECT_TRUE(a["ok"]) << a;
+  EXPECT_EQ(f.okClicks, 1);
+
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"Canvas/Locked", "\"Canvas/Locked\" is not interactable"},
+                        Case{"Canvas/Hidden", "\"Canvas/Hidden\" is inactive"},
+                        Case{"Canvas/Under", "\"Canvas/Under\" is covered by \"Canvas/Popup\""},
+                        Case{"Canvas/Nothing", "no object at \"Canvas/Nothing\""},
+                        Case{"Canvas/Flat", "\"Canvas/Flat\" has no area"}}) {
+    SCOPED_TRACE(c.path);
+    json r = f.Run(json{{"cmd", "click"}, {"path", c.path}}.dump());
+    EXPECT_FALSE(r["ok"]);
+    EXPECT_EQ(r["error"].get<std::string>().rfind(c.reason, 0), 0u) << r["error"];
+  }
+  EXPECT_EQ(f.underClicks, 0);
+  EXPECT_EQ(f.okClicks, 1);
+}
+
+TEST(AutomationSession, BadArgumentsAreAnswersAndTheClockFieldsAreCurrent) {
+  UiFixture f;
+  for (const char* line : {R"({"cmd":"step","frames":-1})", R"({"cmd":"step","frames":"ten"})",
+                           R"({"cmd":"wait"})", R"({"cmd":"pointer","action":"tap","x":1,"y":1})",
+                           R"({"cmd":"setPrefs","values":{"k":3000000000}})",
+                           R"({"cmd":"deletePrefs","keys":"k"})", R"([1,2])", R"({"frames":1})"}) {
+    SCOPED_TRACE(line);
+    json r = f.Run(line);
+    EXPECT_FALSE(r["ok"]);
+    EXPECT_FALSE(r["error"].get<std::string>().empty());
+  }
+  json step = f.Run(R"({"cmd":"step","frames":3})");
+  EXPECT_EQ(step["frame"], 3) << "the answer must show the clock after the frames ran";
+  json wait = f.Run(R"({"cmd":"waitReal","ms":1000})");
+  EXPECT_EQ(wait["ran"], 60);
+}
+
+TEST(AutomationSession, WaitingForGameTimeAtTimeScaleZeroFailsInsteadOfHanging) {
+  UiFixture f;
+  kw::Time::SetTimeScale(0.0f);
+  json r = f.Run(R"({"cmd":"wait","seconds":1,"maxFrames":120})");
+  EXPECT_FALSE(r["ok"]);
+  EXPECT_NE(r["error"].get<std::string>().find("time scale 0"), std::string::npos) << r["error"];
+  EXPECT_EQ(f.Run(R"({"cmd":"waitReal","ms":500})")["ran"], 30) << "real time goes on at scale 0";
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "tests/e2e/KerbwatchRun.h"
+
+using nlohmann::json;
+
+namespace {
+// The store as the game sees it before anything runs in a new launch.
+json StoredPrefs(const DataDir& dir) {
+  RunResult r = RunKerbwatch(dir, "--script -", "{\"cmd\":\"prefs\"}\n{\"cmd\":\"quit\"}\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  auto answers = r.Answers();
+  if (answers.empty() || !answers[0].value("ok", false)) {
+    ADD_FAILURE() << r.out << r.err;
+    return json::object();
+  }
+  return answers[0]["prefs"];
+}
+}  // namespace
+
+TEST(Kerbwatch, OneFrameOnAnEmptyDataDirLeavesExactlyAFreshInstall) {
+  DataDir dir;
+  RunResult r = RunKerbwatch(dir, "--headless --seed 3 --frames 1");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json expected = json::parse(R"({
+    "cashPref": {"type": "int", "value": 0},
+    "musicVolume": {"type": "float", "value": 0.3},
+    "effectsVolume": {"type": "float", "value": 1.0},
+    "privacyPolicyShown": {"type": "int", "value": 0},
+    "currentLevelPref": {"type": "int", "value": 0},
+    "Car0": {"type": "int", "value": 1},
+    "fakeLevelPref": {"type": "int", "value": 0},
+    "comingFromSpash": {"type": "int", "value": 1}})");
+  json stored = StoredPrefs(dir);
+  // 0.3 comes back as the nearest 32-bit float; compare it as one.
+  ASSERT_TRUE(stored.contains("musicVolume")) << stored.dump();
+  EXPECT_FLOAT_EQ(stored["musicVolume"]["value"].get<float>(), 0.3f);
+  stored["musicVolume"]["value"] = 0.3;
+  EXPECT_EQ(stored, expected) << stored.dump(1);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/kerbwatch.log"));
+}
+
+TEST(Kerbwatch, TenSecondsAfterLaunchTheFirstEntrysSceneIsActive) {
+  DataDir dir;
+  RunResult r = RunKerbwatch(dir, "--headless --seed 3 --frames 600");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The first catalogue entry is a patrol level: scene 1.
+  EXPECT_NE(r.err.find("ran 600 frames; active scene 1 \"GamePlay\""), std::string::npos) << r.err;
+}
+
+TEST(Kerbwatch, AScriptDrivesTheGameAndEveryErrorIsAnAnswer) {
+  DataDir dir;
+  const std::string script = R"(# notes and blank lines are skipped
+
+{"cmd":"scene","id":1}
+{"cmd":"get","path":"Canvas/LoadingPanel","field":"active"}
+{"cmd":"click","path":"Canvas/LoadingPanel"}
+{"cmd":"setPrefs","values":{"cashPref":250,"bad":"text"}}
+{"cmd":"setPrefs","values":{"cashPref":250,"musicVolume":0.5}}
+{"cmd":"step","frames":1}
+{"cmd":"get","path":"Canvas/LoadingPanel","field":"active"}
+{"cmd":"waitFor","scene":1,"maxFrames":900}
+{"cmd":"step","frames":5}
+{"cmd":"click","path":"HUD/MainMenu/PlayButton"}
+{"cmd":"step","frames":30}
+{"cmd":"get","path":"HUD/MainMenu","field":"active"}
+{"cmd":"prefs","key":"cashPref"}
+{"cmd":"prefs","key":"musicVolume"}
+{"cmd":"prefs","key":"Car7"}
+{"cmd":"deletePrefs","keys":["cashPref"]}
+{"cmd":"prefs","key":"cashPref"}
+{"cmd":"waitReal","ms":500}
+{"cmd":"wait","seconds":0.5}
+{"cmd":"timeScale"}
+{"cmd":"log","since":0}
+{"cmd":"find","name":"no such object"}
+{"cmd":"get","path":"no/such/object"}
+{"cmd":"teleport"}
+not json at all
+{"cmd":"quit"}
+{"cmd":"scene"}
+)";
+  RunResult r = RunKerbwatch(dir, "--script - --seed 5", script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto a = r.Answers();
+  ASSERT_EQ(a.size(), 26u) << r.out;  // one per command; nothing after quit
+
+  EXPECT_EQ(a[0]["id"], 1);
+  EXPECT_EQ(a[0]["index"], 0);
+  EXPECT_EQ(a[1]["value"], false);
+  EXPECT_FALSE(a[2]["ok"]);
+  EXPECT_NE(a[2]["error"].get<std::string>().find("is inactive"), std::string::npos) << a[2];
+  EXPECT_FALSE(a[3]["ok"]) << "a bad entry must reject the whole write";
+  EXPECT_TRUE(a[4]["ok"]);
+  EXPECT_EQ(a[5]["frame"], 1);
+  EXPECT_EQ(a[6]["value"], true) << "the loading panel is up on the first frame after launch";
+  ASSERT_TRUE(a[7]["ok"]) << a[7];
+  EXPECT_TRUE(a[9]["ok"]) << a[9];
+  EXPECT_EQ(a[11]["value"], false) << "Play closes the main menu";
+  EXPECT_EQ(a[12]["value"], 250) << "written keys are what the game reads";
+  EXPECT_EQ(a[13]["type"], "float");
+  EXPECT_EQ(a[13]["value"], 0.5);
+  EXPECT_EQ(a[14]["absent"], true);
+  EXPECT_EQ(a[16]["absent"], true);
+  EXPECT_EQ(a[17]["ran"], 30);  // 500 ms at 60 frames a second
+  EXPECT_TRUE(a[18]["ok"]);
+  EXPECT_TRUE(a[19].contains("timeScale"));
+  ASSERT_TRUE(a[20]["ok"]);
+  EXPECT_FALSE(a[20]["lines"].empty());
+  EXPECT_EQ(a[21]["count"], 0);
+  EXPECT_FALSE(a[22]["ok"]);
+  EXPECT_EQ(a[23]["error"], "unknown command \"teleport\" (\"help\" lists them)");
+  EXPECT_FALSE(a[24]["ok"]);
+  EXPECT_NE(a[24]["error"].get<std::string>().find("not valid JSON"), std::string::npos);
+  EXPECT_TRUE(a[25]["ok"]);
+}
+
+TEST(Kerbwatch, ABadCatalogueStopsTheStartNamingFileAndEntry) {
+  DataDir dir;
+  std::filesystem::create_directories(dir.path() + "/assets");
+  std::ofstream(dir.path() + "/assets/catalogue.json")
+      << R"({"levels":[{"mode":"MainGame","LevelNo":0},{"mode":"Chase","LevelNo":0}]})";
+  RunResult r = RunKerbwatch(dir, "--headless --frames 1 --assets '" + dir.path() + "/assets'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("catalogue.json: levels[1]: unknown mode \"Chase\""), std::string::npos)
+      << r.err;
+}
+
+TEST(Kerbwatch, HelpAndVersion) {
+  DataDir dir;
+  RunResult help = RunKerbwatch(dir, "--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--headless", "--seed", "--data-dir", "--frames", "--script"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  RunResult version = RunKerbwatch(dir, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("kerbwatch ", 0), 0u) << version.out;
+}
