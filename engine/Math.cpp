@@ -189,16 +189,22 @@ std::string FormatFixed(float v, int decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
     return buf;
   }
-  long long r = std::llroundl(scaled);
-  const bool negative = r < 0;
-  unsigned long long u = negative ? static_cast<unsigned long long>(-r) : static_cast<unsigned long long>(r);
-  std::string digits = std::to_string(u);
-  if (decimals > 0) {
-    if (digits.size() <= static_cast<std::size_t>(decimals))
-      digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-  }
-  return negative ? "-" + digits : digits;
+  const long long r = std::llroundl(scaled);
+  unsigned long long u = r < 0 ? 0ull - static_cast<unsigned long long>(r)
+                               : static_cast<unsigned long long>(r);
+  // Digits from the right, the decimal point after `decimals` of them, at least one before it.
+  char buf[48];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  int written = 0;
+  do {
+    if (decimals > 0 && written == decimals) *--p = '.';
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+    ++written;
+  } while (u > 0 || written <= decimals);
+  if (r < 0) *--p = '-';
+  return std::string(p, end);
 }
 
 }  // namespace kw
