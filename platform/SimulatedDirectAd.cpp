@@ -61,11 +61,16 @@ void SimulatedDirectAd::Show() {
         auto ad = self.lock();
         if (ad && !ad->destroyed_) ad->OnAdClosed.Invoke();
       });
-  OnAdOpening.Invoke();
   kw::AdValue value;
   value.valueMicros = static_cast<std::int64_t>(std::llround(p.revenue * 1000000.0));
   value.currencyCode = "USD";
-  OnPaidEvent.Invoke(value);
+  // The opening and the paid impression are reported after the show call has returned.
+  network_->pump().Post(0.0, [self, value] {
+    auto ad = self.lock();
+    if (!ad || ad->destroyed_) return;
+    ad->OnAdOpening.Invoke();
+    ad->OnPaidEvent.Invoke(value);
+  });
 }
 
 void SimulatedDirectAd::Destroy() {

@@ -138,8 +138,12 @@ void SimulatedMediationSdk::ShowAd(kw::MediatedFormat format, const std::string&
         units_[{format, adUnitId}].state = UnitState::Idle;
         OnAdHidden.Invoke(format, info);
       });
-  OnAdDisplayed.Invoke(format, info);
-  OnAdRevenuePaid.Invoke(format, info);
+  // As on a phone, the display and its revenue are reported after the show call has returned.
+  pump_.Post(0.0, [this, alive, format, info] {
+    if (alive.expired()) return;
+    OnAdDisplayed.Invoke(format, info);
+    OnAdRevenuePaid.Invoke(format, info);
+  });
 }
 
 void SimulatedMediationSdk::CreateBanner(const std::string& adUnitId, kw::BannerPosition) {
