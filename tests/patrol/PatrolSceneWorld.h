@@ -59,6 +59,15 @@ class PatrolSceneWorld {
     radar->CaughtTrafficCar(car.gameObject());
   }
 
+  // Plays up to the scan panel: waits for a car ahead, locks it and lets the scan run.
+  TrafficAIManager* ScanACar() {
+    TrafficAIManager* car = nullptr;
+    if (!tw.RunUntil([&] { return (car = CarAhead()) != nullptr; }, 1500)) return nullptr;
+    Lock(*car);
+    tw.RunSeconds(1.9);
+    return car;
+  }
+
   kw::test::TestWorld tw;
 
  private:

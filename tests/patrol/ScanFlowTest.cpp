@@ -1,0 +1,127 @@
+// The enforcement flow on the real scene: warnings, the outcomes and their timing, the seat, the
+// completion rule and the car offer.
+#include "engine_api/Animation.h"
+#include "patrol/CarIdentity.h"
+#include "patrol_hud/MainGameTutorialController.h"
+#include "patrol_hud/UIController.h"
+#include "patrol_hud/UpgradeManager.h"
+#include "tests/patrol/PatrolSceneWorld.h"
+
+namespace {
+bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeInHierarchy(); }
+const std::map<std::string, kw::PrefValue> kFourthDay = {{"fakeLevelPref", 3}, {"currentLevelPref", 2}};
+}  // namespace
+
+TEST(ScanFlow, AStubbornDriverNeedsTwoWarnings) {
+  PatrolSceneWorld scene(kFourthDay);
+  scene.Play();
+  TrafficAIManager* car = scene.ScanACar();
+  ASSERT_NE(car, nullptr);
+  auto* scan = ScanManager::Instance();
+  auto* ui = UIManager::Instance();
+  scan->_PullOverCount = 2;
+  scan->_CheckPullOver();
+  EXPECT_TRUE(Shown(ui->_PA_Bttn));
+  EXPECT_FALSE(Shown(ui->_PullOverBttn));
+  scan->_UsePA();
+  scene.tw.RunSeconds(1.4);
+  EXPECT_TRUE(Shown(ui->PA_Text));
+  scene.tw.RunSeconds(0.2);
+  EXPECT_FALSE(Shown(ui->PA_Text));
+  scan->_UsePA();
+  EXPECT_TRUE(Shown(ui->PullOverPopUp));
+  scene.tw.RunSeconds(0.9);
+  EXPECT_TRUE(Shown(UIController::Instance()->onScanPanel));
+  scene.tw.RunSeconds(0.2);
+  EXPECT_FALSE(Shown(UIController::Instance()->onScanPanel));
+  EXPECT_FALSE(Shown(ui->_PA_Bttn));
+  EXPECT_TRUE(scene.tw.RunUntil([&] { return car->isCaught; }, 300));
+}
+
+TEST(ScanFlow, DriversStopAtOnceOnTheFirstLevel) {
+  PatrolSceneWorld scene({{"fakeLevelPref", 0}, {"currentLevelPref", 0}});
+  EXPECT_TRUE(MainGameTutorialController::isMainGameTutorialLevel());
+  scene.Play();
+  for (int i = 0; i < 2; ++i) {
+    TrafficAIManager* car = scene.ScanACar();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->GetComponent<CarIdentity>()->_CarState, CarIdentity::CarState::Bad);
+    EXPECT_EQ(ScanManager::Instance()->_PullOverCount, 0);
+    ScanManager::Instance()->OnLetGo();
+    scene.tw.RunSeconds(0.5);
+  }
+}
+
+TEST(ScanFlow, AFineDrivesOffAfterOneAndAHalfSecondsAndArrestsLeaveNoRaisedSeat) {
+  PatrolSceneWorld scene(kFourthDay);
+  LevelScript::Instance()->_ArrestPercent = 0.3f;
+  LevelScript::Instance()->_FinePercent = 0.3f;
+  scene.Play();
+  auto* scan = ScanManager::Instance();
+  auto* hud = UIController::Instance();
+  auto pullOver = [&]() -> TrafficAIManager* {
+    TrafficAIManager* car = scene.ScanACar();
+    if (!car) return nullptr;
+    scan->_PullOverCount = 0;
+    scan->_CheckPullOver();
+    return scene.tw.RunUntil([&] { return Shown(hud->actionPanel); }, 600) ? car : nullptr;
+  };
+  TrafficAIManager* fined = pullOver();
+  ASSERT_NE(fined, nullptr);
+  auto* clips = fined->GetComponent<kw::Animation>();
+  scan->OnFineSuspect();
+  EXPECT_FALSE(Shown(hud->actionPanel));
+  scene.tw.RunSeconds(1.45);
+  EXPECT_FALSE(clips->IsPlaying("LetGoCar"));
+  scene.tw.RunSeconds(0.1);
+  EXPECT_TRUE(clips->IsPlaying("LetGoCar"));
+  ASSERT_TRUE(scene.tw.RunUntil([&] { return !fined->isCaught; }, 600));
+  scene.tw.RunSeconds(1.5);
+
+  TrafficAIManager* arrested = pullOver();
+  ASSERT_NE(arrested, nullptr);
+  auto& seat = arrested->GetComponent<CarIdentity>()->_CharacterPos->transform();
+  const float seatY = seat.localPosition().y;
+  scan->onArrestSuspect();
+  EXPECT_NEAR(seat.localPosition().y, seatY + 0.171f, 1e-5f);
+  scene.tw.RunSeconds(3.2);
+  EXPECT_NEAR(seat.localPosition().y, seatY, 1e-5f);
+  EXPECT_FALSE(scan->isSubtractYOffset);
+  EXPECT_NEAR(LevelScript::Instance()->scanAmount(), 0.6f, 1e-5f);
+}
+
+TEST(ScanFlow, AnArrestThatFillsTheBarCompletesTheLevelAfterTrafficIsReleased) {
+  struct Row {
+    const char* name;
+    int catalogueIndex;
+    bool carOwned;
+    bool offer;  // the garage's car offer rather than the level-complete panel
+  } rows[] = {{"first entry, car not owned", 0, false, true},
+              {"first entry, car owned", 0, true, false},
+              {"later entry with an offer set", 2, false, false}};
+  for (const Row& r : rows) {
+    std::map<std::string, kw::PrefValue> stored = {{"fakeLevelPref", 5}, {"currentLevelPref", r.catalogueIndex}};
+    if (r.carOwned) stored["Car1"] = 1;
+    PatrolSceneWorld scene(stored);
+    auto* level = LevelScript::Instance();
+    level->showCarUnlockPanelOnLevelEnd = true;
+    level->carNumLevelEnd = 1;
+    level->_ArrestPercent = 1.0f;
+    scene.Play();
+    TrafficAIManager* car = scene.ScanACar();
+    ASSERT_NE(car, nullptr) << r.name;
+    auto* scan = ScanManager::Instance();
+    scan->_PullOverCount = 0;
+    scan->_CheckPullOver();
+    ASSERT_TRUE(scene.tw.RunUntil([&] { return Shown(UIController::Instance()->actionPanel); }, 600)) << r.name;
+    scan->onArrestSuspect();
+    scene.tw.RunSeconds(2.1);
+    EXPECT_FALSE(car->isCaught) << r.name;
+    EXPECT_FALSE(RaycastMain::Instance()->isRayEnabled) << r.name;
+    EXPECT_FALSE(PlayerMovement::Active()->_CanControl) << r.name;
+    EXPECT_TRUE(TrafficSpawner::Instance()->_carsAIRef[0]->IsActive) << r.name;
+    const bool completed = kw::PlayerPrefs::GetInt("fakeLevelPref") == 6;
+    EXPECT_EQ(completed, !r.offer) << r.name;
+    EXPECT_EQ(Shown(UpgradeManager::Instance()->carUnlockPanelLevelComplete), r.offer) << r.name;
+  }
+}
