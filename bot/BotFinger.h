@@ -1,0 +1,88 @@
+#pragma once
+// The bot's only way into the game: automation commands answered in-process, exactly as a script
+// on a pipe would send them. It taps and drags on screen points and UI objects, waits, and reads
+// what is on screen (which panels show, texts, fills, sprites, positions), the store and the log.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/automation/AutomationSession.h"
+#include "engine/automation/CommandRegistry.h"
+
+namespace kw {
+class World;
+}
+
+// A command the game refused where the bot cannot go on (an answer with "ok": false that the bot
+// did not expect).
+class BotCommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct BotPoint {
+  float x = 0, y = 0;
+};
+
+struct BotRect {
+  float x = 0, y = 0, width = 0, height = 0;
+  BotPoint At(float fx, float fy) const { return {x + width * fx, y + height * fy}; }
+};
+
+class BotFinger {
+ public:
+  explicit BotFinger(kw::World& world);
+
+  // One command; the answer as the game gave it (errors are answers with "ok": false).
+  nlohmann::json Do(const nlohmann::json& request);
+  // One command that must succeed; throws BotCommandError with the game's reason otherwise.
+  nlohmann::json Must(const nlohmann::json& request);
+
+  // Time.
+  void Frames(int n);
+  bool WaitSeconds(double gameSeconds);  // false when game time does not move (paused)
+  double gameTime() const { return gameTime_; }
+  long long frame() const { return frame_; }
+  bool quit() const { return quit_; }
+
+  // Reading the screen.
+  int Scene();
+  bool Exists(const std::string& path);
+  bool Active(const std::string& path);  // shown: active with every parent
+  std::string Text(const std::string& path);
+  std::string Sprite(const std::string& path);
+  double Fill(const std::string& path);
+  bool Interactable(const std::string& path);
+  std::optional<BotRect> ScreenRect(const std::string& path);
+  std::optional<nlohmann::json> Field(const std::string& path, const std::string& field);
+
+  // Touching the screen. Tap returns "" when the tap landed, or the game's reason why it could
+  // not (inactive, covered, not interactable, no area yet).
+  std::string Tap(const std::string& path);
+  // Finger down/move/up at a point, then `frames` frames; answers the path under the finger.
+  std::string Down(BotPoint p, int frames = 1);
+  std::string Move(BotPoint p, int frames = 1);
+  std::string Up(BotPoint p, int frames = 1);
+
+  // The store and the log, for the report.
+  std::optional<int> PrefInt(const std::string& key);
+  std::size_t LogMark();
+  nlohmann::json LogSince(std::size_t mark);
+
+  // The full-screen ad on screen, if any (null when the services are not installed).
+  nlohmann::json Ad();
+  bool CloseAd();
+  bool hasServiceCommands() const { return services_; }
+
+ private:
+  void Track(const nlohmann::json& answer);
+  std::string PointerAt(const char* action, BotPoint p, int frames);
+
+  kw::automation::CommandRegistry registry_;
+  kw::automation::AutomationSession session_;
+  bool services_ = false;
+  double gameTime_ = 0;
+  long long frame_ = 0;
+  bool quit_ = false;
+};

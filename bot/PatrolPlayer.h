@@ -1,0 +1,78 @@
+#pragma once
+// Plays one highway patrol level as a player would: waits out the loading screen, presses Play,
+// sweeps the radar until a car locks, waits for the scan, then deals with the driver on the scan,
+// action, fine and licence panels; takes or doubles the level reward, answers chase and car
+// offers, watches the rewarded ads it asked for, and hands back once the next level's scene is up.
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+#include "bot/Bot.h"
+#include "bot/BotFinger.h"
+#include "bot/BotTally.h"
+#include "bot/DriverJudge.h"
+#include "bot/RadarSweep.h"
+
+// The bot could not get on: the level did not finish in time, or the game refused a step.
+class BotStuck : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class PatrolPlayer {
+ public:
+  PatrolPlayer(BotFinger& finger, const BotOptions& options, BotTally& tally, std::ostream& out);
+
+  // Plays the patrol level on screen until its reward is taken and a new scene has come up.
+  // `shownLevel` only labels the bot's own lines. Throws BotStuck.
+  void PlayLevel(int shownLevel);
+  // A one-line account of what is on screen now, for reports.
+  std::string Look();
+
+ private:
+  bool TakeTurn();  // one look and one action; true once the level is over
+  bool OnAd();
+  void OnLevelComplete();
+  void OnCarOffer();
+  void OnLicencePanel();
+  void OnFinePanel();
+  void OnActionPanel();
+  void OnScanPanel();
+  void OnChaseOffer();
+  void Aim();
+
+  // Taps a button, retrying while it is still popping in, covered or not yet switched on; false
+  // when it never took the tap within `maxFrames`.
+  bool TapWhenReady(const std::string& path, int maxFrames = 180);
+  // After asking for a rewarded ad: waits for it and watches it to the end. False when no ad came.
+  bool WatchRewardedAd();
+  bool ReticleWide();
+  bool Usable(const std::string& path);
+  bool WantsChase();
+  void Say(const std::string& line);
+  void Wait(int frames);
+
+  BotFinger& finger_;
+  const BotOptions& options_;
+  BotTally& tally_;
+  std::ostream& out_;
+  DriverJudge judge_;
+  RadarSweep sweep_;
+
+  int level_ = 0;
+  int chaseOffersSeen_ = 0;
+  int carOffersSeen_ = 0;
+  int finesWritten_ = 0;
+  // Per encounter and per level.
+  bool scanDecided_ = false;
+  ScanChoice scanChoice_ = ScanChoice::PullOver;
+  bool actionDecided_ = false;
+  DriverStanding standing_ = DriverStanding::Unknown;
+  LicenceVerdict licenceVerdict_ = LicenceVerdict::Approve;
+  bool licenceJudged_ = false;
+  bool chaseOfferAnswered_ = false;
+  bool chaseRunning_ = false;
+  bool playPressed_ = false;
+  bool rewardTaken_ = false;
+  bool carOfferAnswered_ = false;
+};
