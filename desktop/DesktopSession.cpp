@@ -1,0 +1,250 @@
+#include "desktop/DesktopSession.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "backends/imgui_impl_opengl3.h"
+#include "desktop/AdOverlay.h"
+#include "desktop/AudioOutput.h"
+#include "desktop/DebugOverlay.h"
+#include "desktop/DesktopWindow.h"
+#include "desktop/FontBank.h"
+#include "desktop/GlApi.h"
+#include "desktop/InputBridge.h"
+#include "desktop/Picture.h"
+#include "desktop/SceneRenderer.h"
+#include "desktop/UiDrawer.h"
+#include "desktop/WorldTextRenderer.h"
+#include "engine_api/Application.h"
+#include "engine_api/Audio.h"
+#include "engine_api/Debug.h"
+#include "engine_api/UI.h"
+#include "engine_api/World.h"
+#include "engine_api/services/Services.h"
+#include "imgui.h"
+
+namespace kw::desktop {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double Seconds(Steady::duration d) { return std::chrono::duration<double>(d).count(); }
+
+std::string ScreenshotName(const std::string& dir) {
+  char stamp[64];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(stamp, sizeof stamp, "kerbwatch-%Y%m%d-%H%M%S.png", std::localtime(&now));
+  return dir.empty() ? std::string(stamp) : dir + "/" + stamp;
+}
+
+// Everything that lives while the window is open, torn down in reverse order (GL objects
+// before the context, the context before the window).
+struct Frontend {
+  DesktopWindow window;
+  ImGuiContext* imgui = nullptr;
+  bool imguiGl = false;
+  FontBank fonts;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<WorldTextRenderer> texts;
+  std::unique_ptr<UiDrawer> ui;
+  std::unique_ptr<AdOverlay> ad;
+  std::unique_ptr<DebugOverlay> overlay;
+  AudioOutput audio;
+  InputBridge input;
+
+  ~Frontend() {
+    audio.Close();
+    texts.reset();
+    scene.reset();
+    if (imguiGl) ImGui_ImplOpenGL3_Shutdown();
+    if (imgui) ImGui::DestroyContext(imgui);
+  }
+};
+
+}  // namespace
+
+struct DesktopSession::Impl {
+  Impl(World& w, const DesktopOptions& o) : world(w), options(o) {}
+  World& world;
+  DesktopOptions options;
+  Frontend fe;
+  DesktopStats stats;
+  bool open = false;
+  bool wantShot = false;
+  std::string shotPath;
+  bool lastFrame = false;
+  double renderSeconds = 0;
+  int width = 1, height = 1;
+  double sumFrame = 0, sumRender = 0, secondSum = 0, secondWorst = 0;
+  long long secondFrames = 0;
+  Steady::time_point secondStart, previous;
+
+  std::shared_ptr<AdScreen> adScreen() const { return world.services().adScreen; }
+  void Draw();
+};
+
+DesktopSession::DesktopSession(World& world, const DesktopOptions& options)
+    : impl_(std::make_unique<Impl>(world, options)) {}
+
+DesktopSession::~DesktopSession() {
+  if (impl_->open) impl_->world.SetRenderCallback({});
+}
+
+int DesktopSession::Open() {
+  Impl& s = *impl_;
+  Frontend& fe = s.fe;
+  s.world.MakeCurrent();
+  WindowConfig wc;
+  wc.width = s.options.width;
+  wc.height = s.options.height;
+  wc.fullscreen = s.options.fullscreen;
+  wc.vsync = s.options.vsync;
+  wc.frameCap = s.options.frameCap;
+  wc.hidden = s.options.hiddenWindow;
+  wc.title = s.options.title;
+  if (!fe.window.Open(wc)) {
+    Debug::LogError(fe.window.error());
+    return 2;
+  }
+  fe.imgui = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  fe.fonts.Load();
+  if (!fe.fonts.warning().empty()) Debug::LogWarning(fe.fonts.warning());
+  fe.imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+  fe.scene = std::make_unique<SceneRenderer>();
+  fe.texts = std::make_unique<WorldTextRenderer>(fe.fonts);
+  if (!fe.imguiGl || !fe.scene->Init() || !fe.texts->Init()) {
+    Debug::LogError("The renderer could not start: " +
+                    (fe.scene->error().empty() ? fe.texts->error() : fe.scene->error()));
+    return 3;
+  }
+  fe.ui = std::make_unique<UiDrawer>(fe.fonts);
+  fe.ad = std::make_unique<AdOverlay>(fe.fonts);
+  fe.overlay = std::make_unique<DebugOverlay>(fe.fonts);
+  fe.overlay->visible = s.options.debugOverlay;
+
+  if (!fe.audio.Open(AudioSystem::Of(s.world))) Debug::LogWarning("No sound: " + fe.audio.note());
+  else if (!fe.audio.note().empty()) Debug::Log(fe.audio.note());
+
+  EventSystem::Of(s.world);
+  s.width = std::max(1, fe.window.pixelWidth());
+  s.height = std::max(1, fe.window.pixelHeight());
+  // Phase 9 of the world's frame, so routines waiting for the end of the frame see it drawn.
+  s.world.SetRenderCallback([&s] { s.Draw(); });
+  s.open = true;
+  s.secondStart = s.previous = Steady::now();
+  return 0;
+}
+
+void DesktopSession::Impl::Draw() {
+  const auto t0 = Steady::now();
+  ImGuiIO& io = ImGui::GetIO();
+  fe.scene->Render(world, width, height, fe.texts.get());
+  ImGui_ImplOpenGL3_NewFrame();
+  io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+  io.DisplayFramebufferScale = ImVec2(1, 1);
+  io.DeltaTime = 1.0f / 60.0f;
+  ImGui::NewFrame();
+  // The scene's UI tree, then the frontend's own layers over it.
+  fe.ui->Draw(world, *ImGui::GetBackgroundDrawList());
+  ImDrawList& top = *ImGui::GetForegroundDrawList();
+  fe.ad->Draw(top, adScreen(), static_cast<float>(width), static_cast<float>(height));
+  fe.overlay->Draw(top, world, fe.scene->stats());
+  ImGui::Render();
+  glViewport(0, 0, width, height);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (const int errors = DrainGlErrors()) {
+    if (stats.glErrors == 0) Debug::LogError("OpenGL reported an error while drawing");
+    stats.glErrors += errors;
+  }
+  if (wantShot) {
+    const Picture pic = Picture::ReadFramebuffer(width, height);
+    if (pic.WritePng(shotPath)) {
+      Debug::Log("Screenshot written to " + shotPath);
+      if (shotPath == options.screenshotPath) stats.screenshotWritten = true;
+    } else {
+      Debug::LogError("Screenshot could not be written to " + shotPath);
+    }
+    wantShot = false;
+  }
+  renderSeconds = Seconds(Steady::now() - t0);
+}
+
+bool DesktopSession::Step() {
+  Impl& s = *impl_;
+  if (!s.open) return false;
+  Frontend& fe = s.fe;
+  FrontendActions actions;
+  fe.input.ClearFrameFlags();
+  int winW = 1, winH = 1;
+  SDL_GetWindowSize(fe.window.sdl(), &winW, &winH);
+  s.width = std::max(1, fe.window.pixelWidth());
+  s.height = std::max(1, fe.window.pixelHeight());
+  fe.input.SetPixelScale(static_cast<float>(s.width) / std::max(1, winW),
+                         static_cast<float>(s.height) / std::max(1, winH));
+  fe.input.SetPointerBlocked(fe.ad->Showing(s.adScreen()));
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) fe.input.HandleEvent(s.world, e, actions);
+  if (fe.input.pointerBlocked() && fe.input.clickedThisFrame())
+    fe.ad->Click(s.adScreen(), fe.input.mousePosition(), static_cast<float>(s.width),
+                 static_cast<float>(s.height));
+  if (actions.toggleFullscreen) fe.window.ToggleFullscreen();
+  if (actions.toggleOverlay) fe.overlay->visible = !fe.overlay->visible;
+  if (actions.screenshot) {
+    s.wantShot = true;
+    s.shotPath = ScreenshotName(s.options.screenshotDir);
+  }
+  if (actions.quit || Application::quitRequested()) s.lastFrame = true;
+  const bool finalCount = s.options.frames > 0 && s.stats.frames + 1 >= s.options.frames;
+  if ((finalCount || s.lastFrame) && !s.options.screenshotPath.empty()) {
+    s.wantShot = true;
+    s.shotPath = s.options.screenshotPath;
+  }
+
+  Screen::SetSize(s.width, s.height);
+  fe.input.BeforeFrame(s.world);
+  s.renderSeconds = 0;
+  s.world.Frame();
+  fe.window.Present();
+
+  const auto now = Steady::now();
+  const double frame = Seconds(now - s.previous);
+  s.previous = now;
+  ++s.stats.frames;
+  s.sumFrame += frame;
+  s.sumRender += s.renderSeconds;
+  s.stats.worstFrameMs = std::max(s.stats.worstFrameMs, frame * 1000.0);
+  fe.overlay->AddFrame(frame, s.renderSeconds);
+  s.secondSum += frame;
+  s.secondWorst = std::max(s.secondWorst, frame);
+  ++s.secondFrames;
+  if (s.options.logFrameTimes && Seconds(now - s.secondStart) >= 1.0) {
+    char line[160];
+    std::snprintf(line, sizeof line, "frame time: mean %.2f ms, worst %.2f ms over %lld frames",
+                  s.secondSum / s.secondFrames * 1000.0, s.secondWorst * 1000.0, s.secondFrames);
+    Debug::Log(line);
+    s.secondStart = now;
+    s.secondSum = s.secondWorst = 0;
+    s.secondFrames = 0;
+  }
+  return !(finalCount || s.lastFrame);
+}
+
+DesktopStats DesktopSession::stats() const {
+  DesktopStats out = impl_->stats;
+  if (out.frames > 0) {
+    out.meanFrameMs = impl_->sumFrame / out.frames * 1000.0;
+    out.meanRenderMs = impl_->sumRender / out.frames * 1000.0;
+  }
+  return out;
+}
+
+}  // namespace kw::desktop
