@@ -22,6 +22,10 @@ void Pulse(const kw::Ref<kw::Button>& b) {
 
 void MainGameTutorialController::Awake() { isMainGameTutorialLevel() = true; }
 
+// A lesson that leaves with its scene before the arrest (the level ended some other way) must not
+// hand bad drivers to the next level.
+void MainGameTutorialController::OnDestroy() { isMainGameTutorialLevel() = false; }
+
 void MainGameTutorialController::OnEnable() {
   UIManager::GameStart().Add(this, [this] { OnGamePlayed(); });
 }

@@ -32,6 +32,7 @@ class MainGameTutorialController : public SceneSingleton<MainGameTutorialControl
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void OnDestroy() override;
 
   void TutText(const std::string& text);
   void OnGamePlayed();

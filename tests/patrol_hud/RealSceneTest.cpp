@@ -1,0 +1,90 @@
+// The HUD inside the real game: start scene, the patrol scene's world and HUD, an encounter from
+// the scan to the arrest on the first level, and the level end from its panel to the next level.
+#include <gtest/gtest.h>
+
+#include "engine_api/PlayerPrefs.h"
+#include "engine_api/SceneManager.h"
+#include "patrol/LevelScript.h"
+#include "patrol/ScanManager.h"
+#include "patrol/TrafficSpawner.h"
+#include "patrol/AIController.h"
+#include "patrol_hud/MainGameTutorialController.h"
+#include "patrol_hud/UIController.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelCatalogue.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class RealGame {
+ public:
+  RealGame() : tw({.seed = 3, .fps = 60.0, .scenes = MakeGameScenes(GameLevelCatalogue()), .store = nullptr}) {
+    kw::SceneManager::LoadScene(0);
+    EXPECT_TRUE(tw.RunUntil([] { return kw::SceneManager::GetActiveSceneBuildIndex() == 1; }, 600));
+    tw.RunSeconds(4.0);  // the loading panel of the first launch
+  }
+  kw::GameObject* Find(const char* path) { return tw->Find(path); }
+  bool Shown(const char* path) {
+    kw::GameObject* go = Find(path);
+    return go && go->activeInHierarchy();
+  }
+  bool Click(const char* path) {
+    kw::GameObject* go = Find(path);
+    auto* b = go && go->activeInHierarchy() ? go->GetComponent<kw::Button>() : nullptr;
+    return b && b->Press();
+  }
+  kw::test::TestWorld tw;
+};
+
+TEST(RealScene, FirstLevelLessonFromScanToArrest) {
+  RealGame g;
+  EXPECT_TRUE(g.Shown("HUD/MainMenu"));
+  EXPECT_FALSE(g.Shown("HUD/LoadingPanel"));
+  EXPECT_TRUE(MainGameTutorialController::isMainGameTutorialLevel());
+  ASSERT_TRUE(g.Click("HUD/MainMenu/PlayButton"));
+  g.tw.RunSeconds(3.0);
+  EXPECT_TRUE(g.Shown("HUD/Gameplay"));
+
+  // Lock the nearest traffic car as the radar would.
+  TrafficSpawner* spawner = TrafficSpawner::Instance();
+  ASSERT_TRUE(spawner);
+  AIController* target = nullptr;
+  for (auto& car : spawner->_carsAIRef)
+    if (car && car->gameObject().activeInHierarchy()) target = car.Get();
+  ASSERT_TRUE(target);
+  ScanManager::Instance()->caughtTrafficCar(target->gameObject());
+  ASSERT_TRUE(g.tw.RunUntil([&] { return g.Shown("HUD/ScanPanel"); }, 300));
+  EXPECT_FALSE(g.Find("HUD/ScanPanel/Details/PromptBG/Prompt1")->GetComponent<kw::Text>()->text.empty());
+  EXPECT_FALSE(g.Find("HUD/ScanPanel/Buttons/ReleaseButton")->GetComponent<kw::Button>()->interactable);
+  ASSERT_TRUE(g.Click("HUD/ScanPanel/Buttons/PullOverButton"));
+  ASSERT_TRUE(g.tw.RunUntil([&] { return g.Shown("HUD/ActionPanel"); }, 900));
+  g.tw.RunSeconds(0.6);  // the blocks pop in
+  EXPECT_EQ(g.Find("HUD/ActionPanel/Buttons")->transform().localScale().x, 1.0f);
+  EXPECT_FALSE(g.Find("HUD/ActionPanel/Buttons/FineButton")->GetComponent<kw::Button>()->interactable);
+  ASSERT_TRUE(g.Click("HUD/ActionPanel/Buttons/ArrestButton"));
+  EXPECT_FALSE(MainGameTutorialController::isMainGameTutorialLevel());
+  EXPECT_TRUE(g.Find("HUD/ActionPanel/Buttons/FineButton")->GetComponent<kw::Button>()->interactable);
+  ASSERT_TRUE(g.tw.RunUntil([&] { return g.Shown("HUD/Gameplay"); }, 900));
+  EXPECT_GT(LevelScript::Instance()->_ScanAmount, 0.0f);
+}
+
+TEST(RealScene, LevelEndPaysAndLoadsTheNextEntry) {
+  RealGame g;
+  ASSERT_TRUE(g.Click("HUD/MainMenu/PlayButton"));
+  UIController* ui = UIController::Instance();
+  const int earned = ui->earnedCash;
+  ui->OnLevelCompleted_();
+  g.tw.Frames(2);
+  EXPECT_TRUE(g.Shown("HUD/LevelComplete"));
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 1);
+  ASSERT_TRUE(g.Click("HUD/LevelComplete/NoThanksButton"));
+  ASSERT_TRUE(g.tw.RunUntil([&] { return UIController::Instance() != ui; }, 600));
+  g.tw.RunSeconds(2.0);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), earned);
+  EXPECT_EQ(UIController::Instance()->cashText->text, std::to_string(earned));
+  EXPECT_EQ(g.Find("HUD/Day/DayText")->GetComponent<kw::Text>()->text, "2");
+  EXPECT_TRUE(g.Shown("HUD/MainMenu"));
+  EXPECT_FALSE(MainGameTutorialController::isMainGameTutorialLevel());
+}
+
+}  // namespace
