@@ -4,6 +4,7 @@
 #include "engine_api/Audio.h"
 #include "patrol_hud/AnimationEventCaller.h"
 #include "patrol_hud/UIController.h"
+#include "presentation/QualityCheck.h"
 #include "presentation/SoundManager.h"
 #include "presentation/UIScaleAnimation.h"
 #include "scenes/hud/HudWidgets.h"
@@ -136,6 +137,7 @@ void BuildMoods(kw::World& world, kw::GameObject* root, UIController* ui) {
 SharedHud BuildSharedHud(kw::World& world, const HudContent& content) {
   SharedHud out;
   out.sound = BuildSound(world);
+  world.CreateGameObject("QualityCheck")->AddComponent<QualityCheck>();
 
   kw::GameObject* root = world.CreateGameObject("HUD");
   kw::RectTransform::Ensure(*root);

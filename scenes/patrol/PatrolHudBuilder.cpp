@@ -1,5 +1,6 @@
 #include "engine_api/World.h"
 #include "patrol_hud/UIManager.h"
+#include "presentation/PostEffectActivater.h"
 #include "scenes/hud/HudContent.h"
 #include "scenes/hud/SharedHud.h"
 #include "scenes/patrol/HudPatrolParts.h"
@@ -27,4 +28,8 @@ void BuildPatrolHud(kw::World& world) {
   BuildHudMenus(world, hud);
   BuildHudGarage(world, hud, content);
   BuildHudTutorial(world, hud);
+
+  // Roomy devices get the post-processing on the road camera.
+  if (kw::GameObject* camera = world.Find("MainCamera"))
+    camera->AddComponent<PostEffectActivater>()->postEffectProfile = "Default";
 }
