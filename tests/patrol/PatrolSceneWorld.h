@@ -12,6 +12,7 @@
 #include "engine_api/SceneManager.h"
 #include "engine_api/Transform.h"
 #include "engine_api/World.h"
+#include "frame/GameController.h"
 #include "patrol/AIController.h"
 #include "patrol/CarIdentity.h"
 #include "patrol/LevelScript.h"
@@ -20,6 +21,8 @@
 #include "patrol/ScanManager.h"
 #include "patrol/TrafficAIManager.h"
 #include "patrol/TrafficSpawner.h"
+#include "engine_api/UI.h"
+#include "patrol_hud/UIController.h"
 #include "patrol_hud/UIManager.h"
 #include "scenes/SceneBuilders.h"
 #include "tests/support/TestWorld.h"
@@ -31,12 +34,20 @@ class PatrolSceneWorld {
     kw::InstallEngineLayers(*tw);
     for (auto& [key, value] : stored) tw.store->Set(key, value);
     tw.AddScene(1, "GamePlay", [](kw::World& w) { BuildPatrolScene(w); });
-    kw::SceneManager::LoadScene(1);
-    tw.Frames(3);
+    // The level controller that routes the catalogue: every patrol level content in order.
+    kw::GameObject* frame = tw->CreateGameObject("GameController");
+    auto* controller = frame->AddComponent<GameController>();
+    controller->loadingDelayTime = 0;
+    for (int i = 0; i < 8; ++i) controller->AllLevelsData.push_back(Level{1, i});
+    tw.RunUntil([] { return LevelScript::Instance() != nullptr; }, 30);
+    tw.Frames(2);
   }
 
+  // Presses the main menu's Play button.
   void Play() {
-    UIManager::GameStart().Invoke();
+    auto* hud = UIController::Instance();
+    ASSERT_TRUE(hud && hud->playButton);
+    ASSERT_TRUE(hud->playButton->GetComponent<kw::Button>()->Press());
     tw.Frames(1);
   }
 
