@@ -11,7 +11,11 @@ TEST(PatrolScene, StartsTheLevelAndTrafficFlows) {
   EXPECT_TRUE(scene.tw.Logged("came here 1"));
   ASSERT_NE(LevelScript::Instance(), nullptr);
   ASSERT_NE(PlayerMovement::Active(), nullptr);
-  scene.tw.RunSeconds(12);
+  scene.tw.RunSeconds(16);
+  // The car has driven onto the patch ahead, which sent the one it started on forward.
+  EXPECT_EQ(scene.tw.CountLogged("PatchShifted"), 1u);
+  auto* env = EnvironmentManager::Instance();
+  EXPECT_GT(env->_PatchB->transform().position().z, env->_PatchA->transform().position().z);
   auto* spawner = TrafficSpawner::Instance();
   ASSERT_NE(spawner, nullptr);
   EXPECT_EQ(spawner->carPool.size(), 12u);
