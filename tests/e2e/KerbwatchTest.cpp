@@ -136,3 +136,20 @@ TEST(Kerbwatch, HelpAndVersion) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("kerbwatch ", 0), 0u) << version.out;
 }
+
+TEST(Kerbwatch, TheSameSeedReplaysTheSameRun) {
+  const std::string script =
+      "{\"cmd\":\"waitFor\",\"scene\":1}\n{\"cmd\":\"click\",\"path\":\"HUD/MainMenu/PlayButton\"}\n"
+      "{\"cmd\":\"step\",\"frames\":1200}\n{\"cmd\":\"log\",\"since\":0}\n";
+  auto logOf = [&](const char* seed) {
+    DataDir dir;
+    RunResult r = RunKerbwatch(dir, std::string("--script - --seed ") + seed, script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto answers = r.Answers();
+    return answers.size() == 4 ? answers[3]["lines"] : json();
+  };
+  const json first = logOf("42");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(logOf("42"), first);
+  EXPECT_NE(logOf("43"), first) << "the seed must reach the game's random numbers";
+}
