@@ -244,15 +244,15 @@ kw::Image* FadeImage(const kw::Ref<kw::GameObject>& fade) {
 }
 }  // namespace
 
-kw::Coroutine UIController::FadeIn() {
-  SetActive(fade, true);
+// Blends the fade image's alpha to `alpha` over half a second. It counts unscaled time, but once
+// per physics step, so it slows with the time scale and halts in a pause.
+kw::Coroutine UIController::FadeTo(float alpha) {
   kw::Image* image = FadeImage(fade);
   if (!image) co_return;
   kw::Ref<kw::Image> img(image);
   const kw::Color from = image->color;
   kw::Color to = from;
-  to.a = 1.0f;
-  // Counts unscaled time, but once per physics step, so it slows with the time scale.
+  to.a = alpha;
   float elapsed = 0.0f;
   while (elapsed < 0.5f) {
     co_await kw::NextFixedUpdate{};
@@ -261,21 +261,14 @@ kw::Coroutine UIController::FadeIn() {
   }
 }
 
+kw::Coroutine UIController::FadeIn() {
+  SetActive(fade, true);
+  co_await StartCoroutine(FadeTo(1.0f));
+}
+
 kw::Coroutine UIController::FadeOut() {
   co_await kw::WaitForSeconds{1.0f};
-  kw::Image* image = FadeImage(fade);
-  if (image) {
-    kw::Ref<kw::Image> img(image);
-    const kw::Color from = image->color;
-    kw::Color to = from;
-    to.a = 0.0f;
-    float elapsed = 0.0f;
-    while (elapsed < 0.5f) {
-      co_await kw::NextFixedUpdate{};
-      elapsed += kw::Time::unscaledDeltaTime();
-      if (img) img->color = kw::Lerp(from, to, elapsed / 0.5f);
-    }
-  }
+  co_await StartCoroutine(FadeTo(0.0f));
   SetActive(fade, false);
 }
 

@@ -164,6 +164,7 @@ class UIController : public SceneSingleton<UIController> {
   kw::Coroutine LevelCompleteSequence();
   kw::Coroutine FadeIn();
   kw::Coroutine FadeOut();
+  kw::Coroutine FadeTo(float alpha);
   void SetFineText(const kw::Ref<kw::Text>& text);
 
   bool fineHandlerRegistered_ = false;

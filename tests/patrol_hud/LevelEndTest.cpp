@@ -41,12 +41,12 @@ TEST(LevelEnd, NoThanksPaysThePlainRewardAndLoadsTheNextLevel) {
   EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 1) << "advanced as the panel opens";
   EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), 1);
   ASSERT_TRUE(w.Click("HUD/LevelComplete/NoThanksButton"));
-  UIController* before = UIController::Instance();
+  kw::Ref<UIController> before(UIController::Instance());
   w.tw.RunSeconds(1.3);
   EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), earned);
-  EXPECT_EQ(UIController::Instance(), before) << "the next level loads only after 1500 ms";
+  EXPECT_TRUE(before) << "the next level loads only after 1500 ms";
   w.tw.RunSeconds(0.5);
-  EXPECT_NE(UIController::Instance(), before);
+  EXPECT_FALSE(before) << "the scene was loaded anew";
 }
 
 TEST(LevelEnd, CompletingTheLastEntryWrapsButTheShownNumberKeepsGrowing) {
@@ -163,5 +163,24 @@ INSTANTIATE_TEST_SUITE_P(
                       MoodCase{1, 2, "AvgMood", "badDriverMoodText"},
                       MoodCase{2, 2, "GoodMood", "goodMoodtext"}, MoodCase{3, 0, "", ""},
                       MoodCase{0, 3, "", ""}));
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenFade, CoversThenClearsAndHides) {
+  HudWorld w;
+  kw::Image* image = w.Find("HUD/Fade/Image")->GetComponent<kw::Image>();
+  w.ui().FadeInFadeOut();
+  EXPECT_TRUE(w.Shown("HUD/Fade"));
+  w.tw.RunSeconds(0.3);
+  EXPECT_GT(image->color.a, 0.2f);
+  EXPECT_LT(image->color.a, 1.0f);
+  w.tw.RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(image->color.a, 1.0f) << "covered, and it stays covered until the second is up";
+  w.tw.RunSeconds(1.0);
+  EXPECT_FALSE(w.Shown("HUD/Fade"));
+  EXPECT_FLOAT_EQ(image->color.a, 0.0f);
+}
 
 }  // namespace

@@ -72,13 +72,14 @@ TEST(RealScene, LevelEndPaysAndLoadsTheNextEntry) {
   RealGame g;
   ASSERT_TRUE(g.Click("HUD/MainMenu/PlayButton"));
   UIController* ui = UIController::Instance();
+  kw::Ref<UIController> old(ui);
   const int earned = ui->earnedCash;
   ui->OnLevelCompleted_();
   g.tw.Frames(2);
   EXPECT_TRUE(g.Shown("HUD/LevelComplete"));
   EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 1);
   ASSERT_TRUE(g.Click("HUD/LevelComplete/NoThanksButton"));
-  ASSERT_TRUE(g.tw.RunUntil([&] { return UIController::Instance() != ui; }, 600));
+  ASSERT_TRUE(g.tw.RunUntil([&] { return !old && UIController::Instance(); }, 600));
   g.tw.RunSeconds(2.0);
   EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), earned);
   EXPECT_EQ(UIController::Instance()->cashText->text, std::to_string(earned));
