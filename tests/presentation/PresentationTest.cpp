@@ -8,6 +8,7 @@
 #include "presentation/QualityCheck.h"
 #include "presentation/SlowTime.h"
 #include "presentation/SoundManager.h"
+#include "presentation/TurnOnOffOnEnableDisable.h"
 #include "presentation/UIScaleAnimation.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/hud/SharedHud.h"
@@ -147,6 +148,30 @@ TEST(SlowTime, ZoneOnThenOffLeavesNormalSpeed) {
   EXPECT_FLOAT_EQ(kw::Time::timeScale(), 0.3f);
   zone->SetActive(false);
   EXPECT_FLOAT_EQ(kw::Time::timeScale(), 1.0f);
+}
+
+TEST(TurnOnOffOnEnableDisable, DelayedSwitchLandsEvenAfterTheObjectWentOffAgain) {
+  kw::test::TestWorld tw;
+  kw::GameObject* lamp = tw->CreateGameObject("Lamp");
+  lamp->SetActive(false);
+  kw::GameObject* sw = tw->CreateGameObject("Switch");
+  sw->SetActive(false);
+  auto* t = sw->AddComponent<TurnOnOffOnEnableDisable>();
+  t->object_ = lamp;
+  t->useOnEnable = t->onEnableState = true;
+  t->useDelay = true;
+  t->delayTime = 500;
+  sw->SetActive(true);
+  sw->SetActive(false);
+  tw.RunSeconds(0.45);
+  EXPECT_FALSE(lamp->activeSelf());
+  tw.RunSeconds(0.1);
+  EXPECT_TRUE(lamp->activeSelf()) << "the pending switch still lands";
+
+  lamp->SetActive(false);
+  t->useDelay = false;
+  sw->SetActive(true);
+  EXPECT_TRUE(lamp->activeSelf()) << "without a delay the switch is immediate";
 }
 
 TEST(QualityCheck, MemoryBoundsPickLevelAndFlags) {
