@@ -62,11 +62,10 @@ kw::GameObject& Patch(kw::GameObject& envRoot, const std::string& name, Look loo
             c.ground);
   WorldMesh(patch, "GroundLeft", kw::PrimitiveType::Cube, kw::Vec3(-65.0f, -0.1f, mid), kw::Vec3(85.0f, 0.1f, length),
             c.ground);
-  // Dashed lines between the lanes.
+  // The lines between the lanes: one strip each, drawn dashed by its material.
   for (float x : {-10.25f, -14.75f})
-    for (float dz = 5.0f; dz < length; dz += 12.0f)
-      WorldMesh(patch, "Dash", kw::PrimitiveType::Cube, kw::Vec3(x, 0.01f, dz), kw::Vec3(0.15f, 0.02f, 4.0f),
-                kw::Color::White(), "RoadPaint");
+    WorldMesh(patch, "LaneLine", kw::PrimitiveType::Cube, kw::Vec3(x, 0.01f, mid), kw::Vec3(0.15f, 0.02f, length),
+              kw::Color::White(), "DashedLine");
   // The cars learn their lane from these; the centres are the lanes' own x.
   Trigger(patch, "RightLane", "RightLane", kw::Vec3(-8.0f, 1.0f, mid), kw::Vec3(1.5f, 2.0f, length));
   Trigger(patch, "MidLane1", "MidLane1", kw::Vec3(-12.5f, 1.0f, mid), kw::Vec3(1.5f, 2.0f, length));
