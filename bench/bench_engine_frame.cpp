@@ -2,30 +2,11 @@
 // the heap allocations a warm frame makes (counted by the replaced global operator new).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine_api/Time.h"
 #include "engine_api/World.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using kw::bench::AllocationCount;
 
 namespace {
 
@@ -82,19 +63,19 @@ void Populate(kw::World& w) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-  const long long atSetup = gAllocations.load();
+  const long long atSetup = AllocationCount();
   kw::World world;
   Populate(world);
   // Shows the counter works: building the world allocates.
-  state.counters["allocs_in_setup"] = static_cast<double>(gAllocations.load() - atSetup);
+  state.counters["allocs_in_setup"] = static_cast<double>(AllocationCount() - atSetup);
   for (int i = 0; i < 120; ++i) world.Frame();  // warm: every start done, every buffer grown
   long long frames = 0;
-  const long long before = gAllocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) {
     world.Frame();
     ++frames;
   }
-  const long long allocations = gAllocations.load() - before;
+  const long long allocations = AllocationCount() - before;
   state.counters["allocs_per_frame"] =
       benchmark::Counter(frames ? static_cast<double>(allocations) / frames : 0.0);
   state.counters["components"] = 1000;

@@ -81,12 +81,9 @@ void World::Frame() {
   // 8. Late updates.
   impl.life.ForEachRunning(
       [](Component& c) { Guarded(c.ClassName(), "LateUpdate", [&] { c.LateUpdate(); }); });
-  // 9. Drawing and the interface pass.
-  if (impl.render) {
-    Guarded("Renderer", "draw", [&] { impl.render(); });
-  } else {
-    DrawGUI();
-  }
+  // 9. The interface pass records its labels, then the frontend draws the frame.
+  DrawGUI();
+  if (impl.render) Guarded("Renderer", "draw", [&] { impl.render(); });
   // 10. End of frame.
   impl.sched.RunEndOfFrame();
   // 11. Destructions marked during the frame.

@@ -69,11 +69,11 @@ class World {
   // Runs one frame of the main loop (input, start pass, fixed steps, UI events, updates, due
   // work, animation, late updates, drawing, end of frame, destruction, scene swap).
   void Frame();
-  // The desktop frontend draws here (phase 9); headless leaves it empty. A render callback must
-  // call DrawGUI() itself at the point where immediate-mode drawing is open; without a render
-  // callback the world runs the interface pass on its own.
+  // The desktop frontend draws here (phase 9, right after the interface pass); headless leaves
+  // it empty.
   void SetRenderCallback(std::function<void()> draw);
-  // The interface pass: OnGUI of every started, active-and-enabled component, in execution order.
+  // The interface pass (run by Frame): OnGUI of every started, active-and-enabled component, in
+  // execution order.
   void DrawGUI();
 
   // Builds the first scene at launch (no scene-loaded notification; one resume notification to
