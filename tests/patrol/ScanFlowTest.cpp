@@ -1,6 +1,7 @@
 // The enforcement flow on the real scene: warnings, the outcomes and their timing, the seat, the
 // completion rule and the car offer.
 #include "engine_api/Animation.h"
+#include "engine_api/Physics.h"
 #include "patrol/CarIdentity.h"
 #include "patrol_hud/MainGameTutorialController.h"
 #include "patrol_hud/UIController.h"
@@ -124,4 +125,69 @@ TEST(ScanFlow, AnArrestThatFillsTheBarCompletesTheLevelAfterTrafficIsReleased) {
     EXPECT_EQ(completed, !r.offer) << r.name;
     EXPECT_EQ(Shown(UpgradeManager::Instance()->carUnlockPanelLevelComplete), r.offer) << r.name;
   }
+}
+
+TEST(ScanFlow, TheLessonLocksTheButtonsThatWouldLeaveItUntilTheArrest) {
+  PatrolSceneWorld scene({{"fakeLevelPref", 0}, {"currentLevelPref", 0}});
+  auto* tut = MainGameTutorialController::Instance();
+  ASSERT_NE(tut, nullptr);
+  scene.Play();
+  ASSERT_NE(scene.ScanACar(), nullptr);
+  EXPECT_FALSE(tut->letGoBttnScan->interactable);
+  EXPECT_FALSE(tut->hitButtonScan->interactable);
+  EXPECT_TRUE(Shown(tut->pulloverTut));
+  auto* scan = ScanManager::Instance();
+  scan->_CheckPullOver();
+  EXPECT_FALSE(Shown(tut->pulloverTut));
+  ASSERT_TRUE(scene.tw.RunUntil([&] { return Shown(UIController::Instance()->actionPanel); }, 600));
+  EXPECT_FALSE(tut->letGoBttnAction->interactable);
+  EXPECT_FALSE(tut->fineBttnAction->interactable);
+  EXPECT_TRUE(tut->arrestBttnAction->interactable);
+  EXPECT_TRUE(Shown(tut->arrestTut));
+  scan->onArrestSuspect();
+  EXPECT_FALSE(MainGameTutorialController::isMainGameTutorialLevel());
+  EXPECT_TRUE(scan->wasTutLevel);
+  for (auto* b : {tut->letGoBttnScan.Get(), tut->hitButtonScan.Get(), tut->letGoBttnAction.Get(),
+                  tut->fineBttnAction.Get(), tut->arrestBttnAction.Get()})
+    EXPECT_TRUE(b->interactable);
+}
+
+TEST(ScanFlow, AReleaseFromTheScanPanelSendsTheCarAsideAndGivesControlBack) {
+  PatrolSceneWorld scene(kFourthDay);
+  scene.Play();
+  TrafficAIManager* car = scene.ScanACar();
+  ASSERT_NE(car, nullptr);
+  int letGo = 0;
+  ScanManager::ActionOnCar().Add([&](ActionType a) { letGo += a == ActionType::LetGo; });
+  ScanManager::Instance()->OnLetGo();
+  EXPECT_EQ(letGo, 1);
+  EXPECT_FALSE(Shown(UIController::Instance()->onScanPanel));
+  EXPECT_TRUE(PlayerMovement::Active()->_CanControl);
+  EXPECT_FALSE(RaycastMain::Instance()->gotTarget);
+  scene.tw.RunSeconds(0.3);
+  EXPECT_FALSE(car->GetComponent<AIController>()->IsActive);
+  EXPECT_FALSE(car->GetComponent<kw::BoxCollider>()->enabled());
+}
+
+TEST(ScanFlow, ARamSkipsTheWarningsAndContactsFollowTheLock) {
+  PatrolSceneWorld scene(kFourthDay);
+  scene.Play();
+  TrafficAIManager* car = scene.ScanACar();
+  ASSERT_NE(car, nullptr);
+  auto* scan = ScanManager::Instance();
+  scan->_PullOverCount = 2;
+  scan->OnRam();
+  EXPECT_TRUE(scan->_Ram);
+  EXPECT_FALSE(Shown(UIController::Instance()->onScanPanel));
+  EXPECT_TRUE(scene.tw.RunUntil([&] { return car->isCaught; }, 300));
+
+  // Without a lock, a car the patrol car touches is released aside.
+  PatrolSceneWorld other(kFourthDay);
+  other.Play();
+  TrafficAIManager* touched = nullptr;
+  ASSERT_TRUE(other.tw.RunUntil([&] { return (touched = other.CarAhead()) != nullptr; }, 1500));
+  auto* flow = ScanManager::Instance();
+  flow->OnHit(touched->gameObject());
+  other.tw.RunSeconds(0.3);
+  EXPECT_FALSE(touched->GetComponent<kw::BoxCollider>()->enabled());
 }
