@@ -109,6 +109,8 @@ kw::Prefab MakeWorldRunaway() {
     ai->DirectionRaycastDistance = 5.0f;
     WorldCarRays(root, *ai, look);
     auto* chase = root.AddComponent<ChaseAIManager>();
+    // The offer's words live on the HUD, which exists by the time the runaway is built.
+    chase->chaseText = root.world().Find("HUD/Gameplay/ChaseText");
     chase->carBody = &body;
     chase->carBodyPosCutscene = &WorldPoint(root, "CutsceneBodyPos", kw::Vec3(0, 0, 0), kw::Vec3(0, 0, 180));
     chase->chaseCutsceneCamPos = &WorldPoint(root, "CutsceneCamPos", kw::Vec3(-6, 3.5f, -7), kw::Vec3(18, 40, 0));

@@ -35,6 +35,7 @@ TEST_F(Chase, TheRunawayStartsBehindAndIsOfferedOnceFortyAhead) {
   EXPECT_GT(d, 40.0f);
   EXPECT_LT(d, 42.0f);
   EXPECT_FLOAT_EQ(Runaway().Carspeed, 25.0f);
+  EXPECT_TRUE(Shown(ChaseAIManager::Instance()->chaseText));
   UIController::Instance()->chaseButton->SetActive(false);
   scene.tw.RunSeconds(2);
   EXPECT_FALSE(Offered());  // no second offer
