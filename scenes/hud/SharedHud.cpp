@@ -143,6 +143,10 @@ SharedHud BuildSharedHud(kw::World& world, const HudContent& content) {
   kw::RectTransform::Ensure(*root);
   auto* canvas = root->AddComponent<kw::Canvas>();
   canvas->sortingOrder = 10;
+  // The phone's portrait layout, scaled by height so it fits whole on any screen: a tall phone
+  // fills its width, a landscape window shows it as a centred column.
+  canvas->referenceResolution = {1080, 1920};
+  canvas->matchWidthOrHeight = 1.0f;
   auto* ui = root->AddComponent<UIController>();
   ui->mainCanvas = root;
   ui->levelEarnings = content.levelEarnings;
@@ -184,4 +188,11 @@ SharedHud BuildSharedHud(kw::World& world, const HudContent& content) {
   ui->fadeInLevelEnd = Fade(world, root, "FadeInLevelEnd", 0.0f, 1.0f, 0.5f, false);
   BuildLoading(world, root, ui);
   return out;
+}
+
+void RaiseSharedOverlays(const SharedHud& hud) {
+  for (const char* name : {"Moods", "LevelComplete", "CarOffer", "CashGain", "SettingsPanel",
+                           "Flash", "Transition", "Fade", "FadeOutGameStart", "FadeInLevelEnd",
+                           "LoadingPanel"})
+    if (kw::Transform* t = hud.root->transform().Find(name)) t->SetAsLastSibling();
 }

@@ -22,6 +22,9 @@ struct SharedHud {
 };
 
 SharedHud BuildSharedHud(kw::World& world, const HudContent& content);
+// Puts the overlays back on top once a mode has added its panels: mood lines, the level end,
+// the cash gain, the settings, the cut flashes, the fades and, topmost, the loading panel.
+void RaiseSharedOverlays(const SharedHud& hud);
 
 // A scene binding that calls a method of a component while it is live.
 template <class T>
