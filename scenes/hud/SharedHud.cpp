@@ -119,7 +119,7 @@ void BuildMoods(kw::World& world, kw::GameObject* root, UIController* ui) {
   kw::GameObject* moods = hud::Node(world, root, "Moods", {{0, 380}, {1000, 400}});
   auto mood = [&](const char* name, kw::Color color, float y) {
     kw::GameObject* go = hud::Node(world, moods, name, {{0, y}, {960, 120}});
-    hud::AddImage(go, {color.r, color.g, color.b, 0.85f}, "SpeechBubble");
+    hud::AddImage(go, {color.r, color.g, color.b, 0.85f}, "SpeechBubble")->raycastTarget = false;
     hud::AddText(hud::Cover(world, go, "Text"), "", 46, kw::Color::White());
     auto* pop = go->AddComponent<UIScaleAnimation>();
     pop->scaleType = ScaleType::scaleOnce;
@@ -167,7 +167,7 @@ SharedHud BuildSharedHud(kw::World& world, const HudContent& content) {
   BuildMoods(world, root, ui);
 
   kw::GameObject* gain = hud::Node(world, root, "CashGain", {{-220, -200}, {300, 120}, {1, 1}});
-  hud::AddImage(gain, Rgba(255, 215, 64, 0.9f), "CoinBurst");
+  hud::AddImage(gain, Rgba(255, 215, 64, 0.9f), "CoinBurst")->raycastTarget = false;
   hud::AddText(hud::Cover(world, gain, "Text"), "+ CASH", 48, Rgba(60, 40, 0));
   gain->AddComponent<AnimationEventCaller>();
   kw::AnimationClip gainClip("CashGainAnim", 1.5f);

@@ -34,7 +34,7 @@ void BuildTouchControls(kw::World& world, const SharedHud& shared) {
 kw::GameObject* Shout(kw::World& world, kw::GameObject* parent, const std::string& name,
                       const std::string& text, float y, kw::Color color) {
   kw::GameObject* go = hud::Node(world, parent, name, {{0, y}, {980, 150}});
-  hud::AddImage(go, color, "Megaphone");
+  hud::AddImage(go, color, "Megaphone")->raycastTarget = false;
   hud::AddText(hud::Cover(world, go, "Text"), text, 52);
   auto* pop = go->AddComponent<UIScaleAnimation>();
   pop->scaleType = ScaleType::scaleOnce;
