@@ -59,3 +59,24 @@ TEST(PatrolScene, ScanPullOverAndArrestFillTheBar) {
   EXPECT_TRUE(PlayerMovement::Active()->_CanControl);
   EXPECT_EQ(scene.tw.ErrorCount(), 0u);
 }
+
+TEST(PatrolScene, LevelStartShowsTheHandsOnceAndTheLessonOnlyOnTheFirstLevel) {
+  struct Row {
+    int fakeLevel, index;
+    bool handsStored;
+    bool hands, lesson;
+  } rows[] = {{0, 0, false, false, true}, {2, 2, false, true, false}, {3, 3, true, false, false}};
+  for (const Row& r : rows) {
+    std::map<std::string, kw::PrefValue> stored = {{"fakeLevelPref", r.fakeLevel}, {"currentLevelPref", r.index}};
+    if (r.handsStored) stored["UpgradeHandShown"] = 1;
+    PatrolSceneWorld scene(stored);
+    auto* game = GameManager::Instance();
+    ASSERT_FALSE(game->upgrageBttnHand.empty());
+    EXPECT_EQ(game->upgrageBttnHand[0]->activeSelf(), r.hands) << r.index;
+    EXPECT_EQ(kw::PlayerPrefs::GetInt("UpgradeHandShown"), r.index != 0 ? 1 : 0);
+    EXPECT_EQ(game->tutorialManager->activeSelf(), r.lesson) << r.index;
+    EXPECT_TRUE(scene.tw.Logged("came here 2"));  // not coming from the launch
+    EXPECT_EQ(kw::PlayerPrefs::GetInt("comingFromSpash"), 0);
+    EXPECT_EQ(game->levelContent->name, "Level_" + std::to_string(r.index) + "(Clone)");
+  }
+}
