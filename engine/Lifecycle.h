@@ -46,15 +46,17 @@ class Lifecycle {
       f(*c);
     }
   }
-  // Visits every active-and-enabled component (started or not) in execution order.
+  // Visits every active-and-enabled component, started or not. Safe to call from inside a
+  // phase visit: it changes no list.
   template <class F>
   void ForEachEnabled(F&& f) {
-    MergeAdded();
-    const std::size_t n = ordered_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = ordered_[i];
-      if (c->destroyMarked_ || !c->onEnableCalled_) continue;
-      f(*c);
+    for (auto* list : {&ordered_, &added_}) {
+      const std::size_t n = list->size();
+      for (std::size_t i = 0; i < n && i < list->size(); ++i) {
+        Component* c = (*list)[i];
+        if (c->destroyMarked_ || !c->onEnableCalled_) continue;
+        f(*c);
+      }
     }
   }
 

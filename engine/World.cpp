@@ -12,6 +12,8 @@ namespace kw {
 
 namespace {
 thread_local World* tCurrent = nullptr;
+// Worlds alive on this thread, oldest first: the current world falls back to the newest one left.
+thread_local std::vector<World*> tLive;
 
 std::uint64_t SeedFromClock() {
   std::random_device rd;
@@ -30,10 +32,9 @@ World::Impl::Impl(World& w, WorldOptions o)
 }
 
 World::World(WorldOptions options) {
-  World* previous = tCurrent;
   tCurrent = this;
+  tLive.push_back(this);
   impl_ = std::make_unique<Impl>(*this, std::move(options));
-  impl_->previousCurrent = previous;
 }
 
 World::~World() {
@@ -52,8 +53,8 @@ World::~World() {
     slot.destroy(slot.ptr);
   }
   impl.statics.clear();
-  tCurrent = (outer == this) ? impl.previousCurrent : outer;
-  if (tCurrent == this) tCurrent = nullptr;
+  std::erase(tLive, this);
+  tCurrent = (outer == this || outer == nullptr) ? (tLive.empty() ? nullptr : tLive.back()) : outer;
 }
 
 World& World::Current() {

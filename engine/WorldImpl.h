@@ -74,7 +74,6 @@ struct World::Impl {
   std::string activeSceneName;
   std::vector<PendingLoad> pendingLoads;
   bool inFrame = false;
-  World* previousCurrent = nullptr;
 };
 
 }  // namespace kw

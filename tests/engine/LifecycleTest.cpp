@@ -294,3 +294,26 @@ TEST_F(LifecycleTest, MessagesByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Worlds, CurrentFollowsTheLiveWorldsAndStaticsArePerWorld) {
+  struct Counter {
+    int value = 0;
+  };
+  World* before = World::CurrentOrNull();
+  auto a = std::make_unique<World>();
+  a->Statics<Counter>().value = 1;
+  auto b = std::make_unique<World>();
+  EXPECT_EQ(&World::Current(), b.get());
+  EXPECT_EQ(b->Statics<Counter>().value, 0);
+  b.reset();
+  EXPECT_EQ(World::CurrentOrNull(), a.get());
+  auto c = std::make_unique<World>();
+  a.reset();  // not the current one: the current stays
+  EXPECT_EQ(World::CurrentOrNull(), c.get());
+  c.reset();
+  EXPECT_EQ(World::CurrentOrNull(), before);
+}
+
+}  // namespace
