@@ -76,6 +76,8 @@ class Component : public Object {
   const std::string& ClassName() const { return className_; }
 
   bool enabled() const { return enabled_; }
+  // Start has run (subsystems hold trigger callbacks back until it has).
+  bool hasStarted() const { return started_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
 

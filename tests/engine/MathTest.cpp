@@ -52,6 +52,26 @@ TEST(Euler, AxesAndOrder) {
   EXPECT_NEAR(std::fabs(glm::dot(Euler(EulerAngles(down)), down)), 1.0f, 1e-5f);
 }
 
+TEST(Euler, LookAtAndRotationsAboutOwnOrWorldAxes) {
+  ExpectVec(LookRotation({1, 0, 0}) * Vec3(0, 0, 1), {1, 0, 0});
+  ExpectVec(LookRotation({1, 0, 0}) * Vec3(0, 1, 0), {0, 1, 0});
+  ExpectVec(EulerAngles(LookRotation({0, 0, -1})), {0, 180, 0});
+  ExpectVec(LookRotation({0, 1, 0}) * Vec3(0, 0, 1), {0, 1, 0});  // straight up still works
+  test::TestWorld tw;
+  Transform& t = tw->CreateGameObject("Cam")->transform();
+  t.LookAt({0, 10, 10});
+  ExpectVec(t.eulerAngles(), {315, 0, 0});  // looking up is a negative pitch
+  t.SetEulerAngles({0, 90, 0});
+  const Quat before = t.rotation();
+  t.Rotate({10, 0, 0});
+  EXPECT_NEAR(std::fabs(glm::dot(t.rotation(), before * Euler(10, 0, 0))), 1.0f, 1e-6f);
+  t.SetEulerAngles({0, 90, 0});
+  t.Rotate({10, 0, 0}, true);
+  EXPECT_NEAR(std::fabs(glm::dot(t.rotation(), Euler(10, 0, 0) * before)), 1.0f, 1e-6f);
+  ExpectVec(RotateTowards(Euler(0, 0, 0), Euler(0, 90, 0), 30) * Vec3(0, 0, 1),
+            Euler(0, 30, 0) * Vec3(0, 0, 1));
+}
+
 TEST(Blends, ClampAndShorterArc) {
   EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 1.4f), 10);
   EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, -1), 0);
