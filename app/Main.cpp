@@ -40,6 +40,8 @@ int RunBot(kw::World& world, const BotOptions& options) __attribute__((weak));
 #endif
 #if defined(KW_HAVE_DESKTOP) && __has_include("desktop/Desktop.h")
 #include "desktop/Desktop.h"
+#include "desktop/DesktopSession.h"
+#include "desktop/Picture.h"
 #define KW_WITH_WINDOW 1
 #endif
 
@@ -59,6 +61,7 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   std::string screenshot;
+  bool window = false;  // --script in a window: every frame drawn, "screenshot" command added
 };
 
 // Runs frames headless until the count is reached or the game quits. Without a count the game
@@ -78,6 +81,29 @@ int RunScript(kw::World& world, const AppOptions& o) {
   kw::automation::CommandRegistry commands = kw::automation::MakeDefaultCommands();
 #ifdef KW_HAVE_PLATFORM_COMMANDS
   AddServiceCommands(commands);
+#endif
+#ifdef KW_WITH_WINDOW
+  // The script's frames run on the virtual clock as headless, but each one is drawn into the
+  // window, so the last drawn frame can be read back and written as a picture.
+  std::unique_ptr<kw::desktop::DesktopSession> window;
+  if (o.window) {
+    kw::DesktopOptions d;
+    d.width = o.width;
+    d.height = o.height;
+    d.vsync = false;
+    d.frameCap = 0;
+    window = std::make_unique<kw::desktop::DesktopSession>(world, d);
+    if (const int rc = window->Open()) return rc;
+    kw::Screen::SetSize(o.width, o.height);
+    commands.Add("screenshot", "window: write the last drawn frame as a PNG to `path`",
+                 [&o](kw::automation::CommandContext&, const nlohmann::json& request) {
+                   const std::string path = kw::automation::StringArg(request, "path");
+                   const auto shot = kw::desktop::Picture::ReadFramebuffer(o.width, o.height);
+                   if (!shot.WritePng(path))
+                     throw kw::automation::CommandError("cannot write " + path);
+                   return nlohmann::json{{"path", path}};
+                 });
+  }
 #endif
   kw::automation::AutomationSession session(world, commands);
   if (o.script == "-") {
@@ -118,13 +144,15 @@ int main(int argc, char** argv) {
   cli.add_option("--width", o.width, "window width")->check(CLI::Range(160, 8192));
   cli.add_option("--height", o.height, "window height")->check(CLI::Range(160, 8192));
   cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
+  cli.add_flag("--window", o.window,
+               "with --script: draw every frame in a window and add the command screenshot");
 #ifdef KW_HAVE_PLATFORM_OPTIONS
   PlatformOptions platform;
   AddPlatformOptions(cli, platform);
 #endif
   CLI11_PARSE(cli, argc, argv);
 
-  if (!o.script.empty() || o.bot) o.headless = true;
+  if ((!o.script.empty() && !o.window) || o.bot) o.headless = true;
 #ifndef KW_WITH_WINDOW
   o.headless = true;
 #endif
@@ -150,7 +178,7 @@ int main(int argc, char** argv) {
   kw::WorldOptions wo;
   wo.seed = o.seed;
   wo.scenes = MakeGameScenes(std::move(catalogue));
-  if (o.headless) wo.clock = std::make_shared<kw::VirtualClock>(o.fps);
+  if (o.headless || !o.script.empty()) wo.clock = std::make_shared<kw::VirtualClock>(o.fps);
   else wo.clock = kw::MakeSystemClock();
   std::string storeError;
   wo.store = OpenAppStore(o.dataDir, &storeError);
