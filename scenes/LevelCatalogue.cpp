@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "frame/ModeType.h"
-#include "scenes/GameAssets.h"
 
 using nlohmann::json;
 
@@ -84,9 +83,4 @@ LevelCatalogue LoadLevelCatalogue(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return ParseLevelCatalogue(text.str(), path);
-}
-
-const LevelCatalogue& GameLevelCatalogue() {
-  static const LevelCatalogue catalogue = LoadLevelCatalogue(GameAssets::Path("catalogue.json"));
-  return catalogue;
 }
