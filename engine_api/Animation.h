@@ -191,6 +191,7 @@ class AnimationSystem : public Subsystem {
   // Applies a clip's tracks at `time` to `root` and fires its events in (from, to] (and [0, to]
   // on the first pass); returns false when a handler switched the playback (generation changed).
   static void ApplyTracks(const AnimationClip& clip, float time, GameObject& root);
+  static void ApplyTrack(const AnimationTrack& track, float time, GameObject& root);
   static bool FireEvents(const AnimationClip& clip, float from, float to, bool includeStart,
                          GameObject& root, const ClipPlayback& playback,
                          std::uint64_t generation);

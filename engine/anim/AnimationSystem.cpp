@@ -63,11 +63,15 @@ void AnimationSystem::OnAnimate(float dt) {
 }
 
 void AnimationSystem::ApplyTracks(const AnimationClip& clip, float time, GameObject& root) {
-  for (const AnimationTrack& tr : clip.tracks) {
+  for (const AnimationTrack& tr : clip.tracks) ApplyTrack(tr, time, root);
+}
+
+void AnimationSystem::ApplyTrack(const AnimationTrack& tr, float time, GameObject& root) {
+  {
     GameObject* target = &root;
     if (!tr.path.empty()) {
       Transform* t = root.transform().Find(tr.path);
-      if (!t) continue;  // the clip animates a part this object does not have
+      if (!t) return;  // the clip animates a part this object does not have
       target = &t->gameObject();
     }
     const Vec4 v = tr.Evaluate(time);

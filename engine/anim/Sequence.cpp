@@ -69,12 +69,7 @@ void Sequence::OnDisable() {
 
 void Sequence::Apply(float t) {
   for (auto& st : tracks) {
-    GameObject* root = st.target.Get();
-    if (!root) continue;
-    AnimationClip one;
-    // Reuse the clip evaluator for a single track on its own target.
-    one.tracks.push_back(st.track);
-    AnimationSystem::ApplyTracks(one, t, *root);
+    if (GameObject* root = st.target.Get()) AnimationSystem::ApplyTrack(st.track, t, *root);
   }
 }
 

@@ -3,6 +3,7 @@
 // pair bookkeeping, and the ray and overlap filters. Only engine/physics includes this.
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,28 @@ struct PhysicsSystem::Impl {
     Quat lastRotation{NAN, NAN, NAN, NAN};
     Vec3 lastScale{NAN, NAN, NAN};
     bool isTrigger = false;
+    // The local poses of the collider's transform and its ancestors as last copied in: when
+    // none changed, the world pose did not either, and the costly world pose is not recomputed.
+    struct Link {
+      const Transform* t = nullptr;
+      Vec3 position{0, 0, 0};
+      Quat rotation{1, 0, 0, 0};
+      Vec3 scale{1, 1, 1};
+    };
+    static constexpr int kChain = 8;
+    std::array<Link, kChain> chain{};
+    int chainLength = -1;  // -1: not recorded (or deeper than kChain)
+    Vec3 boxSize{NAN, NAN, NAN};
+    Vec3 boxCenter{NAN, NAN, NAN};
+    bool Unmoved(const Collider& c) const;
+    void RecordChain(const Collider& c);
+  };
+
+  // Keeps pairs out of the narrow phase when they can matter to nobody: two kinematic solids
+  // neither push each other nor make trigger events.
+  struct PairFilter : btOverlapFilterCallback {
+    const Impl* impl = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
 
   struct Pair {
@@ -55,6 +78,7 @@ struct PhysicsSystem::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter pairFilter;
 
   std::vector<Slot> slots;
   std::vector<int> freeSlots;

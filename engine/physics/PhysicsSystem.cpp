@@ -80,7 +80,48 @@ void Tell(Collider& self, int kind, Collider& other) {
 
 }  // namespace
 
+bool PhysicsSystem::Impl::Slot::Unmoved(const Collider& c) const {
+  if (chainLength < 0) return false;
+  int i = 0;
+  for (const Transform* t = &c.transform(); t; t = t->parent(), ++i) {
+    if (i >= chainLength) return false;
+    const Link& l = chain[i];
+    if (l.t != t || !SameVec(l.position, t->localPosition()) ||
+        !SameQuat(l.rotation, t->localRotation()) || !SameVec(l.scale, t->localScale()))
+      return false;
+  }
+  return i == chainLength;
+}
+
+void PhysicsSystem::Impl::Slot::RecordChain(const Collider& c) {
+  int i = 0;
+  for (const Transform* t = &c.transform(); t; t = t->parent(), ++i) {
+    if (i >= kChain) {
+      chainLength = -1;
+      return;
+    }
+    chain[i] = {t, t->localPosition(), t->localRotation(), t->localScale()};
+  }
+  chainLength = i;
+}
+
+bool PhysicsSystem::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                               btBroadphaseProxy* b) const {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    return false;
+  const int ia = static_cast<const btCollisionObject*>(a->m_clientObject)->getUserIndex();
+  const int ib = static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex();
+  const int n = static_cast<int>(impl->slots.size());
+  if (ia < 0 || ib < 0 || ia >= n || ib >= n) return true;  // a query probe
+  const Slot& sa = impl->slots[ia];
+  const Slot& sb = impl->slots[ib];
+  return sa.isTrigger || sb.isTrigger || sa.dynamicBody || sb.dynamicBody;
+}
+
 PhysicsSystem::Impl::Impl() {
+  pairFilter.impl = this;
+  world.getPairCache()->setOverlapFilterCallback(&pairFilter);
   world.setGravity(ToBt(gravity));
   slots.reserve(64);
   active.reserve(64);
@@ -187,11 +228,18 @@ void PhysicsSystem::Impl::RebuildObject(int index) {
   s.lastPosition = pos;
   s.lastRotation = rot;
   s.lastScale = scale;
+  s.boxSize = size;
+  s.boxCenter = center;
+  s.RecordChain(*c);
   world.updateSingleAabb(s.object.get());
 }
 
 bool PhysicsSystem::Impl::SyncSlot(Slot& s, bool forQuery) {
   Collider* c = s.collider;
+  const BoxCollider* boxOf = AsBox(c);
+  if (s.isTrigger == c->isTrigger && s.Unmoved(*c) &&
+      (!boxOf || (SameVec(boxOf->size, s.boxSize) && SameVec(boxOf->center, s.boxCenter))))
+    return false;
   const Transform& t = c->transform();
   const Vec3 pos = t.position();
   const Quat rot = t.rotation();
@@ -200,10 +248,14 @@ bool PhysicsSystem::Impl::SyncSlot(Slot& s, bool forQuery) {
   if (!triggerChanged && SameVec(pos, s.lastPosition) && SameQuat(rot, s.lastRotation) &&
       SameVec(scale, s.lastScale)) {
     // Centre or size edits by code show up without a move too.
-    if (const BoxCollider* box = AsBox(c)) {
-      Vec3 half = glm::max(glm::abs(box->size * scale) * 0.5f, Vec3(kMinHalfExtent));
-      if (SameVec(half, s.halfExtents)) return false;
-    } else {
+    bool same = true;
+    if (boxOf) {
+      const Vec3 half = glm::max(glm::abs(boxOf->size * scale) * 0.5f, Vec3(kMinHalfExtent));
+      same = SameVec(half, s.halfExtents) && SameVec(boxOf->center, s.boxCenter);
+    }
+    if (same) {
+      s.RecordChain(*c);
+      if (boxOf) s.boxSize = boxOf->size;
       return false;
     }
   }
@@ -216,6 +268,9 @@ bool PhysicsSystem::Impl::SyncSlot(Slot& s, bool forQuery) {
     RebuildObject(static_cast<int>(&s - slots.data()));
     return true;
   }
+  s.boxCenter = center;
+  if (boxOf) s.boxSize = boxOf->size;
+  s.RecordChain(*c);
   btTransform xf(ToBt(rot), ToBt(pos + Rotate(rot, center * scale)));
   s.object->setWorldTransform(xf);
   if (s.dynamicBody) {
@@ -387,6 +442,7 @@ void PhysicsSystem::OnPhysicsStep() {
     s.lastPosition = t.position();
     s.lastRotation = t.rotation();
     s.lastScale = t.lossyScale();
+    s.RecordChain(*s.collider);
     if (!SameVec(s.lastPosition, pos) || !SameQuat(s.lastRotation, rot)) {
       // Keep Bullet's pose exactly what the transform reads back, so no teleport is seen.
       s.object->setWorldTransform(
