@@ -130,8 +130,10 @@ kw::GameObject& Environment(kw::GameObject& root, const std::string& name, Look 
                             std::vector<kw::Ref<kw::GameObject>>& patches, float stageZ) {
   auto& env = WorldPoint(root, name, kw::Vec3(0));
   // Patch B lies under the starting car, patch A ahead; the first marker met (on A) sends B on.
-  auto& b = Patch(env, "PatchB", look, length, kWorldRoadStartZ);
-  auto& a = Patch(env, "PatchA", look, length, kWorldRoadStartZ + length);
+  // The three environments share one next-free place, so each lays its two patches to end
+  // exactly there: the shorter desert patches start a little further up the road.
+  auto& b = Patch(env, "PatchB", look, length, kWorldRoadEndZ - 2.0f * length);
+  auto& a = Patch(env, "PatchA", look, length, kWorldRoadEndZ - length);
   patches = {&a, &b};
   auto& sun = WorldPoint(env, "Sun", kw::Vec3(0, 50, 0), look == Look::CityNight ? kw::Vec3(60, 30, 0) : kw::Vec3(50, -30, 0));
   auto* light = sun.AddComponent<kw::Light>();
@@ -155,8 +157,8 @@ void BuildWorldEnvironments(kw::GameObject& root, EnvironmentManager& env, ScanM
   auto spotOf = [](kw::GameObject& e) { return &e.transform().Find("PullOverStage/PullOverSpot")->gameObject(); };
   scan.pullOverLocation = {spotOf(day), spotOf(desert), spotOf(night)};
 
-  // The patches' next free place: right after patch A.
-  env._ZPos = kWorldRoadStartZ + 2.0f * 378.6482f;
+  // The patches' next free place: right after patch A, in every environment.
+  env._ZPos = kWorldRoadEndZ;
 
   auto farView = [&](const std::string& name, const kw::Color& colour, bool dunes) -> kw::GameObject& {
     auto& view = WorldPoint(root, name, kw::Vec3(0));

@@ -7,8 +7,10 @@
 class EnvironmentManager;
 class ScanManager;
 
-// The road's first patch starts here; patches lie end to end towards +z.
+// The city road's first patch starts here; patches lie end to end towards +z.
 constexpr float kWorldRoadStartZ = -100.0f;
+// Where the two starting patches of every environment end: the first place a moved patch goes.
+constexpr float kWorldRoadEndZ = kWorldRoadStartZ + 2.0f * 378.6482f;
 
 void BuildWorldEnvironments(kw::GameObject& root, EnvironmentManager& env, ScanManager& scan,
                             kw::GameObject* camera);

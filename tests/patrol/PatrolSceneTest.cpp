@@ -25,6 +25,22 @@ TEST(PatrolScene, StartsTheLevelAndTrafficFlows) {
   EXPECT_EQ(scene.tw.ErrorCount(), 0u);
 }
 
+TEST(PatrolScene, TheFirstMovedPatchJoinsTheRoadWithoutAGapInEveryEnvironment) {
+  struct Row {
+    int catalogueEntry;
+    float patchLength;
+  } rows[] = {{2, 378.6482f}, {3, 359.68f}};  // city by night, desert
+  for (const Row& r : rows) {
+    PatrolSceneWorld scene({{"fakeLevelPref", 3}, {"currentLevelPref", r.catalogueEntry}});
+    ASSERT_TRUE(scene.tw.RunUntil([&] { return scene.tw.CountLogged("PatchShifted") == 1u; }, 3000));
+    auto* env = EnvironmentManager::Instance();
+    const float a = env->_PatchA->transform().position().z;
+    const float b = env->_PatchB->transform().position().z;
+    EXPECT_NEAR(b, a + r.patchLength, 1e-2f) << "catalogue entry " << r.catalogueEntry;
+    EXPECT_NEAR(env->_ZPos, b + r.patchLength, 1e-2f);
+  }
+}
+
 namespace {
 bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeInHierarchy(); }
 }  // namespace
