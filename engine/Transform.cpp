@@ -67,11 +67,28 @@ glm::mat4 Transform::localToWorldMatrix() const {
   const glm::mat4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
+namespace {
+bool Uniform(const Vec3& s) { return s.x == s.y && s.y == s.z; }
+}  // namespace
+
+// With uniform scales up the chain (nearly every object) a pose is composed without matrices;
+// any non-uniform scale takes the full matrix path, which also covers shear.
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-  return Vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+  Vec3 p = local;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (!Uniform(t->localScale_)) return Vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    p = t->localPosition_ + t->localRotation_ * (t->localScale_.x * p);
+  }
+  return p;
 }
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  return Vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+  float scale = 1.0f;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (!Uniform(t->localScale_)) scale = 0.0f;
+    scale *= t->localScale_.x;
+  }
+  if (scale == 0.0f) return Vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+  return glm::inverse(rotation()) * (world - position()) / scale;
 }
 Vec3 Transform::TransformDirection(const Vec3& local) const { return rotation() * local; }
 

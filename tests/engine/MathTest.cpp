@@ -148,6 +148,16 @@ TEST(Hierarchy, ReparentingKeepsTheWorldPoseAndGoesLast) {
   first->transform().SetLocalPosition({0, 0, 1});
   ExpectVec(first->transform().position(), {11, 0, 0});
   EXPECT_EQ(tw->Find("Parent/First"), first);
+  // Scaled parents: uniform and non-uniform scales agree with the full matrices.
+  for (Vec3 scale : {Vec3(2, 2, 2), Vec3(1, 3, 0.5f)}) {
+    parent->transform().SetLocalScale(scale);
+    first->transform().SetLocalPosition({1, 2, 3});
+    const Vec3 viaMatrix = Vec3(parent->transform().localToWorldMatrix() * glm::vec4(1, 2, 3, 1));
+    ExpectVec(first->transform().position(), viaMatrix);
+    first->transform().SetPosition({4, 5, 6});
+    ExpectVec(first->transform().position(), {4, 5, 6});
+  }
+  parent->transform().SetLocalScale({1, 1, 1});
   // Cycles are refused.
   parent->transform().SetParent(&first->transform());
   EXPECT_EQ(parent->transform().parent(), nullptr);
