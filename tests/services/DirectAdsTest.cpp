@@ -1,5 +1,6 @@
 #include "engine_api/Time.h"
 #include "frame/PrefsManager.h"
+#include "patrol/ScanManager.h"
 #include "patrol_hud/MainGameTutorialController.h"
 #include "patrol_hud/UIManager.h"
 #include "services/AdMob_GP.h"
@@ -101,21 +102,25 @@ struct ActionPanelCase {
   bool tutorialRunning;
   const char* remote;
   bool ramRewardPaid;
+  bool lessonPlayedHere;
   bool expectAd;
 };
 
 TEST(DirectAds, ActionPanelsAskOnlyWhenInLevelAdsAreAllowed) {
   const std::vector<ActionPanelCase> cases{
-      {"allowed", false, "Is_Show_Add_Ads=true", false, true},
-      {"tutorial running", true, "Is_Show_Add_Ads=true", false, false},
-      {"remote switch off", false, "Is_Show_Add_Ads=false", false, false},
-      {"after the ram reward", false, "Is_Show_Add_Ads=true", true, false},
+      {"allowed", false, "Is_Show_Add_Ads=true", false, false, true},
+      {"tutorial running", true, "Is_Show_Add_Ads=true", false, false, false},
+      {"lesson ended on this level", false, "Is_Show_Add_Ads=true", false, true, false},
+      {"remote switch off", false, "Is_Show_Add_Ads=false", false, false, false},
+      {"after the ram reward", false, "Is_Show_Add_Ads=true", true, false, false},
   };
   for (const auto& c : cases) {
     ServicesWorld w(Options("direct.fill=1,mediation.fill=0", c.remote));
     w.Seconds(3);
     MainGameTutorialController::isMainGameTutorialLevel() = c.tutorialRunning;
     UIManager::isHitRewWatched() = c.ramRewardPaid;
+    w.world->CreateGameObject("ScanManager")->AddComponent<ScanManager>()->wasTutLevel =
+        c.lessonPlayedHere;
     auto* go = w.world->CreateGameObject("ActionPanel");
     go->SetActive(false);
     go->AddComponent<Adscaller_GP>()->isActionPanel = true;
