@@ -417,3 +417,72 @@ TEST(Events, HandlersMayJoinAndLeaveWhileTheEventIsRaised) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subsystem that writes down what the world tells it.
+struct Recorder : Subsystem {
+  std::vector<std::string>* log;
+  void OnInput() override { log->push_back("input"); }
+  void OnPhysicsStep() override { log->push_back("step"); }
+  void OnUIEvents() override { log->push_back("ui"); }
+  void OnAnimate(float) override { log->push_back("animate"); }
+  void OnObjectDestroyed(GameObject& go) override { log->push_back("object-gone:" + go.name); }
+  void OnComponentDisabled(Component& c) override { log->push_back("disabled:" + c.name()); }
+  void OnComponentDestroyed(Component& c) override { log->push_back("component-gone:" + c.name()); }
+  void OnSceneUnloaded() override { log->push_back("scene-unloaded"); }
+};
+
+TEST(Frame, SubsystemsHearEveryPhaseAndEveryRemoval) {
+  TestWorld tw;
+  std::vector<std::string> log;
+  auto rec = std::make_unique<Recorder>();
+  rec->log = &log;
+  tw->AddSystem(typeid(Recorder), std::move(rec));
+  EXPECT_EQ(tw->SystemOrNull<Recorder>()->log, &log);
+  struct Gui : Component {
+    std::vector<std::string>* log;
+    void Update() override { log->push_back("update"); }
+    void LateUpdate() override { log->push_back("late"); }
+    void OnGUI() override { log->push_back("gui"); }
+  };
+  tw.clock->SetFrameRate(50.0);
+  GameObject* car = tw->CreateGameObject("Car");
+  car->AddComponent<Gui>()->log = &log;
+  GameObject* wheel = tw->CreateGameObject("Wheel", &car->transform());
+  wheel->AddComponent<Gui>()->log = &log;
+  tw.Frames(1);
+  log.clear();
+  tw.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"input", "step", "ui", "update", "update", "animate",
+                                           "late", "late", "gui", "gui"}));
+  log.clear();
+  tw->Destroy(wheel);  // marked on its own, then again with its parent: removed once, in mark order
+  tw->Destroy(car);
+  tw.Frames(1);
+  const std::vector<std::string> tail(log.end() - 6, log.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"disabled:Wheel", "disabled:Car",
+                                            "component-gone:Wheel", "component-gone:Car",
+                                            "object-gone:Wheel", "object-gone:Car"}));
+  EXPECT_EQ(tw->ObjectCount(), 0u);
+}
+
+TEST(Frame, ReparentingUnderAnInactiveParentDisablesAndBack) {
+  TestWorld tw;
+  struct E : Component {
+    int enables = 0, disables = 0;
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+  };
+  GameObject* off = tw->CreateGameObject("Off");
+  off->SetActive(false);
+  GameObject* go = tw->CreateGameObject("Go");
+  auto* e = go->AddComponent<E>();
+  go->transform().SetParent(&off->transform());
+  EXPECT_EQ(e->disables, 1);
+  EXPECT_FALSE(go->activeInHierarchy());
+  go->transform().SetParent(nullptr);
+  EXPECT_EQ(e->enables, 2);
+}
+
+}  // namespace
