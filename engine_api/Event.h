@@ -19,30 +19,35 @@ class Event {
 
   // Adds a listener; `owner` lets Remove(owner) drop every listener of one component.
   Id Add(const void* owner, Handler h) {
-    entries_.push_back(Entry{++lastId_, owner, std::move(h), true});
+    // While raising, the running handler lives in entries_: new listeners wait beside it.
+    (raising_ > 0 ? added_ : entries_).push_back(Entry{++lastId_, owner, std::move(h), true});
     return lastId_;
   }
   Id Add(Handler h) { return Add(nullptr, std::move(h)); }
 
   void Remove(Id id) {
-    for (auto& e : entries_)
-      if (e.id == id) e.live = false;
+    for (auto* list : {&entries_, &added_})
+      for (auto& e : *list)
+        if (e.id == id) e.live = false;
     Compact();
   }
   void Remove(const void* owner) {
     if (!owner) return;
-    for (auto& e : entries_)
-      if (e.owner == owner) e.live = false;
+    for (auto* list : {&entries_, &added_})
+      for (auto& e : *list)
+        if (e.owner == owner) e.live = false;
     Compact();
   }
   void Clear() {
-    for (auto& e : entries_) e.live = false;
+    for (auto* list : {&entries_, &added_})
+      for (auto& e : *list) e.live = false;
     Compact();
   }
 
   std::size_t ListenerCount() const {
     std::size_t n = 0;
     for (auto& e : entries_) n += e.live ? 1 : 0;
+    for (auto& e : added_) n += e.live ? 1 : 0;
     return n;
   }
 
@@ -52,7 +57,7 @@ class Event {
     const std::size_t count = entries_.size();
     ++raising_;
     try {
-      for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+      for (std::size_t i = 0; i < count; ++i) {
         if (entries_[i].live && entries_[i].handler) entries_[i].handler(args...);
       }
     } catch (...) {
@@ -75,8 +80,14 @@ class Event {
   void Compact() {
     if (raising_ > 0) return;
     std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+    if (!added_.empty()) {
+      for (auto& e : added_)
+        if (e.live) entries_.push_back(std::move(e));
+      added_.clear();
+    }
   }
   std::vector<Entry> entries_;
+  std::vector<Entry> added_;
   Id lastId_ = 0;
   int raising_ = 0;
 };

@@ -395,15 +395,25 @@ TEST(Events, HandlersMayJoinAndLeaveWhileTheEventIsRaised) {
   Event<int> ev;
   std::vector<std::string> calls;
   Event<int>::Id second = 0;
+  bool joined = false;
   ev.Add([&](int v) {
     calls.push_back("first" + std::to_string(v));
-    ev.Remove(second);                                           // not called any more
-    ev.Add([&](int x) { calls.push_back("late" + std::to_string(x)); });  // from the next raise
+    ev.Remove(second);  // not called any more
+    if (joined) return;
+    joined = true;
+    // Enough joiners to move any storage the running handler might live in.
+    for (int i = 0; i < 64; ++i) ev.Add([&, i](int x) {
+      if (i == 0) calls.push_back("late" + std::to_string(x));
+    });
+    calls.push_back("still here " + std::to_string(v));
   });
   second = ev.Add([&](int v) { calls.push_back("second" + std::to_string(v)); });
   ev.Invoke(1);
-  EXPECT_EQ(calls, std::vector<std::string>{"first1"});
-  EXPECT_EQ(ev.ListenerCount(), 2u);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first1", "still here 1"}));
+  EXPECT_EQ(ev.ListenerCount(), 65u);
+  calls.clear();
+  ev.Invoke(2);  // the joiners are called from the next raise on
+  EXPECT_EQ(calls, (std::vector<std::string>{"first2", "late2"}));
   calls.clear();
   int owner = 0;
   ev.Clear();
