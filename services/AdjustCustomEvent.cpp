@@ -16,6 +16,8 @@ AdjustCustomEvent* AdjustCustomEvent::Instance() {
 
 void AdjustCustomEvent::Awake() {
   kw::World::Current().Statics<Slot>().instance = kw::Ref<AdjustCustomEvent>(this);
+  // Revenue is paid in every scene, long after the start scene is gone.
+  world().DontDestroyOnLoad(&gameObject());
 }
 
 void AdjustCustomEvent::SendMaxRevEvent(const std::string& adUnitId,
