@@ -18,6 +18,19 @@ kw::GameObject* Cover(kw::World& world, kw::GameObject& canvas, const char* name
   return go;
 }
 
+// A coloured block spanning a share of its parent (anchors as fractions).
+void AddBlock(kw::World& world, kw::GameObject& parent, const char* name, kw::Vec2 min, kw::Vec2 max,
+              kw::Color color) {
+  kw::GameObject* go = world.CreateGameObject(name, &parent.transform());
+  auto& rect = kw::RectTransform::Ensure(*go);
+  rect.anchorMin = min;
+  rect.anchorMax = max;
+  rect.sizeDelta = {0, 0};
+  auto* image = go->AddComponent<kw::Image>();
+  image->color = color;
+  image->raycastTarget = false;
+}
+
 void AddCaption(kw::World& world, kw::GameObject& parent, const char* text, int size, float y) {
   kw::GameObject* go = world.CreateGameObject("Text", &parent.transform());
   auto& rect = kw::RectTransform::Ensure(*go);
@@ -53,7 +66,15 @@ void BuildStartScene(kw::World& world, const LevelCatalogue& catalogue) {
   canvas->AddComponent<kw::Canvas>();
   auto* ui = canvas->AddComponent<UIController>();
 
+  // The splash behind the loading text: a night road under a police light bar.
   kw::GameObject* loading = Cover(world, *canvas, "LoadingPanel", kw::Color{0.06f, 0.09f, 0.16f, 1});
+  AddBlock(world, *loading, "Road", {0, 0}, {1, 0.32f}, kw::Color{0.22f, 0.23f, 0.26f, 1});
+  for (int i = 0; i < 4; ++i) {
+    const float x = 0.08f + 0.24f * static_cast<float>(i);
+    AddBlock(world, *loading, "LaneMark", {x, 0.15f}, {x + 0.12f, 0.18f}, kw::Color::White());
+  }
+  AddBlock(world, *loading, "RedLight", {0.18f, 0.78f}, {0.48f, 0.86f}, kw::Color{0.85f, 0.1f, 0.12f, 1});
+  AddBlock(world, *loading, "BlueLight", {0.52f, 0.78f}, {0.82f, 0.86f}, kw::Color{0.1f, 0.3f, 0.9f, 1});
   AddCaption(world, *loading, "KERBWATCH", 96, 120);
   AddCaption(world, *loading, "Loading...", 48, -80);
   ui->loadingPanel = loading;

@@ -60,7 +60,7 @@ TEST(Kerbwatch, AScriptDrivesTheGameAndEveryErrorIsAnAnswer) {
 {"cmd":"step","frames":1}
 {"cmd":"get","path":"Canvas/LoadingPanel","field":"active"}
 {"cmd":"waitFor","scene":1,"maxFrames":900}
-{"cmd":"step","frames":5}
+{"cmd":"waitFor","path":"HUD/LoadingPanel","active":false,"maxFrames":600}
 {"cmd":"click","path":"HUD/MainMenu/PlayButton"}
 {"cmd":"step","frames":30}
 {"cmd":"get","path":"HUD/MainMenu","field":"active"}
@@ -139,14 +139,16 @@ TEST(Kerbwatch, HelpAndVersion) {
 
 TEST(Kerbwatch, TheSameSeedReplaysTheSameRun) {
   const std::string script =
-      "{\"cmd\":\"waitFor\",\"scene\":1}\n{\"cmd\":\"click\",\"path\":\"HUD/MainMenu/PlayButton\"}\n"
+      "{\"cmd\":\"waitFor\",\"scene\":1}\n"
+      "{\"cmd\":\"waitFor\",\"path\":\"HUD/LoadingPanel\",\"active\":false}\n{\"cmd\":\"click\",\"path\":\"HUD/MainMenu/PlayButton\"}\n"
       "{\"cmd\":\"step\",\"frames\":1200}\n{\"cmd\":\"log\",\"since\":0}\n";
   auto logOf = [&](const char* seed) {
     DataDir dir;
     RunResult r = RunKerbwatch(dir, std::string("--script - --seed ") + seed, script);
     EXPECT_EQ(r.status, 0) << r.err;
     auto answers = r.Answers();
-    return answers.size() == 4 ? answers[3]["lines"] : json();
+    EXPECT_TRUE(answers.size() == 5 && answers[2]["ok"]) << r.out;
+    return answers.size() == 5 ? answers[4]["lines"] : json();
   };
   const json first = logOf("42");
   ASSERT_FALSE(first.empty());
