@@ -83,7 +83,7 @@ struct ClipPlayback {
   ClipPtr clip;
   float time = 0.0f;
   bool playing = false;
-  bool started = false;        // events at time 0 still due when false
+  bool started = false;          // events at time 0 still due when false
   std::uint64_t generation = 0;  // bumped by every Play/Stop, so an event handler that switches
                                  // clips ends the old clip's event pass
 };
@@ -151,7 +151,7 @@ class Animator : public Component {
 class Animation : public Component {
  public:
   std::vector<ClipPtr> clips;
-  std::string defaultClip;       // "" = the first clip
+  std::string defaultClip;  // "" = the first clip
   bool playAutomatically = true;
   bool unscaledTime = false;
   float speed = 1.0f;
@@ -193,8 +193,7 @@ class AnimationSystem : public Subsystem {
   static void ApplyTracks(const AnimationClip& clip, float time, GameObject& root);
   static void ApplyTrack(const AnimationTrack& track, float time, GameObject& root);
   static bool FireEvents(const AnimationClip& clip, float from, float to, bool includeStart,
-                         GameObject& root, const ClipPlayback& playback,
-                         std::uint64_t generation);
+                         GameObject& root, const ClipPlayback& playback, std::uint64_t generation);
   // Advances a playback by dt; applies tracks and fires events; handles loop and end.
   static void Step(ClipPlayback& playback, float dt, GameObject& root);
 

@@ -54,7 +54,7 @@ class AudioSource : public Component {
   float pitch = 1.0f;
 
   float volume() const { return volume_; }
-  void SetVolume(float v);  // kept in [0, 1]
+  void SetVolume(float v);                  // kept in [0, 1]
   void SetClip(std::string_view clipName);  // by name; unknown names log a warning
 
   void Play();
@@ -103,8 +103,8 @@ struct AudioVoice {
   bool oneShot = false;
   bool loop = false;
   bool paused = false;
-  float volume = 1.0f;       // effective, muting and the master volume applied
-  double position = 0.0;     // seconds played (game side)
+  float volume = 1.0f;    // effective, muting and the master volume applied
+  double position = 0.0;  // seconds played (game side)
 };
 
 // The per-world audio layer: voices of every source, the recording, and the mixer.

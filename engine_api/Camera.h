@@ -16,7 +16,7 @@ class Camera : public Component {
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
-  float depth = 0.0f;         // draw order: lower first, later cameras draw over earlier ones
+  float depth = 0.0f;  // draw order: lower first, later cameras draw over earlier ones
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
   bool clearDepthOnly = false;  // draw over the previous cameras' picture, keeping it
   // Part of the screen this camera draws into, in 0..1 of the screen (x, y from the top left).
@@ -27,7 +27,7 @@ class Camera : public Component {
   // Every active, enabled camera, by depth then creation order.
   static std::vector<Camera*> allCameras();
 
-  float aspect() const;               // width / height of its part of the screen
+  float aspect() const;  // width / height of its part of the screen
   float pixelWidth() const;
   float pixelHeight() const;
   // A ray from the camera through a screen point (pixels, top left origin).

@@ -88,7 +88,7 @@ class Rigidbody : public Component {
  public:
   float mass = 1.0f;
   bool useGravity = true;
-  float drag = 0.0f;         // linear damping per second, 0..1 useful range
+  float drag = 0.0f;  // linear damping per second, 0..1 useful range
   float angularDrag = 0.05f;
   bool freezeRotation = false;
 

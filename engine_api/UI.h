@@ -35,8 +35,7 @@ class RectTransform;
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool Contains(const Vec2& p) const {
-    return width > 0 && height > 0 && p.x >= x && p.x <= x + width && p.y >= y &&
-           p.y <= y + height;
+    return width > 0 && height > 0 && p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
   Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   Vec2 size() const { return {width, height}; }
@@ -134,7 +133,7 @@ class Image : public Graphic {
   std::string sprite;  // named sprite of the content ("" = plain rectangle of the colour)
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;      // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom..
+  int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom..
   bool fillClockwise = true;
   bool preserveAspect = false;
 
@@ -146,9 +145,15 @@ class Image : public Graphic {
 };
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
@@ -217,17 +222,17 @@ class UIEvent {
 
 // What a pointer handler is told.
 struct PointerEventData {
-  Vec2 position{0, 0};       // pixels, top left origin
-  Vec2 delta{0, 0};          // since the last frame
+  Vec2 position{0, 0};  // pixels, top left origin
+  Vec2 delta{0, 0};     // since the last frame
   Vec2 pressPosition{0, 0};
-  bool dragging = false;     // moved since the press
+  bool dragging = false;               // moved since the press
   GameObject* pointerPress = nullptr;  // the object the press went to
   GameObject* pointerEnter = nullptr;  // the object under the pointer
   // Of a 3D pick (when the object was hit through the camera).
   Collider* collider = nullptr;
   Vec3 worldPosition{0, 0, 0};
   float distance = 0.0f;
-  long long clickTime = 0;   // frame of the event
+  long long clickTime = 0;  // frame of the event
 };
 
 // Base of controls: interactable switch, the graphic that shows its state, the pressed state.
@@ -315,7 +320,7 @@ struct UIDrawItem {
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;
   Rect screenRect;
-  float alpha = 1.0f;  // effective alpha (colour alpha times groups)
+  float alpha = 1.0f;           // effective alpha (colour alpha times groups)
   Color tint = Color::White();  // control tint to multiply (white when not a control's graphic)
 };
 

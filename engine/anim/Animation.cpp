@@ -1,6 +1,7 @@
+#include "engine_api/Animation.h"
+
 #include <string>
 
-#include "engine_api/Animation.h"
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
 
@@ -28,8 +29,8 @@ bool Animation::Play(std::string_view name) {
       if (isActiveAndEnabled()) AnimationSystem::Of(world()).Add(*this);
       return true;
     }
-  Debug::LogWarning("Animation on '" + gameObject().name + "' has no clip '" +
-                    std::string(name) + "'");
+  Debug::LogWarning("Animation on '" + gameObject().name + "' has no clip '" + std::string(name) +
+                    "'");
   return false;
 }
 
@@ -58,6 +59,8 @@ void Animation::OnDisable() {
   if (auto* sys = world().SystemOrNull<AnimationSystem>()) sys->Remove(*this);
 }
 
-void Animation::Advance(float dt) { AnimationSystem::Step(playback_, dt * speed, gameObject()); }
+void Animation::Advance(float dt) {
+  AnimationSystem::Step(playback_, dt * speed, gameObject());
+}
 
 }  // namespace kw

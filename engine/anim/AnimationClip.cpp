@@ -22,8 +22,8 @@ Vec4 AnimationTrack::Evaluate(float t) const {
 namespace {
 
 template <class T, class F>
-AnimationTrack MakeTrack(std::string path, TrackProperty prop, const std::vector<std::pair<float, T>>& keys,
-                         F toVec4) {
+AnimationTrack MakeTrack(std::string path, TrackProperty prop,
+                         const std::vector<std::pair<float, T>>& keys, F toVec4) {
   AnimationTrack tr;
   tr.path = std::move(path);
   tr.property = prop;
@@ -33,7 +33,9 @@ AnimationTrack MakeTrack(std::string path, TrackProperty prop, const std::vector
   return tr;
 }
 
-Vec4 FromVec3(const Vec3& v) { return Vec4(v, 0); }
+Vec4 FromVec3(const Vec3& v) {
+  return Vec4(v, 0);
+}
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/anim/NamedLibrary.h"
 #include "engine_api/Animation.h"
 #include "engine_api/World.h"
 
@@ -12,15 +12,18 @@ namespace kw {
 namespace {
 
 struct ClipLibrary {
-  std::vector<ClipPtr> clips;
-  std::vector<ControllerPtr> controllers;
+  NamedLibrary<AnimationClip> clips;
+  NamedLibrary<AnimatorController> controllers;
 };
 
-ClipLibrary& Lib() { return World::Current().Statics<ClipLibrary>(); }
+ClipLibrary& Lib() {
+  return World::Current().Statics<ClipLibrary>();
+}
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& source, const std::string& where, const std::string& what) {
+[[noreturn]] void Fail(const std::string& source, const std::string& where,
+                       const std::string& what) {
   throw std::runtime_error(source + ": " + where + ": " + what);
 }
 
@@ -40,9 +43,12 @@ MessageArg ArgOf(const json& j, const std::string& source, const std::string& wh
 
 TrackProperty PropertyOf(const json& j, const std::string& source, const std::string& where) {
   static const std::pair<const char*, TrackProperty> names[] = {
-      {"position", TrackProperty::LocalPosition}, {"rotation", TrackProperty::LocalRotation},
-      {"scale", TrackProperty::LocalScale},       {"active", TrackProperty::Active},
-      {"color", TrackProperty::Color},            {"fill", TrackProperty::ImageFill}};
+      {"position", TrackProperty::LocalPosition},
+      {"rotation", TrackProperty::LocalRotation},
+      {"scale", TrackProperty::LocalScale},
+      {"active", TrackProperty::Active},
+      {"color", TrackProperty::Color},
+      {"fill", TrackProperty::ImageFill}};
   if (j.is_string())
     for (auto& [n, p] : names)
       if (j.get<std::string>() == n) return p;
@@ -53,9 +59,12 @@ std::size_t ArityOf(TrackProperty p) {
   switch (p) {
     case TrackProperty::LocalPosition:
     case TrackProperty::LocalRotation:
-    case TrackProperty::LocalScale: return 3;
-    case TrackProperty::Color: return 4;
-    default: return 1;
+    case TrackProperty::LocalScale:
+      return 3;
+    case TrackProperty::Color:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -128,39 +137,20 @@ AnimationClip ClipOf(const json& j, const std::string& source, const std::string
 }  // namespace
 
 ClipPtr AnimationClips::Register(AnimationClip clip) {
-  auto ptr = std::make_shared<const AnimationClip>(std::move(clip));
-  auto& clips = Lib().clips;
-  for (auto& c : clips)
-    if (c->name == ptr->name) {
-      c = ptr;
-      return ptr;
-    }
-  clips.push_back(ptr);
-  return ptr;
+  return Lib().clips.Register(std::make_shared<const AnimationClip>(std::move(clip)));
 }
 
 ClipPtr AnimationClips::Find(std::string_view name) {
-  for (auto& c : Lib().clips)
-    if (c->name == name) return c;
-  return nullptr;
+  return Lib().clips.Find(name);
 }
 
 ControllerPtr AnimatorControllers::Register(AnimatorController controller) {
-  auto ptr = std::make_shared<const AnimatorController>(std::move(controller));
-  auto& list = Lib().controllers;
-  for (auto& c : list)
-    if (c->name == ptr->name) {
-      c = ptr;
-      return ptr;
-    }
-  list.push_back(ptr);
-  return ptr;
+  return Lib().controllers.Register(
+      std::make_shared<const AnimatorController>(std::move(controller)));
 }
 
 ControllerPtr AnimatorControllers::Find(std::string_view name) {
-  for (auto& c : Lib().controllers)
-    if (c->name == name) return c;
-  return nullptr;
+  return Lib().controllers.Find(name);
 }
 
 void AnimationClips::LoadJson(const std::string& text, const std::string& source) {

@@ -45,7 +45,9 @@ void AnimationSystem::Add(Component& player) {
   if (!Registered(impl_->players, &player)) impl_->players.push_back(&player);
 }
 
-void AnimationSystem::Remove(Component& player) { std::erase(impl_->players, &player); }
+void AnimationSystem::Remove(Component& player) {
+  std::erase(impl_->players, &player);
+}
 
 void AnimationSystem::OnSceneUnloaded() {}
 
@@ -56,9 +58,12 @@ void AnimationSystem::OnAnimate(float dt) {
   for (Component* c : m.scratch) {
     // A handler earlier in this pass may have switched this player off.
     if (!Registered(m.players, c) || !c->IsLive()) continue;
-    if (auto* a = dynamic_cast<Animator*>(c)) a->Advance(a->unscaledTime ? real : dt);
-    else if (auto* an = dynamic_cast<Animation*>(c)) an->Advance(an->unscaledTime ? real : dt);
-    else if (auto* s = dynamic_cast<Sequence*>(c)) s->Advance(s->unscaledTime ? real : dt);
+    if (auto* a = dynamic_cast<Animator*>(c))
+      a->Advance(a->unscaledTime ? real : dt);
+    else if (auto* an = dynamic_cast<Animation*>(c))
+      an->Advance(an->unscaledTime ? real : dt);
+    else if (auto* s = dynamic_cast<Sequence*>(c))
+      s->Advance(s->unscaledTime ? real : dt);
   }
 }
 
@@ -77,17 +82,25 @@ void AnimationSystem::ApplyTrack(const AnimationTrack& tr, float time, GameObjec
     const Vec4 v = tr.Evaluate(time);
     Transform& t = target->transform();
     switch (tr.property) {
-      case TrackProperty::LocalPosition: t.SetLocalPosition(Vec3(v)); break;
-      case TrackProperty::LocalRotation: t.SetLocalEulerAngles(Vec3(v)); break;
-      case TrackProperty::LocalScale: t.SetLocalScale(Vec3(v)); break;
+      case TrackProperty::LocalPosition:
+        t.SetLocalPosition(Vec3(v));
+        break;
+      case TrackProperty::LocalRotation:
+        t.SetLocalEulerAngles(Vec3(v));
+        break;
+      case TrackProperty::LocalScale:
+        t.SetLocalScale(Vec3(v));
+        break;
       case TrackProperty::Active: {
         const bool on = v.x > 0.5f;
         if (target->activeSelf() != on) target->SetActive(on);
         break;
       }
       case TrackProperty::Color:
-        if (auto* g = target->GetComponent<Graphic>()) g->color = {v.x, v.y, v.z, v.w};
-        else if (auto* r = target->GetComponent<MeshRenderer>()) r->color = {v.x, v.y, v.z, v.w};
+        if (auto* g = target->GetComponent<Graphic>())
+          g->color = {v.x, v.y, v.z, v.w};
+        else if (auto* r = target->GetComponent<MeshRenderer>())
+          r->color = {v.x, v.y, v.z, v.w};
         break;
       case TrackProperty::ImageFill:
         if (auto* img = target->GetComponent<Image>()) img->SetFillAmount(v.x);
@@ -96,9 +109,9 @@ void AnimationSystem::ApplyTrack(const AnimationTrack& tr, float time, GameObjec
   }
 }
 
-bool AnimationSystem::FireEvents(const AnimationClip& clip, float from, float to,
-                                 bool includeStart, GameObject& root,
-                                 const ClipPlayback& playback, std::uint64_t generation) {
+bool AnimationSystem::FireEvents(const AnimationClip& clip, float from, float to, bool includeStart,
+                                 GameObject& root, const ClipPlayback& playback,
+                                 std::uint64_t generation) {
   for (std::size_t i = 0; i < clip.events.size(); ++i) {
     const AnimationEvent& e = clip.events[i];
     const bool due = (e.time > from || (includeStart && e.time >= from)) && e.time <= to;

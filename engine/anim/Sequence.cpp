@@ -1,3 +1,5 @@
+#include "engine_api/Sequence.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -6,7 +8,6 @@
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Render.h"
-#include "engine_api/Sequence.h"
 #include "engine_api/Transform.h"
 #include "engine_api/UI.h"
 
@@ -17,16 +18,16 @@ Sequence& Sequence::Track(Ref<GameObject> target, AnimationTrack track) {
   return *this;
 }
 
-Sequence& Sequence::Signal(float time, Ref<GameObject> target, std::string method,
-                           MessageArg arg) {
+Sequence& Sequence::Signal(float time, Ref<GameObject> target, std::string method, MessageArg arg) {
   SequenceSignal s;
   s.time = time;
   s.target = std::move(target);
   s.method = std::move(method);
   s.argument = std::move(arg);
   signals.push_back(std::move(s));
-  std::stable_sort(signals.begin(), signals.end(),
-                   [](const SequenceSignal& a, const SequenceSignal& b) { return a.time < b.time; });
+  std::stable_sort(
+      signals.begin(), signals.end(),
+      [](const SequenceSignal& a, const SequenceSignal& b) { return a.time < b.time; });
   return *this;
 }
 
@@ -35,8 +36,9 @@ Sequence& Sequence::Signal(float time, std::function<void()> handler) {
   s.time = time;
   s.handler = std::move(handler);
   signals.push_back(std::move(s));
-  std::stable_sort(signals.begin(), signals.end(),
-                   [](const SequenceSignal& a, const SequenceSignal& b) { return a.time < b.time; });
+  std::stable_sort(
+      signals.begin(), signals.end(),
+      [](const SequenceSignal& a, const SequenceSignal& b) { return a.time < b.time; });
   return *this;
 }
 

@@ -2,6 +2,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/anim/NamedLibrary.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine_api/Audio.h"
 #include "engine_api/World.h"
@@ -11,7 +12,7 @@ namespace kw {
 namespace {
 
 struct AudioLibrary {
-  std::vector<AudioClipPtr> clips;
+  NamedLibrary<AudioClip> clips;
   bool defaultsLoaded = false;
 };
 
@@ -63,21 +64,11 @@ AudioClipPtr AudioClips::Register(AudioClip clip) {
 }
 
 AudioClipPtr AudioClips::Register(AudioClipPtr ptr) {
-  if (!ptr) return ptr;
-  auto& clips = Lib().clips;
-  for (auto& c : clips)
-    if (c->name == ptr->name) {
-      c = ptr;
-      return ptr;
-    }
-  clips.push_back(ptr);
-  return ptr;
+  return Lib().clips.Register(std::move(ptr));
 }
 
 AudioClipPtr AudioClips::Find(std::string_view name) {
-  for (auto& c : Lib().clips)
-    if (c->name == name) return c;
-  return nullptr;
+  return Lib().clips.Find(name);
 }
 
 void AudioClips::LoadRecipes(const std::string& text, const std::string& source) {

@@ -15,11 +15,11 @@ struct AudioSystem::Impl {
     bool oneShot = false;
     bool loop = false;
     bool paused = false;
-    float scale = 1.0f;    // the one-shot's volume scale
-    float volume = 1.0f;   // effective, refreshed on the game thread
+    float scale = 1.0f;   // the one-shot's volume scale
+    float volume = 1.0f;  // effective, refreshed on the game thread
     float pitch = 1.0f;
-    double position = 0.0; // seconds, game clock
-    double mixPos = 0.0;   // samples, mixer clock
+    double position = 0.0;  // seconds, game clock
+    double mixPos = 0.0;    // samples, mixer clock
   };
   mutable std::mutex mutex;
   std::vector<Voice> voices;

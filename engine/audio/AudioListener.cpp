@@ -7,10 +7,14 @@
 namespace kw {
 
 namespace {
-AudioSystem& Sys() { return AudioSystem::Of(World::Current()); }
+AudioSystem& Sys() {
+  return AudioSystem::Of(World::Current());
+}
 }  // namespace
 
-float AudioListener::volume() { return Sys().impl().master; }
+float AudioListener::volume() {
+  return Sys().impl().master;
+}
 
 void AudioListener::SetVolume(float v) {
   auto& sys = Sys();
@@ -21,7 +25,9 @@ void AudioListener::SetVolume(float v) {
   sys.MasterChanged();
 }
 
-bool AudioListener::pause() { return Sys().impl().masterPaused; }
+bool AudioListener::pause() {
+  return Sys().impl().masterPaused;
+}
 
 void AudioListener::SetPause(bool paused) {
   auto& sys = Sys();

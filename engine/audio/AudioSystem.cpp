@@ -24,7 +24,9 @@ void AudioSystem::Impl::Record(AudioEventKind kind, const Voice& v) {
   records.push_back(std::move(r));
 }
 
-AudioSystem::AudioSystem() : impl_(std::make_unique<Impl>()) { impl_->voices.reserve(32); }
+AudioSystem::AudioSystem() : impl_(std::make_unique<Impl>()) {
+  impl_->voices.reserve(32);
+}
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem& AudioSystem::Of(World& world) {
@@ -38,7 +40,8 @@ std::uint64_t AudioSystem::StartVoice(AudioSource& src, AudioClipPtr clip, bool 
   Impl& m = *impl_;
   std::lock_guard lock(m.mutex);
   if (!oneShot)  // the main clip replaces what played (the same clip restarts)
-    std::erase_if(m.voices, [&src](const Impl::Voice& v) { return v.source == &src && !v.oneShot; });
+    std::erase_if(m.voices,
+                  [&src](const Impl::Voice& v) { return v.source == &src && !v.oneShot; });
   Impl::Voice v;
   v.id = m.nextId++;
   v.clip = std::move(clip);
@@ -120,7 +123,9 @@ void AudioSystem::OnAnimate(float /*dt*/) {
 
 void AudioSystem::OnSceneUnloaded() {}
 
-const std::vector<AudioRecord>& AudioSystem::Recorded() const { return impl_->records; }
+const std::vector<AudioRecord>& AudioSystem::Recorded() const {
+  return impl_->records;
+}
 
 void AudioSystem::ClearRecording() {
   std::lock_guard lock(impl_->mutex);
@@ -132,8 +137,8 @@ std::vector<AudioVoice> AudioSystem::ActiveVoices() const {
   std::vector<AudioVoice> out;
   out.reserve(impl_->voices.size());
   for (auto& v : impl_->voices)
-    out.push_back({v.id, v.clip, v.source, v.oneShot, v.loop, v.paused,
-                   impl_->EffectiveVolume(v), v.position});
+    out.push_back({v.id, v.clip, v.source, v.oneShot, v.loop, v.paused, impl_->EffectiveVolume(v),
+                   v.position});
   return out;
 }
 

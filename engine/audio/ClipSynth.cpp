@@ -26,8 +26,8 @@ float Num(const json& obj, const char* key, float fallback, const std::string& w
   if (!v.is_number()) Fail(where + "." + key, "expected a number");
   const float f = v.get<float>();
   if (!std::isfinite(f) || f < lo || f > hi)
-    Fail(where + "." + key, "expected a value in [" + std::to_string(lo) + ", " +
-                                std::to_string(hi) + "]");
+    Fail(where + "." + key,
+         "expected a value in [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
   return f;
 }
 
@@ -48,10 +48,14 @@ Wave WaveOf(const json& part, const std::string& where) {
 float Osc(Wave w, double phase, std::uint32_t& rng) {
   const double p = phase - std::floor(phase);
   switch (w) {
-    case Wave::Sine: return static_cast<float>(std::sin(p * kTau));
-    case Wave::Square: return p < 0.5 ? 0.8f : -0.8f;
-    case Wave::Saw: return static_cast<float>(2.0 * p - 1.0) * 0.8f;
-    case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+    case Wave::Sine:
+      return static_cast<float>(std::sin(p * kTau));
+    case Wave::Square:
+      return p < 0.5 ? 0.8f : -0.8f;
+    case Wave::Saw:
+      return static_cast<float>(2.0 * p - 1.0) * 0.8f;
+    case Wave::Triangle:
+      return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
     case Wave::Noise:
       rng = rng * 1664525u + 1013904223u;
       return static_cast<float>(rng >> 8) / 8388608.0f - 1.0f;

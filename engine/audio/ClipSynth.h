@@ -1,8 +1,7 @@
 #pragma once
 // Turns a short recipe (tones, sweeps, noise bursts, envelopes, note rows) into clip samples.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine_api/Audio.h"
 

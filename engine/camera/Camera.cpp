@@ -1,10 +1,10 @@
+#include "engine_api/Camera.h"
+
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine_api/Application.h"
-#include "engine_api/Camera.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Transform.h"
 #include "engine_api/World.h"
@@ -18,7 +18,9 @@ struct CameraList {
   std::vector<Camera*> cameras;
 };
 
-CameraList& ListOf(World& w) { return w.Statics<CameraList>(); }
+CameraList& ListOf(World& w) {
+  return w.Statics<CameraList>();
+}
 
 // World to camera space: +z forward, +y up, +x right (the world's own handedness).
 glm::mat4 WorldToCamera(const Camera& c) {
@@ -34,7 +36,9 @@ void Camera::OnEnable() {
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(ListOf(world()).cameras, this); }
+void Camera::OnDisable() {
+  std::erase(ListOf(world()).cameras, this);
+}
 
 Camera* Camera::main() {
   World* w = World::CurrentOrNull();
@@ -59,8 +63,12 @@ std::vector<Camera*> Camera::allCameras() {
   return out;
 }
 
-float Camera::pixelWidth() const { return static_cast<float>(Screen::width()) * viewport.z; }
-float Camera::pixelHeight() const { return static_cast<float>(Screen::height()) * viewport.w; }
+float Camera::pixelWidth() const {
+  return static_cast<float>(Screen::width()) * viewport.z;
+}
+float Camera::pixelHeight() const {
+  return static_cast<float>(Screen::height()) * viewport.w;
+}
 
 float Camera::aspect() const {
   const float h = pixelHeight();

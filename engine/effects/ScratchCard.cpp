@@ -12,7 +12,9 @@ void ScratchCard::EnsureCells() const {
   if (cells_.size() != n) cells_.assign(n, 0);
 }
 
-void ScratchCard::SetInputEnabled(bool on) { inputEnabled_ = on; }
+void ScratchCard::SetInputEnabled(bool on) {
+  inputEnabled_ = on;
+}
 
 int ScratchCard::EraseAt(const Vec2& p) {
   EnsureCells();

@@ -8,7 +8,9 @@ namespace {
 struct ToastLog {
   std::vector<ToastMessage> shown;
 };
-ToastLog& Log() { return World::Current().Statics<ToastLog>(); }
+ToastLog& Log() {
+  return World::Current().Statics<ToastLog>();
+}
 }  // namespace
 
 void Toast::Show(std::string text, ToastLength length) {
@@ -22,6 +24,8 @@ const ToastMessage* Toast::Current() {
   return Time::realtimeSinceStartup() - last.shownAt < last.duration() ? &last : nullptr;
 }
 
-const std::vector<ToastMessage>& Toast::History() { return Log().shown; }
+const std::vector<ToastMessage>& Toast::History() {
+  return Log().shown;
+}
 
 }  // namespace kw

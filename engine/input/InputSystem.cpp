@@ -7,7 +7,9 @@ namespace kw {
 
 namespace {
 constexpr float kPointerAxisScale = 0.1f;  // pixels to axis units per frame
-std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
+std::size_t Index(KeyCode k) {
+  return static_cast<std::size_t>(k);
+}
 }  // namespace
 
 float& InputSystem::Impl::AxisSlot(std::string_view name) {
@@ -61,9 +63,9 @@ void InputSystem::Impl::Sample() {
 
   for (auto& a : axes) a.value = 0.0f;
   auto key = [this](KeyCode k) { return keyHeld[Index(k)] ? 1.0f : 0.0f; };
-  AxisSlot("Horizontal") = std::clamp(key(KeyCode::RightArrow) + key(KeyCode::D) -
-                                          key(KeyCode::LeftArrow) - key(KeyCode::A),
-                                      -1.0f, 1.0f);
+  AxisSlot("Horizontal") = std::clamp(
+      key(KeyCode::RightArrow) + key(KeyCode::D) - key(KeyCode::LeftArrow) - key(KeyCode::A), -1.0f,
+      1.0f);
   AxisSlot("Vertical") = std::clamp(
       key(KeyCode::UpArrow) + key(KeyCode::W) - key(KeyCode::DownArrow) - key(KeyCode::S), -1.0f,
       1.0f);
@@ -84,8 +86,8 @@ void InputSystem::Impl::Sample() {
 
 InputSystem::InputSystem() : impl_(std::make_unique<Impl>()) {
   impl_->axes.reserve(16);
-  for (const char* n : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse XInvactor",
-                        "Mouse YInvactor"})
+  for (const char* n :
+       {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse XInvactor", "Mouse YInvactor"})
     impl_->axes.push_back({n, 0.0f});
 }
 
@@ -97,7 +99,9 @@ InputSystem& InputSystem::Of(World& world) {
   return world.System<InputSystem>();
 }
 
-void InputSystem::OnInput() { impl_->Sample(); }
+void InputSystem::OnInput() {
+  impl_->Sample();
+}
 
 void InputSystem::OnSceneUnloaded() {
   // Controls of the old scene unregister themselves when disabled; nothing else to drop.

@@ -6,7 +6,9 @@
 
 namespace kw {
 
-void OnScreenControl::Awake() { RectTransform::Ensure(gameObject()); }
+void OnScreenControl::Awake() {
+  RectTransform::Ensure(gameObject());
+}
 
 void OnScreenControl::OnEnable() {
   auto& list = InputSystem::Of(world()).impl().controls;

@@ -28,7 +28,9 @@ Collider::~Collider() {
     }
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+  return gameObject().GetComponentInParent<Rigidbody>();
+}
 
 Bounds Collider::bounds() const {
   Bounds b;
@@ -49,7 +51,9 @@ Bounds Collider::bounds() const {
   return b;
 }
 
-void Collider::OnEnable() { PhysicsSystem::Of(world()).Register(*this); }
+void Collider::OnEnable() {
+  PhysicsSystem::Of(world()).Register(*this);
+}
 
 void Collider::OnDisable() {
   if (auto* sys = world().SystemOrNull<PhysicsSystem>()) sys->Unregister(*this);
@@ -66,8 +70,7 @@ void Collider::OnDestroy() {
 bool BoxCollider::ContainsPoint(const Vec3& worldPoint) const {
   const Vec3 local = transform().InverseTransformPoint(worldPoint) - center;
   const Vec3 half = glm::abs(size) * 0.5f;
-  return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y &&
-         std::abs(local.z) <= half.z;
+  return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
 }
 
 }  // namespace kw

@@ -1,17 +1,20 @@
+#include "engine_api/Physics.h"
+
 #include <array>
 #include <string>
 
-#include "engine_api/Physics.h"
 #include "engine/physics/PhysicsImpl.h"
 
 namespace kw {
 
 namespace {
 struct LayerNames {
-  std::array<std::string, 32> names{"Default", "TransparentFX", "Ignore Raycast", "", "Water",
-                                    "UI"};
+  std::array<std::string, 32> names{"Default", "TransparentFX", "Ignore Raycast",
+                                    "",        "Water",         "UI"};
 };
-PhysicsSystem& Sys() { return PhysicsSystem::Of(World::Current()); }
+PhysicsSystem& Sys() {
+  return PhysicsSystem::Of(World::Current());
+}
 }  // namespace
 
 void LayerMask::SetLayerName(int layer, std::string name) {
@@ -38,8 +41,8 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
   return Sys().Raycast(Ray{origin, direction}, maxDistance, nullptr, layerMask, triggers);
 }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                      float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
   return Sys().Raycast(Ray{origin, direction}, maxDistance, &hit, layerMask, triggers);
 }
 
@@ -60,7 +63,9 @@ std::vector<Collider*> Physics::OverlapBox(const Vec3& center, const Vec3& halfE
   return Sys().OverlapBox(center, halfExtents, rotation, layerMask, triggers);
 }
 
-Vec3 Physics::gravity() { return Sys().impl().gravity; }
+Vec3 Physics::gravity() {
+  return Sys().impl().gravity;
+}
 
 void Physics::SetGravity(const Vec3& g) {
   auto& m = Sys().impl();

@@ -83,11 +83,11 @@ struct PhysicsSystem::Impl {
   std::vector<Slot> slots;
   std::vector<int> freeSlots;
   std::uint32_t nextUid = 1;
-  std::vector<Pair> active;        // sorted by key
-  std::vector<Pair> current;       // scratch of the step, sorted by key
-  std::vector<PendingEvent> events;      // scratch of the step
-  std::vector<PendingEvent> lateExits;   // exits of colliders that left between steps
-  std::vector<PendingEvent> dispatching; // the list being sent
+  std::vector<Pair> active;               // sorted by key
+  std::vector<Pair> current;              // scratch of the step, sorted by key
+  std::vector<PendingEvent> events;       // scratch of the step
+  std::vector<PendingEvent> lateExits;    // exits of colliders that left between steps
+  std::vector<PendingEvent> dispatching;  // the list being sent
   std::vector<BodyState> bodies;
   Vec3 gravity{0, -9.81f, 0};
 

@@ -15,22 +15,34 @@ namespace kw {
 
 namespace {
 
-btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+btVector3 ToBt(const Vec3& v) {
+  return {v.x, v.y, v.z};
+}
+Vec3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(const Quat& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+Quat FromBt(const btQuaternion& q) {
+  return Quat(q.w(), q.x(), q.y(), q.z());
+}
 
 // Bullet struggles with degenerate boxes; a flat collider still gets a sliver of thickness.
 constexpr float kMinHalfExtent = 1e-4f;
 // Rays of unbounded length are cut here (metres); well beyond any scene of the game.
 constexpr float kMaxRayLength = 5000.0f;
 
-bool SameVec(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SameVec(const Vec3& a, const Vec3& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 bool SameQuat(const Quat& a, const Quat& b) {
   return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
-const BoxCollider* AsBox(const Collider* c) { return dynamic_cast<const BoxCollider*>(c); }
+const BoxCollider* AsBox(const Collider* c) {
+  return dynamic_cast<const BoxCollider*>(c);
+}
 
 // The collider of an object that gives a dynamic body its shape: its first enabled solid box.
 const Collider* BodyShapeCollider(const GameObject& go) {
@@ -50,9 +62,12 @@ Rigidbody* DynamicBodyFor(const Collider& c, const Rigidbody* excluded) {
 
 void CallTrigger(Component& comp, int kind, Collider& other) {
   try {
-    if (kind == 0) comp.OnTriggerEnter(other);
-    else if (kind == 1) comp.OnTriggerStay(other);
-    else comp.OnTriggerExit(other);
+    if (kind == 0)
+      comp.OnTriggerEnter(other);
+    else if (kind == 1)
+      comp.OnTriggerStay(other);
+    else
+      comp.OnTriggerExit(other);
   } catch (const std::exception& e) {
     Debug::LogError(std::string("Exception in trigger callback of ") + comp.ClassName() + ": " +
                     e.what());
@@ -106,7 +121,7 @@ void PhysicsSystem::Impl::Slot::RecordChain(const Collider& c) {
 }
 
 bool PhysicsSystem::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
-                                                               btBroadphaseProxy* b) const {
+                                                              btBroadphaseProxy* b) const {
   if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
       !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
     return false;
@@ -199,8 +214,7 @@ void PhysicsSystem::Impl::RebuildObject(int index) {
     info.m_angularDamping = std::clamp(rb->angularDrag, 0.0f, 1.0f);
     auto body = std::make_unique<btRigidBody>(info);
     body->setUserIndex(index);
-    world.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter,
-                       btBroadphaseProxy::AllFilter);
+    world.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body->setGravity(rb->useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
     if (rb->freezeRotation) body->setAngularFactor(0);
     BodyState* st = StateOf(rb);
@@ -418,7 +432,9 @@ void PhysicsSystem::BodyRemoved(Rigidbody& rb) {
   std::erase_if(m.bodies, [&rb](const Impl::BodyState& b) { return b.body == &rb; });
 }
 
-void PhysicsSystem::SyncTransforms() { impl_->SyncAll(true); }
+void PhysicsSystem::SyncTransforms() {
+  impl_->SyncAll(true);
+}
 
 void PhysicsSystem::OnPhysicsStep() {
   Impl& m = *impl_;
@@ -445,9 +461,8 @@ void PhysicsSystem::OnPhysicsStep() {
     s.RecordChain(*s.collider);
     if (!SameVec(s.lastPosition, pos) || !SameQuat(s.lastRotation, rot)) {
       // Keep Bullet's pose exactly what the transform reads back, so no teleport is seen.
-      s.object->setWorldTransform(
-          btTransform(ToBt(s.lastRotation),
-                      ToBt(s.lastPosition + Rotate(s.lastRotation, center * scale))));
+      s.object->setWorldTransform(btTransform(
+          ToBt(s.lastRotation), ToBt(s.lastPosition + Rotate(s.lastRotation, center * scale))));
     }
   }
 
@@ -488,11 +503,10 @@ void PhysicsSystem::OnPhysicsStep() {
     m.current.push_back(p);
   }
   std::sort(m.current.begin(), m.current.end());
-  m.current.erase(std::unique(m.current.begin(), m.current.end(),
-                              [](const Impl::Pair& x, const Impl::Pair& y) {
-                                return x.key == y.key;
-                              }),
-                  m.current.end());
+  m.current.erase(
+      std::unique(m.current.begin(), m.current.end(),
+                  [](const Impl::Pair& x, const Impl::Pair& y) { return x.key == y.key; }),
+      m.current.end());
 
   // Exits first (those of colliders that left since the last step, then by motion), then
   // enters, then stays: a marker left and a marker entered in one step end on the new one.
@@ -547,15 +561,14 @@ void PhysicsSystem::OnSceneUnloaded() {
 
 namespace {
 
-struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  FilteredClosestRay(const btVector3& from, const btVector3& to, const PhysicsSystem::Impl& impl,
-                     const Vec3& origin, int mask, QueryTriggerInteraction triggers)
-      : ClosestRayResultCallback(from, to),
-        impl_(impl),
-        origin_(origin),
-        mask_(mask),
-        triggers_(triggers) {
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+// What every ray of the game skips: disabled colliders (never registered), triggers unless
+// asked, other layers, and the collider the ray starts in.
+template <class Base>
+struct FilteredRay : Base {
+  FilteredRay(const btVector3& from, const btVector3& to, const PhysicsSystem::Impl& impl,
+              const Vec3& origin, int mask, QueryTriggerInteraction triggers)
+      : Base(from, to), impl_(impl), origin_(origin), mask_(mask), triggers_(triggers) {
+    this->m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -570,30 +583,8 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
   int mask_;
   QueryTriggerInteraction triggers_;
 };
-
-struct FilteredAllRay : btCollisionWorld::AllHitsRayResultCallback {
-  FilteredAllRay(const btVector3& from, const btVector3& to, const PhysicsSystem::Impl& impl,
-                 const Vec3& origin, int mask, QueryTriggerInteraction triggers)
-      : AllHitsRayResultCallback(from, to),
-        impl_(impl),
-        origin_(origin),
-        mask_(mask),
-        triggers_(triggers) {
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const int i = obj->getUserIndex();
-    if (i < 0 || i >= static_cast<int>(impl_.slots.size())) return false;
-    const Collider* c = impl_.slots[i].collider;
-    if (!c || !impl_.Passes(*c, mask_, triggers_)) return false;
-    return !c->ContainsPoint(origin_);
-  }
-  const PhysicsSystem::Impl& impl_;
-  Vec3 origin_;
-  int mask_;
-  QueryTriggerInteraction triggers_;
-};
+using FilteredClosestRay = FilteredRay<btCollisionWorld::ClosestRayResultCallback>;
+using FilteredAllRay = FilteredRay<btCollisionWorld::AllHitsRayResultCallback>;
 
 bool ValidRay(const Ray& ray, float maxDistance, Vec3& dir, float& length) {
   const float len = glm::length(ray.direction);
@@ -632,13 +623,12 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit, 
   const float distance = cb.m_closestHitFraction * length;
   if (distance > maxDistance) return false;
   if (hit)
-    *hit = MakeHit(m, cb.m_collisionObject, FromBt(cb.m_hitPointWorld),
-                   FromBt(cb.m_hitNormalWorld), distance);
+    *hit = MakeHit(m, cb.m_collisionObject, FromBt(cb.m_hitPointWorld), FromBt(cb.m_hitNormalWorld),
+                   distance);
   return true;
 }
 
-std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance,
-                                                  int layerMask,
+std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                   QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> out;
   Vec3 dir;
@@ -682,9 +672,9 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(const Vec3& center, const Vec3&
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
       if (cp.getDistance() >= 0) return 0;
-      const btCollisionObject* other =
-          a->getCollisionObject()->getUserIndex() >= 0 ? a->getCollisionObject()
-                                                       : b->getCollisionObject();
+      const btCollisionObject* other = a->getCollisionObject()->getUserIndex() >= 0
+                                           ? a->getCollisionObject()
+                                           : b->getCollisionObject();
       Collider* c = impl->slots[other->getUserIndex()].collider;
       if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
       return 0;
@@ -698,7 +688,9 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(const Vec3& center, const Vec3&
   return cb.found;
 }
 
-std::size_t PhysicsSystem::ActivePairCount() const { return impl_->active.size(); }
+std::size_t PhysicsSystem::ActivePairCount() const {
+  return impl_->active.size();
+}
 
 std::size_t PhysicsSystem::ColliderCount() const {
   std::size_t n = 0;

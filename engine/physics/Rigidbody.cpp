@@ -54,10 +54,18 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (!b) return;
   const btVector3 f(force.x, force.y, force.z);
   switch (mode) {
-    case ForceMode::Force: b->applyCentralForce(f); break;
-    case ForceMode::Acceleration: b->applyCentralForce(f / b->getInvMass()); break;
-    case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f); break;
+    case ForceMode::Force:
+      b->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      b->applyCentralForce(f / b->getInvMass());
+      break;
+    case ForceMode::Impulse:
+      b->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      b->setLinearVelocity(b->getLinearVelocity() + f);
+      break;
   }
   b->activate(true);
 }
@@ -72,7 +80,9 @@ void Rigidbody::WakeUp() {
   if (btRigidBody* b = BulletBodyOf(*this)) b->activate(true);
 }
 
-void Rigidbody::OnEnable() { PhysicsSystem::Of(world()).BodyChanged(*this); }
+void Rigidbody::OnEnable() {
+  PhysicsSystem::Of(world()).BodyChanged(*this);
+}
 
 void Rigidbody::OnDisable() {
   if (auto* sys = world().SystemOrNull<PhysicsSystem>()) sys->BodyRemoved(*this);

@@ -2,7 +2,9 @@
 
 namespace kw {
 
-void Button::OnPointerClick(const PointerEventData& /*e*/) { Press(); }
+void Button::OnPointerClick(const PointerEventData& /*e*/) {
+  Press();
+}
 
 bool Button::Press() {
   if (!IsInteractable()) return false;

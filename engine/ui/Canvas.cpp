@@ -7,9 +7,13 @@
 
 namespace kw {
 
-void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
+void Canvas::Awake() {
+  RectTransform::Ensure(gameObject());
+}
 
-void Canvas::OnEnable() { EventSystem::Of(world()).RegisterCanvas(*this); }
+void Canvas::OnEnable() {
+  EventSystem::Of(world()).RegisterCanvas(*this);
+}
 
 void Canvas::OnDisable() {
   if (auto* es = world().SystemOrNull<EventSystem>()) es->UnregisterCanvas(*this);

@@ -92,12 +92,24 @@ void Send(GameObject* target, Ev ev, const PointerEventData& data) {
     if (!c || !c->IsLive() || !c->isActiveAndEnabled()) continue;
     try {
       switch (ev) {
-        case Ev::Down: c->OnPointerDown(data); break;
-        case Ev::Up: c->OnPointerUp(data); break;
-        case Ev::Click: c->OnPointerClick(data); break;
-        case Ev::Enter: c->OnPointerEnter(data); break;
-        case Ev::Exit: c->OnPointerExit(data); break;
-        case Ev::Drag: c->OnDrag(data); break;
+        case Ev::Down:
+          c->OnPointerDown(data);
+          break;
+        case Ev::Up:
+          c->OnPointerUp(data);
+          break;
+        case Ev::Click:
+          c->OnPointerClick(data);
+          break;
+        case Ev::Enter:
+          c->OnPointerEnter(data);
+          break;
+        case Ev::Exit:
+          c->OnPointerExit(data);
+          break;
+        case Ev::Drag:
+          c->OnDrag(data);
+          break;
       }
     } catch (const std::exception& e) {
       Debug::LogError(std::string("Exception in pointer handler of ") + c->ClassName() + ": " +
@@ -117,7 +129,9 @@ EventSystem& EventSystem::Of(World& world) {
   return world.System<EventSystem>();
 }
 
-EventSystem& EventSystem::current() { return Of(World::Current()); }
+EventSystem& EventSystem::current() {
+  return Of(World::Current());
+}
 
 void EventSystem::RegisterCanvas(Canvas& c) {
   for (auto& e : impl_->canvases)
@@ -187,7 +201,9 @@ bool EventSystem::IsPointerOverUI() const {
   return false;
 }
 
-GameObject* EventSystem::pressedObject() const { return impl_->pressed.Get(); }
+GameObject* EventSystem::pressedObject() const {
+  return impl_->pressed.Get();
+}
 
 void EventSystem::OnUIEvents() {
   Impl& m = *impl_;

@@ -6,11 +6,17 @@
 
 namespace kw {
 
-void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
+void Graphic::Awake() {
+  RectTransform::Ensure(gameObject());
+}
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+  return RectTransform::Ensure(gameObject());
+}
 
-Canvas* Graphic::canvas() const { return rectTransform().canvas(); }
+Canvas* Graphic::canvas() const {
+  return rectTransform().canvas();
+}
 
 float Graphic::EffectiveAlpha() const {
   float a = color.a;

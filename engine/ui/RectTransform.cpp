@@ -74,11 +74,17 @@ RectTransform* RectTransform::parentRect() const {
   return nullptr;
 }
 
-Canvas* RectTransform::canvas() const { return RootCanvasOf(gameObject()); }
+Canvas* RectTransform::canvas() const {
+  return RootCanvasOf(gameObject());
+}
 
-Vec2 RectTransform::rectSize() const { return FrameOf(*this).size; }
+Vec2 RectTransform::rectSize() const {
+  return FrameOf(*this).size;
+}
 
-Vec2 RectTransform::accumulatedScale() const { return FrameOf(*this).scale; }
+Vec2 RectTransform::accumulatedScale() const {
+  return FrameOf(*this).scale;
+}
 
 Rect RectTransform::CanvasRect() const {
   const Frame f = FrameOf(*this);
@@ -98,8 +104,8 @@ Rect RectTransform::CanvasRect() const {
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
   const Rect r = CanvasRect();
-  const Vec2 c[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height},
-                     {r.x + r.width, r.y}};
+  const Vec2 c[4] = {
+      {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
   Canvas* cv = canvas();
   if (cv && cv->renderMode == RenderMode::WorldSpace) {
     const RectTransform* root = cv->GetComponent<RectTransform>();

@@ -12,7 +12,8 @@ void Selectable::Awake() {
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
   for (const Transform* t = &transform(); t; t = t->parent())
-    if (auto* g = t->gameObject().GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable)
+    if (auto* g = t->gameObject().GetComponent<CanvasGroup>();
+        g && g->enabled() && !g->interactable)
       return false;
   return true;
 }
@@ -26,8 +27,12 @@ void Selectable::OnPointerDown(const PointerEventData& /*e*/) {
   if (IsInteractable()) pressed_ = true;
 }
 
-void Selectable::OnPointerUp(const PointerEventData& /*e*/) { pressed_ = false; }
+void Selectable::OnPointerUp(const PointerEventData& /*e*/) {
+  pressed_ = false;
+}
 
-void Selectable::OnDisable() { pressed_ = false; }
+void Selectable::OnDisable() {
+  pressed_ = false;
+}
 
 }  // namespace kw

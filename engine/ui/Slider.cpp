@@ -5,8 +5,12 @@
 
 namespace kw {
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+  Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+  Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
   const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -52,12 +56,18 @@ void Slider::SetFromPointer(const Vec2& screen) {
   const Rect r = rt->GetScreenRect();
   float t;
   switch (direction) {
-    case SliderDirection::LeftToRight: t = r.width > 0 ? (screen.x - r.x) / r.width : 0; break;
-    case SliderDirection::RightToLeft: t = r.width > 0 ? 1 - (screen.x - r.x) / r.width : 0; break;
+    case SliderDirection::LeftToRight:
+      t = r.width > 0 ? (screen.x - r.x) / r.width : 0;
+      break;
+    case SliderDirection::RightToLeft:
+      t = r.width > 0 ? 1 - (screen.x - r.x) / r.width : 0;
+      break;
     case SliderDirection::BottomToTop:
       t = r.height > 0 ? (r.y + r.height - screen.y) / r.height : 0;
       break;
-    default: t = r.height > 0 ? (screen.y - r.y) / r.height : 0; break;
+    default:
+      t = r.height > 0 ? (screen.y - r.y) / r.height : 0;
+      break;
   }
   SetNormalizedValue(t);
 }

@@ -247,8 +247,7 @@ TEST(Sequences, SignalsFireOnceAndHandlersMaySwitchSequences) {
   std::vector<Fired> fired;
   test::TestWorld w;
   GameObject* target = w->CreateGameObject("LevelController");
-  target->AddComponent<Receiver>(&fired,
-                                 std::vector<std::string>{"ShowFailScenarioText", "OnEnd"});
+  target->AddComponent<Receiver>(&fired, std::vector<std::string>{"ShowFailScenarioText", "OnEnd"});
   GameObject* death = w->CreateGameObject("DeathScene");
   GameObject* dance = w->CreateGameObject("DanceScene");
   dance->SetActive(false);

@@ -75,11 +75,11 @@ TEST_F(InputLayer, TouchPadTurnsADragIntoAxesOfAFrame) {
     Vec2 axes;
   };
   const std::vector<Step> script = {
-      {true, {100, 500}, {0, 0}},      // the press itself is no movement
-      {true, {130, 480}, {3, 2}},      // 30 px right, 20 px up: pixels x 0.1, up positive
-      {true, {130, 480}, {0, 0}},      // still: 0
-      {true, {90, 530}, {-4, -5}},     // a quick drag beyond 2
-      {false, {90, 530}, {0, 0}},      // lifted
+      {true, {100, 500}, {0, 0}},   // the press itself is no movement
+      {true, {130, 480}, {3, 2}},   // 30 px right, 20 px up: pixels x 0.1, up positive
+      {true, {130, 480}, {0, 0}},   // still: 0
+      {true, {90, 530}, {-4, -5}},  // a quick drag beyond 2
+      {false, {90, 530}, {0, 0}},   // lifted
       {false, {300, 300}, {0, 0}},
   };
   for (std::size_t i = 0; i < script.size(); ++i) {

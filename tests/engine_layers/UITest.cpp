@@ -84,18 +84,47 @@ TEST_F(UI, LayoutScalesTheReferenceCanvasToTheScreen) {
   };
   // 1080x1920 on 720x1280: two thirds of a pixel per canvas unit.
   const std::vector<Case> cases = {
-      {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-30, -60}, {300, 150}, Vec3(1),
+      {"top right corner",
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-30, -60},
+       {300, 150},
+       Vec3(1),
        {500, 40, 200, 100}},
-      {"centred, y up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {300, 300}, Vec3(1),
+      {"centred, y up",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 150},
+       {300, 300},
+       Vec3(1),
        {260, 440, 200, 200}},
-      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -120}, Vec3(1),
+      {"stretched with margins",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-60, -120},
+       Vec3(1),
        {20, 40, 680, 1200}},
-      {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 150}, Vec3(1),
-       {0, 1160, 720, 100}},
-      {"half-scaled parent", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {300, 300},
-       Vec3(0.5f, 0.5f, 1), {410, 590, 100, 100}},
-      {"zero-scaled parent hides the child", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-       {300, 300}, Vec3(0), {360, 640, 0, 0}},
+      {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 150}, Vec3(1), {0, 1160, 720, 100}},
+      {"half-scaled parent",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {300, 0},
+       {300, 300},
+       Vec3(0.5f, 0.5f, 1),
+       {410, 590, 100, 100}},
+      {"zero-scaled parent hides the child",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {300, 300},
+       Vec3(0),
+       {360, 640, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -195,7 +224,9 @@ TEST_F(UI, ClickNeedsPressAndReleaseOnTheSameUsableButton) {
       {"button switched off", [](Button* b) { b->SetEnabled(false); }, {100, 100}, 0, true},
       {"group not interactable",
        [](Button* b) { b->gameObject().AddComponent<CanvasGroup>()->interactable = false; },
-       {100, 100}, 0, false},
+       {100, 100},
+       0,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -335,8 +366,8 @@ TEST_F(UI, SceneObjectsArePickedThroughTheMainCameraUnlessUICovers) {
   child->transform().SetLocalPosition({0, 0, -0.5f});
   child->AddComponent<BoxCollider>()->size = Vec3(0.3f);  // hits bubble up to the lid's handler
   Tap(360, 640);
-  EXPECT_EQ(log, (std::vector<std::string>{"Lid:enter", "Lid:down", "Lid:up", "Lid:click",
-                                           "Lid:exit"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"Lid:enter", "Lid:down", "Lid:up", "Lid:click", "Lid:exit"}));
   log.clear();
   Tap(20, 20);  // off the lid
   EXPECT_TRUE(log.empty());
