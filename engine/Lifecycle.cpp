@@ -23,12 +23,15 @@ void Lifecycle::Attached(Component& c) {
   auto& impl = world_.impl();
   c.creationOrder_ = ++impl.lastCreation;
   c.executionOrder_ = c.ExecutionOrder();
-  added_.push_back(&c);
   GameObject& go = *c.gameObject_;
   if (go.destroyMarked_) {
+    // Added to an object on its way out (even from its own OnDestroy): it goes with the object
+    // and never joins the phase lists.
     c.destroyMarked_ = true;
+    c.dying_ = go.dying_;
     return;
   }
+  added_.push_back(&c);
   if (suspended() || !go.activeInHierarchy()) return;
   Wake(c);
   if (go.activeInHierarchy()) Enable(c, pendingStart_);

@@ -317,3 +317,26 @@ TEST(Worlds, CurrentFollowsTheLiveWorldsAndStaticsArePerWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Removal, ObjectsMadeOrChangedByDestroyCallbacksAreHandledSafely) {
+  TestWorld tw;
+  struct Messy : Component {
+    void OnDestroy() override {
+      gameObject().AddComponent<Messy>();               // onto the dying object itself
+      world().CreateGameObject("Debris")->AddComponent<Messy>();  // a new object, kept
+      world().Destroy(&gameObject());
+    }
+  };
+  GameObject* go = tw->CreateGameObject("Wreck");
+  go->AddComponent<Messy>();
+  tw->Destroy(go);
+  tw.Frames(3);
+  GameObject* debris = tw->Find("Debris");
+  ASSERT_NE(debris, nullptr);
+  EXPECT_EQ(tw->Find("Wreck"), nullptr);
+  EXPECT_EQ(tw->ObjectCount(), 1u);
+}
+
+}  // namespace
