@@ -158,6 +158,18 @@ void Lifecycle::CarryOutDestructions() {
     std::erase_if(pendingStart_, dying);
     std::erase_if(destroyComponents_, dying);
 
+    // Children put under a removed object by its own callbacks were not part of this round:
+    // they move to the root and go in the next round, with their callbacks.
+    for (GameObject* go : dyingObjects_) {
+      for (Transform* child : go->transform_.children_) {
+        GameObject& late = child->gameObject();
+        if (late.dying_) continue;
+        child->parent_ = nullptr;
+        impl.roots.push_back(&late);
+        late.destroyMarked_ = false;  // so that marking it again queues it
+        MarkDestroy(late);
+      }
+    }
     // Detach the tops of the removed trees, then free them.
     for (GameObject* go : dyingObjects_) {
       Transform* parent = go->transform_.parent_;

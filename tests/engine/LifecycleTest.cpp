@@ -326,6 +326,7 @@ TEST(Removal, ObjectsMadeOrChangedByDestroyCallbacksAreHandledSafely) {
     void OnDestroy() override {
       gameObject().AddComponent<Messy>();               // onto the dying object itself
       world().CreateGameObject("Debris")->AddComponent<Messy>();  // a new object, kept
+      world().CreateGameObject("Shard", &transform());  // under the dying object: goes too
       world().Destroy(&gameObject());
     }
   };
@@ -336,6 +337,7 @@ TEST(Removal, ObjectsMadeOrChangedByDestroyCallbacksAreHandledSafely) {
   GameObject* debris = tw->Find("Debris");
   ASSERT_NE(debris, nullptr);
   EXPECT_EQ(tw->Find("Wreck"), nullptr);
+  EXPECT_EQ(tw->Find("Shard"), nullptr);
   EXPECT_EQ(tw->ObjectCount(), 1u);
 }
 
