@@ -20,6 +20,7 @@ struct PhysicsSystem::Impl {
   // One registered collider.
   struct Slot {
     Collider* collider = nullptr;  // null when free
+    const BoxCollider* box = nullptr;  // the collider as a box (its kind never changes)
     std::uint32_t uid = 0;         // unique per registration, keys the pairs
     std::unique_ptr<btBoxShape> shape;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody when it carries a dynamic body

@@ -188,7 +188,7 @@ void PhysicsSystem::Impl::RebuildObject(int index) {
   const Vec3 pos = t.position();
   const Quat rot = t.rotation();
   Vec3 size(1), center(0);
-  if (const BoxCollider* box = AsBox(c)) {
+  if (const BoxCollider* box = s.box) {
     size = box->size;
     center = box->center;
   }
@@ -250,7 +250,7 @@ void PhysicsSystem::Impl::RebuildObject(int index) {
 
 bool PhysicsSystem::Impl::SyncSlot(Slot& s, bool forQuery) {
   Collider* c = s.collider;
-  const BoxCollider* boxOf = AsBox(c);
+  const BoxCollider* boxOf = s.box;
   if (s.isTrigger == c->isTrigger && s.Unmoved(*c) &&
       (!boxOf || (SameVec(boxOf->size, s.boxSize) && SameVec(boxOf->center, s.boxCenter))))
     return false;
@@ -274,7 +274,7 @@ bool PhysicsSystem::Impl::SyncSlot(Slot& s, bool forQuery) {
     }
   }
   Vec3 half(kMinHalfExtent), center(0);
-  if (const BoxCollider* box = AsBox(c)) {
+  if (const BoxCollider* box = boxOf) {
     half = glm::max(glm::abs(box->size * scale) * 0.5f, Vec3(kMinHalfExtent));
     center = box->center;
   }
@@ -365,6 +365,7 @@ void PhysicsSystem::Register(Collider& c) {
   }
   Impl::Slot& s = m.slots[index];
   s.collider = &c;
+  s.box = AsBox(&c);
   s.uid = m.nextUid++;
   c.slot_ = index;
   m.RebuildObject(index);
@@ -384,6 +385,7 @@ void PhysicsSystem::Unregister(Collider& c) {
   s.object.reset();
   s.shape.reset();
   s.collider = nullptr;
+  s.box = nullptr;
   s.dynamicBody = nullptr;
   s.halfExtents = Vec3(-1);
   s.lastPosition = Vec3(NAN);
@@ -451,7 +453,7 @@ void PhysicsSystem::OnPhysicsStep() {
     const btTransform& xf = s.object->getWorldTransform();
     const Quat rot = FromBt(xf.getRotation());
     Vec3 center(0);
-    if (const BoxCollider* box = AsBox(s.collider)) center = box->center;
+    if (const BoxCollider* box = s.box) center = box->center;
     const Vec3 scale = t.lossyScale();
     const Vec3 pos = FromBt(xf.getOrigin()) - Rotate(rot, center * scale);
     t.SetPositionAndRotation(pos, s.dynamicBody->freezeRotation ? t.rotation() : rot);
