@@ -123,6 +123,9 @@ void AdsManager::RegisterSdkCallbacks() {
   sdk->OnAdDisplayFailed.Add(this, [this](MediatedFormat f, const kw::MediatedAdInfo&, int code) {
     if (f == MediatedFormat::Interstitial) {
       kw::Debug::Log("Interstitial failed to display with error code: " + std::to_string(code));
+      // A substitute that never showed earns nothing, and must not make the next plain
+      // interstitial pay the pending reward when it is dismissed.
+      RewardedGiven = false;
       LoadInterstitial();
     } else if (f == MediatedFormat::Rewarded) {
       kw::Debug::Log("Rewarded ad failed to display with error code: " + std::to_string(code));

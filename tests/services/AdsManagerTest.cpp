@@ -145,6 +145,15 @@ TEST_F(AdsManagerTest, SubstituteInterstitialPaysOnDismissalOnly) {
   const auto after = w->Mark();
   sdk->OnAdHidden.Invoke(F::Interstitial, sdk->Info(F::Interstitial));
   EXPECT_FALSE(w->HasEvent("Rewarded_Chase_Mission", after));
+
+  // A substitute that fails to display pays nothing, then or with the next plain interstitial.
+  sdk->ready[F::Interstitial] = true;
+  panel->ShowRewardedAd(6);
+  sdk->OnAdDisplayFailed.Invoke(F::Interstitial, sdk->Info(F::Interstitial), -23);
+  sdk->ready[F::Interstitial] = true;
+  manager->ShowInterstitial();
+  sdk->OnAdHidden.Invoke(F::Interstitial, sdk->Info(F::Interstitial));
+  EXPECT_FALSE(w->HasEvent("Rewarded_Chase_Mission", after));
 }
 
 TEST_F(AdsManagerTest, AppOpenOnResumeOnlyAfterAResumeWithNoAdBetween) {
