@@ -6,6 +6,7 @@
 #include "frame/PrefsManager.h"
 #include "services/AdsManager.h"
 #include "services/IapPanel.h"
+#include "services/ServiceSettings.h"
 #include "tests/services/ServicesWorld.h"
 
 TEST(StartSceneServices, AdsPayAndReportInLaterScenesAndAfterTheStartSceneReturns) {
@@ -47,4 +48,19 @@ TEST(StartSceneServices, AdsPayAndReportInLaterScenesAndAfterTheStartSceneReturn
   // The impression goes to all three services that take revenue, then the reward's two records.
   EXPECT_EQ(services, (std::vector<std::string>{"events", "custom", "attribution", "events",
                                                 "custom"}));
+}
+
+TEST(StartSceneServices, AccountSettingsHaveTheirForms) {
+  const ServiceSettings s = ServiceSettings::Defaults();
+  EXPECT_TRUE(ServiceSettings::IsValidSdkKey(s.maxSdkKey)) << s.maxSdkKey.size();
+  for (const auto* id : {&s.interstitialAdUnitId, &s.rewardedAdUnitId, &s.bannerAdUnitId,
+                         &s.mrecAdUnitId, &s.appOpenAdUnitId})
+    EXPECT_TRUE(ServiceSettings::IsValidAdUnitId(*id)) << *id;
+  for (const auto* id : {&s.directInterstitialId, &s.directRewardedId})
+    EXPECT_TRUE(ServiceSettings::IsValidDirectUnitId(*id)) << *id;
+  // The checks refuse near misses.
+  EXPECT_FALSE(ServiceSettings::IsValidSdkKey(s.maxSdkKey.substr(1)));
+  EXPECT_FALSE(ServiceSettings::IsValidSdkKey(s.maxSdkKey.substr(1) + "+"));
+  EXPECT_FALSE(ServiceSettings::IsValidAdUnitId("3F9A1C7E5B2D8A40"));
+  EXPECT_FALSE(ServiceSettings::IsValidDirectUnitId("ca-app-pub-4719305826193047-6150374829"));
 }
