@@ -4,6 +4,7 @@
 #include "services/Data_GP.h"
 #include "services/IapPanel.h"
 #include "services/RewardRoute.h"
+#include "services/RewardedAdsController.h"
 #include "tests/services/ServicesWorld.h"
 
 // The route without an ad: a request stores the code, a reward notification grants it.
@@ -96,4 +97,25 @@ TEST_F(RewardRouteTest, NoAdAnywhereShowsTheToastAndGrantsNothing) {
   EXPECT_TRUE(w->HasEvent("No_Rewarded_Avaliable_Internet", mark));
   EXPECT_FALSE(w->HasEvent("Rewarded_GetCash_Menu", mark));
   EXPECT_EQ(Data_GP::AdType(), 5);
+}
+
+// Without an ad manager the request path fails; the failure becomes a progression warning and
+// the game goes on. Without the reward controller the code is only stored.
+TEST(RewardRequestFailures, ReportedAsAWarningOrEndedSilently) {
+  ServicesWorld w(Options("fill=0"), false);
+  auto* panel = w.world->CreateGameObject("Panel")->AddComponent<IapPanel>();
+  auto mark = w.Mark();
+  panel->ShowRewardedAd(4);
+  EXPECT_EQ(Data_GP::AdType(), 4);
+  EXPECT_EQ(w.Mark(), mark);
+
+  w.world->CreateGameObject("Data_GP")->AddComponent<RewardedAdsController>();
+  mark = w.Mark();
+  panel->ShowRewardedAd(6);
+  EXPECT_EQ(Data_GP::AdType(), 6);
+  auto lines = w.Lines("progression", mark);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["severity"], "Warning");
+  EXPECT_EQ(lines[0]["message"].get<std::string>().rfind("ShowRewarded Ads Here", 0), 0u);
+  EXPECT_EQ(w.Mark(), mark + 1);
 }
