@@ -288,8 +288,10 @@ std::vector<UIDrawItem> EventSystem::DrawList() const {
         item.screenRect = gr->rectTransform().GetScreenRect();
         item.alpha = gr->color.a * groupAlpha;
         for (auto& c2 : go.components())
+          // A control without a target graphic (its image was added after it) tints the
+          // graphic on its own object.
           if (auto* sel = dynamic_cast<Selectable*>(c2.get());
-              sel && sel->targetGraphic.Get() == gr)
+              sel && (sel->targetGraphic.Get() == gr || !sel->targetGraphic))
             item.tint = sel->CurrentTint();
         out.push_back(item);
       }
