@@ -7,16 +7,21 @@ struct FetchCase {
   const char* outcome;
   std::vector<const char*> expectedLogs;
   bool valuesArrive;
+  const char* notLogged = nullptr;
 };
 
 TEST(RemoteConfig, FetchOutcomesAndTheirLogLines) {
   const std::vector<FetchCase> cases{
-      {"success", {"Fetching data...", "Fetch completed successfully!"}, true},
+      {"success",
+       {"Fetching data...", "Fetch completed successfully!"},
+       true,
+       "Fetch failed for unknown reason"},
       {"error", {"Fetch encountered an error.", "Fetch failed for unknown reason"}, false},
       {"canceled", {"Fetch canceled."}, false},
       {"throttled", {"Fetch encountered an error."}, false},
       {"failed", {"Fetch completed successfully!", "Fetch failed for unknown reason"}, false},
       {"pending", {"Latest Fetch call still pending."}, false},
+      {"silent", {"Fetch completed successfully!"}, false, "Fetch failed for unknown reason"},
   };
   for (const auto& c : cases) {
     ServicesWorld w(Options("", "Is_Show_Add_Ads=true,Is_Show_AppOpen=true", c.outcome));
@@ -24,6 +29,9 @@ TEST(RemoteConfig, FetchOutcomesAndTheirLogLines) {
     firebasecall::onRemoteValueFetched().Add([&] { ++raised; });
     w.Seconds(2);
     for (const char* line : c.expectedLogs) EXPECT_TRUE(w.Logged(line)) << c.outcome << ": " << line;
+    if (c.notLogged) {
+      EXPECT_FALSE(w.Logged(c.notLogged)) << c.outcome;
+    }
     EXPECT_EQ(firebasecall::isShowMidLevelAds(), c.valuesArrive) << c.outcome;
     EXPECT_EQ(firebasecall::isShowAppOpen(), c.valuesArrive) << c.outcome;
     EXPECT_EQ(raised, c.valuesArrive ? 1 : 0) << c.outcome;
