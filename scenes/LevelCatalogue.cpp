@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frame/ModeType.h"
+#include "scenes/GameAssets.h"
 
 using nlohmann::json;
 
@@ -83,4 +84,9 @@ LevelCatalogue LoadLevelCatalogue(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return ParseLevelCatalogue(text.str(), path);
+}
+
+const LevelCatalogue& GameLevelCatalogue() {
+  static const LevelCatalogue catalogue = LoadLevelCatalogue(GameAssets::Path("catalogue.json"));
+  return catalogue;
 }

@@ -23,3 +23,6 @@ class LevelCatalogueError : public std::runtime_error {
 LevelCatalogue ParseLevelCatalogue(const std::string& jsonText, const std::string& fileName);
 // Reads and checks a catalogue file.
 LevelCatalogue LoadLevelCatalogue(const std::string& path);
+// The catalogue of the game's content folder (GameAssets), read once per process and kept; for
+// tests and tools that build the game's scenes. Throws LevelCatalogueError like the above.
+const LevelCatalogue& GameLevelCatalogue();
