@@ -50,7 +50,8 @@ kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::stri
                        const std::string& label, const Place& place, kw::Color color,
                        std::function<void()> onClick) {
   kw::GameObject* go = Node(world, parent, name, place);
-  auto* image = AddImage(go, color);
+  // Rounded with a darker lower edge: a control that looks pressable, unlike the flat panels.
+  auto* image = AddImage(go, color, "Button");
   auto* button = go->AddComponent<kw::Button>();
   button->targetGraphic = image;
   if (onClick) button->onClick.AddSceneBinding(std::move(onClick));
@@ -59,6 +60,22 @@ kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::stri
     AddText(text, label, static_cast<int>(place.size.y * 0.4f), kw::Color::White());
   }
   return button;
+}
+
+kw::GameObject* LockMark(kw::World& world, kw::GameObject* parent, const Place& place) {
+  kw::GameObject* lock = Node(world, parent, "Lock", place);
+  AddImage(lock, Rgba(20, 20, 28, 0.92f), "TagPill")->raycastTarget = false;
+  kw::Text* text = AddText(Cover(world, lock, "Text"), "LOCKED", static_cast<int>(place.size.y * 0.55f),
+                           Rgba(255, 215, 64));
+  text->raycastTarget = false;
+  return lock;
+}
+
+kw::GameObject* PointerMark(kw::World& world, kw::GameObject* parent, const std::string& name,
+                            const Place& place) {
+  kw::GameObject* mark = Node(world, parent, name, place);
+  AddImage(mark, Rgba(255, 215, 64), "PointerArrowUp")->raycastTarget = false;
+  return mark;
 }
 
 kw::Slider* MakeSlider(kw::World& world, kw::GameObject* parent, const std::string& name,

@@ -38,6 +38,12 @@ kw::Text* Label(kw::World& world, kw::GameObject* parent, const std::string& nam
 kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::string& name,
                        const std::string& label, const Place& place, kw::Color color,
                        std::function<void()> onClick = {});
+// The mark on a control that is not open yet: a dark tag reading "LOCKED", so it reads at a
+// glance on any button colour.
+kw::GameObject* LockMark(kw::World& world, kw::GameObject* parent, const Place& place);
+// A pointer that bobs under the control it points at during the lesson.
+kw::GameObject* PointerMark(kw::World& world, kw::GameObject* parent, const std::string& name,
+                            const Place& place);
 kw::Slider* MakeSlider(kw::World& world, kw::GameObject* parent, const std::string& name,
                        const Place& place);
 

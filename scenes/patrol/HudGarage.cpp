@@ -17,18 +17,20 @@ CarSelectBttn* ItemButton(kw::World& world, kw::GameObject* parent, const std::s
   auto* button = hud::MakeButton(world, parent, name, "", {{0, y}, {900, 180}}, Rgba(40, 55, 90));
   button->GetComponent<kw::Image>()->sprite = "GarageButton";
   kw::GameObject* go = &button->gameObject();
+  // Tinted: the item pictures are names, and a white block would hide the lock drawn over it.
   kw::GameObject* picture = hud::Node(world, go, "Picture", {{-320, 0}, {220, 150}});
-  hud::AddImage(picture, kw::Color::White(), item.sprite)->raycastTarget = false;
-  hud::Label(world, go, "Name", item.label, {{-20, 40}, {400, 70}}, 44);
-  kw::GameObject* priceTag = hud::Node(world, go, "Price", {{300, -40}, {240, 70}});
-  hud::AddImage(priceTag, Rgba(255, 215, 64), item.rewardedAd ? "VideoTag" : "CashTag")
+  hud::AddImage(picture, Rgba(150, 170, 205), item.sprite)->raycastTarget = false;
+  hud::Label(world, go, "Name", item.label, {{-20, 40}, {400, 70}}, 46);
+  // The price: a light tag with its coin (or video mark) beside the amount, never over it.
+  kw::GameObject* priceTag = hud::Node(world, go, "Price", {{280, -40}, {280, 76}});
+  hud::AddImage(priceTag, Rgba(255, 235, 170), "PriceTagPill")->raycastTarget = false;
+  hud::AddImage(hud::Node(world, priceTag, "Icon", {{-105, 0}, {56, 56}}), kw::Color::White(),
+                item.rewardedAd ? "VideoBadge" : "Coin")
       ->raycastTarget = false;
-  auto* priceText =
-      hud::AddText(hud::Cover(world, priceTag, "Text"), item.rewardedAd ? "WATCH AD" : "", 36,
-                   kw::Color::Black());
-  kw::GameObject* lock = hud::Node(world, go, "Lock", {{-320, 0}, {90, 90}});
-  hud::AddImage(lock, kw::Color::White(), "Padlock")->raycastTarget = false;
-  kw::GameObject* select = hud::Node(world, go, "Select", {{300, 40}, {240, 70}});
+  auto* priceText = hud::AddText(hud::Node(world, priceTag, "Text", {{30, 0}, {210, 76}}),
+                                 item.rewardedAd ? "WATCH AD" : "", 38, kw::Color::Black());
+  kw::GameObject* lock = hud::LockMark(world, go, {{-320, -45}, {190, 56}});
+  kw::GameObject* select = hud::Node(world, go, "Select", {{280, 40}, {280, 70}});
   hud::AddText(select, "Select", 40);
   kw::GameObject* sparkle = hud::Cover(world, go, "Particles");
   hud::AddImage(sparkle, Rgba(255, 255, 200, 0.3f), "Sparkles")->raycastTarget = false;
@@ -92,12 +94,13 @@ void BuildHudGarage(kw::World& world, const SharedHud& shared, const HudContent&
   }
   garage->buttonSelectedBg = "GarageButtonSelected";
   garage->buttonUnSelectedBG = "GarageButton";
-  garage->selectedBGButton = "TabOn";
-  garage->unselectedBGButton = "TabOff";
-  garage->selectedCarIcon = "CarIconOn";
-  garage->unselectedCarIcon = "CarIconOff";
-  garage->selectedSirenIcon = "SirenIconOn";
-  garage->unselectedSirenIcon = "SirenIconOff";
+  // The open tab is a blue button with a tick, the other a dark one with a dot.
+  garage->selectedBGButton = "TabOnBlueButton";
+  garage->unselectedBGButton = "TabOffPanelButton";
+  garage->selectedCarIcon = "CarIconOnCheck";
+  garage->unselectedCarIcon = "CarIconOffDot";
+  garage->selectedSirenIcon = "SirenIconOnCheck";
+  garage->unselectedSirenIcon = "SirenIconOffDot";
 
   kw::GameObject* panel = hud::Cover(world, shared.root, "Garage");
   panel->SetActive(false);  // the buttons mark themselves when the garage opens
@@ -110,10 +113,12 @@ void BuildHudGarage(kw::World& world, const SharedHud& shared, const HudContent&
                                     Call(garage, &UpgradeManager::OnSirenSelectionClicked));
   garage->carSelBttn = carsTab->GetComponent<kw::Image>();
   garage->sirenSelBttn = sirensTab->GetComponent<kw::Image>();
-  garage->carIcon = hud::AddImage(hud::Node(world, &carsTab->gameObject(), "Icon", {{0, 0}, {100, 100}}),
+  hud::Label(world, &carsTab->gameObject(), "Label", "CARS", {{30, 0}, {300, 130}}, 52);
+  hud::Label(world, &sirensTab->gameObject(), "Label", "SIRENS", {{30, 0}, {300, 130}}, 52);
+  garage->carIcon = hud::AddImage(hud::Node(world, &carsTab->gameObject(), "Icon", {{-150, 0}, {56, 56}}),
                                   kw::Color::White());
   garage->sirenIcon = hud::AddImage(
-      hud::Node(world, &sirensTab->gameObject(), "Icon", {{0, 0}, {100, 100}}), kw::Color::White());
+      hud::Node(world, &sirensTab->gameObject(), "Icon", {{-150, 0}, {56, 56}}), kw::Color::White());
   garage->carIcon->raycastTarget = garage->sirenIcon->raycastTarget = false;
 
   kw::GameObject* cars = hud::Node(world, panel, "Cars", {{0, -60}, {960, 1200}});

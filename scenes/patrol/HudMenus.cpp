@@ -17,7 +17,8 @@ void BuildHudMenus(kw::World& world, const SharedHud& shared) {
   hud::AddImage(menu, Rgba(0, 0, 0, 0.25f));
   hud::Label(world, menu, "Title", "KERBWATCH", {{0, 640}, {1000, 180}}, 130, Rgba(255, 215, 64));
   hud::Label(world, menu, "Subtitle", "Highway Patrol", {{0, 500}, {900, 90}}, 60);
-  ui->dayNumTextMenu = hud::Label(world, menu, "DayText", "1", {{0, 380}, {400, 90}}, 64);
+  hud::Label(world, menu, "DayCaption", "DAY", {{-60, 380}, {160, 90}}, 56, Rgba(180, 200, 230));
+  ui->dayNumTextMenu = hud::Label(world, menu, "DayText", "1", {{60, 380}, {160, 90}}, 64);
 
   kw::GameObject* gameplay = ui->gameplayPanel.Get();
   kw::Ref<kw::GameObject> menuRef(menu);
@@ -46,8 +47,7 @@ void BuildHudMenus(kw::World& world, const SharedHud& shared) {
                                    if (UpgradeManager* g = UpgradeManager::Instance()) g->SetReferenceUpgrade();
                                  });
   ui->upgradeButton = &garage->gameObject();
-  kw::GameObject* hand = hud::Node(world, &garage->gameObject(), "Hand", {{120, -90}, {110, 110}});
-  hud::AddImage(hand, kw::Color::White(), "PointingHand")->raycastTarget = false;
+  kw::GameObject* hand = hud::PointerMark(world, &garage->gameObject(), "Hand", {{120, -110}, {110, 110}});
   auto* handPulse = hand->AddComponent<UIScaleAnimation>();
   handPulse->scaleType = ScaleType::scaleUpDownRepeatedly;
   hand->SetActive(false);

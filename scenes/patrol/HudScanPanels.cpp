@@ -19,15 +19,17 @@ void PopsIn(kw::GameObject* go) {
 
 // The driver's picture and the three lines about the car, as on both panels.
 kw::GameObject* DriverDetails(kw::World& world, kw::GameObject* panel, UIController* ui) {
-  kw::GameObject* details = hud::Node(world, panel, "Details", {{0, 380}, {1000, 520}});
+  // Below the lesson's objective box at the top, above the speech bubble.
+  kw::GameObject* details = hud::Node(world, panel, "Details", {{0, 290}, {1000, 460}});
   hud::AddImage(details, Rgba(20, 30, 55, 0.92f), "RecordCard");
-  kw::GameObject* portrait = hud::Node(world, details, "Driver", {{-330, 40}, {280, 320}});
-  ui->characterImage.emplace_back(hud::AddImage(portrait, kw::Color::White(), "Portrait"));
-  kw::GameObject* bg = hud::Node(world, details, "PromptBG", {{150, 40}, {640, 360}});
+  kw::GameObject* portrait = hud::Node(world, details, "Driver", {{-330, 0}, {280, 380}});
+  // Tinted so a missing picture reads as a photo slot rather than a blank white block.
+  ui->characterImage.emplace_back(hud::AddImage(portrait, Rgba(170, 185, 210), "Portrait"));
+  kw::GameObject* bg = hud::Node(world, details, "PromptBG", {{150, 0}, {640, 400}});
   ui->promptBG.emplace_back(hud::AddImage(bg, Rgba(255, 255, 255, 0.1f), "PromptGood"));
-  ui->prompt1Text.emplace_back(hud::Label(world, bg, "Prompt1", "", {{0, 110}, {620, 100}}, 36));
-  ui->prompt2Text.emplace_back(hud::Label(world, bg, "Prompt2", "", {{0, 0}, {620, 100}}, 36));
-  ui->prompt3Text.emplace_back(hud::Label(world, bg, "Prompt3", "", {{0, -110}, {620, 100}}, 36));
+  ui->prompt1Text.emplace_back(hud::Label(world, bg, "Prompt1", "", {{0, 125}, {620, 110}}, 42));
+  ui->prompt2Text.emplace_back(hud::Label(world, bg, "Prompt2", "", {{0, 0}, {620, 110}}, 42));
+  ui->prompt3Text.emplace_back(hud::Label(world, bg, "Prompt3", "", {{0, -125}, {620, 110}}, 42));
   PopsIn(details);
   return details;
 }
@@ -48,9 +50,9 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
   // Scan result: who drives, what they say, and what to do with them.
   kw::GameObject* scanPanel = hud::Cover(world, shared.root, "ScanPanel");
   ui->carDetailsParentOnScan = DriverDetails(world, scanPanel, ui);
-  kw::GameObject* bubble = hud::Node(world, scanPanel, "Bubble", {{0, 40}, {900, 130}});
+  kw::GameObject* bubble = hud::Node(world, scanPanel, "Bubble", {{0, -20}, {900, 130}});
   hud::AddImage(bubble, kw::Color::White(), "SpeechBubble");
-  ui->driverBubbleText = hud::AddText(hud::Cover(world, bubble, "Text"), "", 40, kw::Color::Black());
+  ui->driverBubbleText = hud::AddText(hud::Cover(world, bubble, "Text"), "", 44, kw::Color::Black());
 
   kw::GameObject* buttons = hud::Node(world, scanPanel, "Buttons", {{0, -520}, {1040, 520}});
   PopsIn(buttons);
@@ -73,9 +75,8 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
   paWait->gameObject().SetActive(false);
   auto* ram = hud::MakeButton(world, buttons, "RamButton", "RAM", {{340, 120}, {320, 150}},
                               Rgba(140, 40, 40));
-  kw::GameObject* lock = hud::Node(world, &ram->gameObject(), "Lock", {{120, 50}, {70, 70}});
-  hud::AddImage(lock, kw::Color::White(), "Padlock")->raycastTarget = false;
-  kw::GameObject* vid = hud::Node(world, &ram->gameObject(), "VideoIcon", {{-120, 50}, {70, 70}});
+  kw::GameObject* lock = hud::LockMark(world, &ram->gameObject(), {{70, 75}, {180, 56}});
+  kw::GameObject* vid = hud::Node(world, &ram->gameObject(), "VideoIcon", {{-125, 50}, {60, 60}});
   hud::AddImage(vid, kw::Color::White(), "VideoIcon")->raycastTarget = false;
   scanPanel->SetActive(false);
   ui->buttonsParentOnScan = buttons;
@@ -97,10 +98,9 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
   auto* licence = hud::MakeButton(world, actions, "LicenseButton", "CHECK LICENCE",
                                   {{260, -60}, {440, 150}}, Rgba(80, 110, 200),
                                   Call(ui, &UIController::OnCheckLicneseClicked));
-  kw::GameObject* licenceLock = hud::Node(world, &licence->gameObject(), "Lock", {{180, 50}, {70, 70}});
-  hud::AddImage(licenceLock, kw::Color::White(), "Padlock")->raycastTarget = false;
-  kw::GameObject* licenceIcon = hud::Node(world, &licence->gameObject(), "Icon", {{-180, 50}, {70, 70}});
-  hud::AddImage(licenceIcon, kw::Color::White(), "LicenceIcon")->raycastTarget = false;
+  kw::GameObject* licenceLock = hud::LockMark(world, &licence->gameObject(), {{120, 75}, {180, 56}});
+  kw::GameObject* licenceIcon = hud::Node(world, &licence->gameObject(), "Icon", {{-185, 45}, {56, 56}});
+  hud::AddImage(licenceIcon, Rgba(120, 255, 140), "LicenceCheckIcon")->raycastTarget = false;
   actionPanel->SetActive(false);
   ui->buttonsParent = actions;
   ui->actionPanel = actionPanel;

@@ -16,8 +16,7 @@ kw::Button* ButtonAt(kw::World& world, const char* path) {
 }
 
 kw::GameObject* Hint(kw::World& world, kw::GameObject* parent, const char* name, const Place& place) {
-  kw::GameObject* hand = hud::Node(world, parent, name, place);
-  hud::AddImage(hand, kw::Color::White(), "PointingHand")->raycastTarget = false;
+  kw::GameObject* hand = hud::PointerMark(world, parent, name, place);
   auto* pulse = hand->AddComponent<UIScaleAnimation>();
   pulse->scaleType = ScaleType::scaleUpDownRepeatedly;
   pulse->xyzUpScaleRep = 1.15f;
@@ -39,8 +38,8 @@ void BuildHudTutorial(kw::World& world, const SharedHud& shared) {
   objective->SetActive(false);
   tut->objective = objective;
   tut->scanTut = Hint(world, root, "ScanHint", {{0, 0}, {160, 160}});
-  tut->pulloverTut = Hint(world, root, "PullOverHint", {{0, -520}, {160, 160}});
-  tut->arrestTut = Hint(world, root, "ArrestHint", {{-260, -700}, {160, 160}});
+  tut->pulloverTut = Hint(world, root, "PullOverHint", {{0, -570}, {150, 150}});
+  tut->arrestTut = Hint(world, root, "ArrestHint", {{-260, -745}, {150, 150}});
   tut->progressbar = world.Find("HUD/Gameplay/ProgressBar");
   tut->pulloverBttnScan = ButtonAt(world, "HUD/ScanPanel/Buttons/PullOverButton");
   tut->letGoBttnScan = ButtonAt(world, "HUD/ScanPanel/Buttons/ReleaseButton");
