@@ -4,6 +4,7 @@
 #include "engine_api/World.h"
 #include "services/AdjustCustomEvent.h"
 #include "services/AdsManager.h"
+#include "services/AdmobRevenue.h"
 #include "services/AppmetricaAnalytics.h"
 #include "services/Data_GP.h"
 #include "services/ProgressionAnalytics.h"
@@ -19,10 +20,6 @@ Statics& S() { return kw::World::Current().Statics<Statics>(); }
 
 void SendEvent(const std::string& name) {
   if (auto* f = firebasecall::Instance()) f->Event(name);
-}
-
-float MicrosToCurrency(const kw::AdValue& v) {
-  return static_cast<float>(v.valueMicros) / 1000000.0f;
 }
 }  // namespace
 
@@ -74,19 +71,9 @@ void AdMob_GP::LoadRewardedAd() {
     if (self) self->LoadRewardedAd();
   });
   ad.OnPaidEvent.Add(this, [self](const kw::AdValue& value) {
-    if (!self) return;
-    if (auto* f = firebasecall::Instance()) {
-      f->Event("ad_impression",
-               {{"ad_platform", std::string("admob")},
-                {"ad_source", std::string("admob")},
-                {"ad_unit_name", self->rewardedID},
-                {"ad_format", self->gameObject().name},
-                {"value", static_cast<double>(MicrosToCurrency(value))},
-                {"currency", std::string("USD")}});
-    }
-    if (auto* a = AdjustCustomEvent::Instance()) a->SendAdmobRevEvent(value);
-    AppmetricaAnalytics::ReportRevenue_Admob(&value, AppmetricaAnalytics::AdFormat::Rewarded,
-                                             self->rewardedID);
+    if (self)
+      self->ReportPaidImpression(value, self->rewardedID, self->gameObject().name,
+                                 AppmetricaAnalytics::AdFormat::Rewarded);
   });
   ad.Load();
 }
@@ -113,21 +100,28 @@ void AdMob_GP::RequestInterstitial() {
     kw::Debug::Log("HandleInterstitialClosed event received");
   });
   ad.OnPaidEvent.Add(this, [self](const kw::AdValue& value) {
-    if (!self) return;
-    if (auto* f = firebasecall::Instance()) {
-      f->Event("ad_impression",
-               {{"ad_platform", std::string("admob")},
-                {"ad_source", std::string("admob")},
-                {"ad_unit_name", self->interstitialID},
-                {"ad_format", std::string("Simple_Admob_Interstitial")},
-                {"value", static_cast<double>(MicrosToCurrency(value))},
-                {"currency", std::string("USD")}});
-    }
-    if (auto* a = AdjustCustomEvent::Instance()) a->SendAdmobRevEvent(value);
-    AppmetricaAnalytics::ReportRevenue_Admob(
-        &value, AppmetricaAnalytics::AdFormat::Interstitial, self->interstitialID);
+    if (self)
+      self->ReportPaidImpression(value, self->interstitialID, "Simple_Admob_Interstitial",
+                                 AppmetricaAnalytics::AdFormat::Interstitial);
   });
   ad.Load();
+}
+
+// The paid impression goes to the first service's "ad_impression", then to the attribution
+// service, then to the second service.
+void AdMob_GP::ReportPaidImpression(const kw::AdValue& value, const std::string& adUnit,
+                                    const std::string& adFormatName,
+                                    AppmetricaAnalytics::AdFormat format) {
+  if (auto* f = firebasecall::Instance()) {
+    f->Event("ad_impression", {{"ad_platform", std::string("admob")},
+                               {"ad_source", std::string("admob")},
+                               {"ad_unit_name", adUnit},
+                               {"ad_format", adFormatName},
+                               {"value", AdmobRevenue(value)},
+                               {"currency", std::string("USD")}});
+  }
+  if (auto* a = AdjustCustomEvent::Instance()) a->SendAdmobRevEvent(value);
+  AppmetricaAnalytics::ReportRevenue_Admob(&value, format, adUnit);
 }
 
 bool AdMob_GP::IsRewardedAvalivel() {

@@ -6,6 +6,7 @@
 
 #include "engine_api/Component.h"
 #include "engine_api/services/DirectAdNetwork.h"
+#include "services/AppmetricaAnalytics.h"
 
 class AdMob_GP : public kw::Component {
  public:
@@ -31,4 +32,8 @@ class AdMob_GP : public kw::Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  void ReportPaidImpression(const kw::AdValue& value, const std::string& adUnit,
+                            const std::string& adFormatName, AppmetricaAnalytics::AdFormat format);
 };

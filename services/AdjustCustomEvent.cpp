@@ -1,5 +1,7 @@
 #include "services/AdjustCustomEvent.h"
 
+#include "services/AdmobRevenue.h"
+
 #include "engine_api/World.h"
 #include "engine_api/services/AttributionSdk.h"
 #include "services/ServiceAccess.h"
@@ -38,7 +40,7 @@ void AdjustCustomEvent::SendAdmobRevEvent(const kw::AdValue& adValue) {
   if (!sdk) return;
   kw::AttributionAdRevenue r;
   r.source = "admob_sdk";
-  r.revenue = static_cast<double>(static_cast<float>(adValue.valueMicros) / 1000000.0f);
+  r.revenue = AdmobRevenue(adValue);
   r.currency = "USD";
   sdk->TrackAdRevenue(r);
 }

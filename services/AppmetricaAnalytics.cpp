@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine_api/World.h"
+#include "services/AdmobRevenue.h"
 #include "services/ServiceAccess.h"
 
 namespace {
@@ -76,9 +77,7 @@ void AppmetricaAnalytics::ReportRevenue_Admob(const kw::AdValue* admobAd, AdForm
   auto& events = svc::Get().customEvents;
   if (!events) return;
   kw::AdRevenueRecord r;
-  // Micro-units to currency in 32-bit float, as the network's own figures are reported.
-  const float value = static_cast<float>(admobAd->valueMicros) / 1000000.0f;
-  r.revenue = static_cast<double>(value);
+  r.revenue = AdmobRevenue(*admobAd);
   r.currency = "USD";
   r.adType = GetAdType(format);
   r.adNetwork = "Admob_Native";
