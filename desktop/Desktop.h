@@ -34,6 +34,8 @@ struct DesktopStats {
   double meanRenderMs = 0;   // drawing only (scene and UI), before the swap
   double worstFrameMs = 0;
   int glErrors = 0;          // GL errors seen while drawing
+  int meshesDrawn = 0;       // of the last frame, after culling
+  int drawCalls = 0;         // of the last frame
   bool screenshotWritten = false;
 };
 

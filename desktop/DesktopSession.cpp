@@ -175,6 +175,8 @@ void DesktopSession::Impl::Draw() {
     }
     wantShot = false;
   }
+  stats.meshesDrawn = fe.scene->stats().meshesDrawn;
+  stats.drawCalls = fe.scene->stats().drawCalls;
   renderSeconds = Seconds(Steady::now() - t0);
 }
 

@@ -196,7 +196,6 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   } else {
     glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    DrawSky(viewProj, camPos, lights);
   }
 
   // Gather the visible meshes with their resolved looks.
@@ -269,6 +268,8 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   std::sort(opaque_.begin(), opaque_.end(),
             [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
   DrawItems(opaque_, false);
+  // The sky goes behind what was drawn, so only the pixels left uncovered pay for it.
+  if (!camera.clearDepthOnly) DrawSky(viewProj, camPos, lights);
 
   DrawLines(world, viewProj, camPos);
 
@@ -305,13 +306,15 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos,
   glUniform3fv(sky_.Uniform("uSunDir"), 1, glm::value_ptr(lights.sunDir[0]));
   const Vec3 sunColour = lights.sunColor[0];
   glUniform3f(sky_.Uniform("uSunColor"), sunColour.x, sunColour.y, sunColour.z);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::UploadInstances(const Instance* data, std::size_t count) {
@@ -424,9 +427,9 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+    glUniform1f(lit_.Uniform("uOutlinePixels"), 0.0f);
+    glUniform4f(lit_.Uniform("uFlatColor"), 0, 0, 0, 0);
   }
-  glUniform1f(lit_.Uniform("uOutlinePixels"), 0.0f);
-  glUniform4f(lit_.Uniform("uFlatColor"), 0, 0, 0, 0);
 }
 
 void SceneRenderer::DrawLines(World& world, const glm::mat4& viewProj, const Vec3& cameraPos) {

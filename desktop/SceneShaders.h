@@ -3,6 +3,9 @@
 
 namespace kw::desktop::shaders {
 
+// Lighting is done per vertex: the shapes are flat-faced and low-poly, so a directional light
+// gives the same result as per pixel, and the software rasteriser of test machines spends its
+// time on pixels, not on the few thousand vertices of a scene.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -14,14 +17,22 @@ layout(location = 6) in vec3 iN0;
 layout(location = 7) in vec3 iN1;
 layout(location = 8) in vec3 iN2;
 layout(location = 9) in vec4 iColor;
-layout(location = 10) in vec4 iParams;
+layout(location = 10) in vec4 iParams;   // emission, gloss
 uniform mat4 uViewProj;
 uniform float uOutlinePixels;   // > 0: push the silhouette out by this many pixels
 uniform vec2 uViewportSize;
-out vec3 vWorldPos;
-out vec3 vNormal;
+uniform vec3 uSunDir[4];        // direction the light travels
+uniform vec3 uSunColor[4];
+uniform int uSunCount;
+uniform vec4 uPointPos[8];      // xyz, range
+uniform vec3 uPointColor[8];
+uniform int uPointCount;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;              // on (0/1), start, end
+uniform vec4 uFlatColor;        // a > 0: this colour unlit (outline, stencil marks)
 out vec4 vColor;
-out vec4 vParams;
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 wp = m * vec4(aPos, 1.0);
@@ -34,39 +45,14 @@ void main() {
     if (dot(d, d) > 1e-12) clip.xy += normalize(d) * uOutlinePixels * 2.0 / uViewportSize * clip.w;
   }
   gl_Position = clip;
-  vWorldPos = wp.xyz;
-  vNormal = mat3(iN0, iN1, iN2) * aNormal;
-  vColor = iColor;
-  vParams = iParams;
-}
-)";
+  if (uFlatColor.a > 0.0) { vColor = uFlatColor; return; }
 
-inline constexpr const char* kLitFragment = R"(
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec4 vColor;
-in vec4 vParams;
-uniform vec3 uSunDir[4];      // direction the light travels
-uniform vec3 uSunColor[4];
-uniform int uSunCount;
-uniform vec4 uPointPos[8];    // xyz, range
-uniform vec3 uPointColor[8];
-uniform int uPointCount;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform vec3 uFog;            // on (0/1), start, end
-uniform vec4 uFlatColor;      // a > 0: draw this colour unlit (outline)
-out vec4 fragColor;
-void main() {
-  if (uFlatColor.a > 0.0) { fragColor = uFlatColor; return; }
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 base = vColor.rgb;
-  float emission = vParams.x;
-  float gloss = vParams.y;
-  vec3 toEye = normalize(uCameraPos - vWorldPos);
-  // Sky above, ground bounce below: keeps faces in shadow readable.
+  vec3 n = normalize(mat3(iN0, iN1, iN2) * aNormal);
+  vec3 base = iColor.rgb;
+  float emission = iParams.x;
+  float gloss = iParams.y;
+  vec3 toEye = normalize(uCameraPos - wp.xyz);
+  // Faces turned away still catch the sky above and the bounce from the ground below.
   vec3 light = uAmbient * (0.8 + 0.35 * n.y);
   vec3 spec = vec3(0.0);
   for (int i = 0; i < uSunCount; ++i) {
@@ -74,11 +60,11 @@ void main() {
     light += uSunColor[i] * max(dot(n, l), 0.0);
     if (gloss > 0.0) {
       vec3 h = normalize(l + toEye);
-      spec += uSunColor[i] * pow(max(dot(n, h), 0.0), 8.0 + 56.0 * gloss) * gloss * 0.45;
+      spec += uSunColor[i] * pow(max(dot(n, h), 0.0), 8.0 + 40.0 * gloss) * gloss * 0.35;
     }
   }
   for (int i = 0; i < uPointCount; ++i) {
-    vec3 d = uPointPos[i].xyz - vWorldPos;
+    vec3 d = uPointPos[i].xyz - wp.xyz;
     float dist = length(d);
     float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
     light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
@@ -86,12 +72,17 @@ void main() {
   vec3 col = base * light + spec;
   col = mix(col, base * 1.15, emission);
   if (uFog.x > 0.5) {
-    float dist = length(uCameraPos - vWorldPos);
-    float f = clamp((dist - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    float f = clamp((length(uCameraPos - wp.xyz) - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
     col = mix(col, uFogColor, f);
   }
-  fragColor = vec4(col, vColor.a);
+  vColor = vec4(col, iColor.a);
 }
+)";
+
+inline constexpr const char* kLitFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 inline constexpr const char* kSkyVertex = R"(
@@ -102,7 +93,7 @@ out vec3 vDir;
 void main() {
   vec4 far = uInvViewProj * vec4(aPos, 1.0, 1.0);
   vDir = far.xyz - uCameraPos * far.w;
-  gl_Position = vec4(aPos, 1.0, 1.0);
+  gl_Position = vec4(aPos, 1.0, 1.0);  // on the far plane: only uncovered pixels shade
 }
 )";
 
@@ -120,7 +111,10 @@ void main() {
   if (d.y >= 0.0) col = mix(uBottom, uTop, smoothstep(0.0, 0.55, d.y));
   else col = mix(uBottom, uGround, smoothstep(0.0, 0.08, -d.y));
   float sun = max(dot(d, -uSunDir), 0.0);
-  col += uSunColor * (pow(sun, 900.0) * 0.9 + pow(sun, 12.0) * 0.12);
+  float s2 = sun * sun, s4 = s2 * s2;
+  float glow = s4 * s4 * s4;               // sun^12 by squaring: a soft halo without pow()
+  float disc = smoothstep(0.9994, 0.9998, sun);
+  col += uSunColor * (disc * 0.9 + glow * 0.12);
   fragColor = vec4(col, 1.0);
 }
 )";
