@@ -19,6 +19,9 @@ void AnimationEventCaller::SetNeedleXValue(int val) {
 
 void AnimationEventCaller::TurnOffCashAnim() { gameObject().SetActive(false); }
 
+// The declined offer ends the chase on the car in play (the garage may have swapped cars since the
+// scene's first lookup) and hides the offer that carried the animation.
 void AnimationEventCaller::CarChaseNotAccepted() {
-  if (PlayerMovement* movement = PlayerMovement::Instance()) movement->CarChaseEnd();
+  if (PlayerMovement* movement = PlayerMovement::Active()) movement->CarChaseEnd();
+  gameObject().SetActive(false);
 }
