@@ -39,6 +39,8 @@ struct InputSystem::Impl {
   std::vector<Axis> axes;  // every axis with its value this frame
 
   std::vector<OnScreenControl*> controls;
+  // Reused each frame: a control may unregister while it samples, so sampling walks a copy.
+  std::vector<OnScreenControl*> controlSnapshot;
 
   float& AxisSlot(std::string_view name);
   float AxisValue(std::string_view name) const;

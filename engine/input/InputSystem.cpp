@@ -73,8 +73,8 @@ void InputSystem::Impl::Sample() {
   AxisSlot("Mouse Y") = held ? -delta.y * kPointerAxisScale : 0.0f;
 
   // On-screen controls: only shown (registered) controls feed their axes.
-  const std::vector<OnScreenControl*> snapshot = controls;
-  for (OnScreenControl* c : snapshot) {
+  controlSnapshot.assign(controls.begin(), controls.end());
+  for (OnScreenControl* c : controlSnapshot) {
     c->Sample(held, position, delta);
     if (!c->isTracking()) continue;
     const Vec2 v = c->axisValue();
