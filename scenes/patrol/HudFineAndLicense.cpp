@@ -12,7 +12,8 @@ namespace {
 
 kw::GameObject* Ticket(kw::World& world, kw::GameObject* parent, const char* title, kw::Color color,
                        kw::Ref<kw::Text>& amount) {
-  kw::GameObject* ticket = hud::Node(world, parent, "Ticket", {{0, 120}, {600, 420}});
+  // High enough that the ticket grown to 1.4 times at the top of the slider stays clear of it.
+  kw::GameObject* ticket = hud::Node(world, parent, "Ticket", {{0, 300}, {600, 420}});
   hud::AddImage(ticket, color, "Ticket");
   hud::Label(world, ticket, "Title", title, {{0, 140}, {560, 80}}, 44, kw::Color::Black());
   amount = hud::Label(world, ticket, "Amount", "0", {{0, -20}, {560, 160}}, 110, Rgba(160, 20, 20));
@@ -75,7 +76,7 @@ void BuildHudFineAndLicense(kw::World& world, const SharedHud& shared) {
   hud::AddImage(card, Rgba(235, 240, 250), "LicenceCard");
   hud::Label(world, card, "Header", "DRIVING LICENCE", {{0, 220}, {800, 80}}, 48, Rgba(30, 60, 140));
   kw::GameObject* photo = hud::Node(world, card, "Photo", {{-300, -20}, {220, 280}});
-  ui->characterImage.emplace_back(hud::AddImage(photo, kw::Color::White(), "Portrait"));
+  ui->characterImage.emplace_back(hud::AddImage(photo, Rgba(170, 185, 210), "Portrait"));
   ui->nameCollider = Detail(world, card, "Name-txt", "NAME", 80, ui->licenseName);
   ui->dateCollder = Detail(world, card, "ExpiryDate-txt", "VALID UNTIL", -40, ui->licenseExpiryDate);
   // The hologram strip scratches off to show the seal.

@@ -20,7 +20,7 @@ void PopsIn(kw::GameObject* go) {
 // The driver's picture and the three lines about the car, as on both panels.
 kw::GameObject* DriverDetails(kw::World& world, kw::GameObject* panel, UIController* ui) {
   // Below the lesson's objective box at the top, above the speech bubble.
-  kw::GameObject* details = hud::Node(world, panel, "Details", {{0, 290}, {1000, 460}});
+  kw::GameObject* details = hud::Node(world, panel, "Details", {{0, 230}, {1000, 460}});
   hud::AddImage(details, Rgba(20, 30, 55, 0.92f), "RecordCard");
   kw::GameObject* portrait = hud::Node(world, details, "Driver", {{-330, 0}, {280, 380}});
   // Tinted so a missing picture reads as a photo slot rather than a blank white block.
@@ -50,7 +50,7 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
   // Scan result: who drives, what they say, and what to do with them.
   kw::GameObject* scanPanel = hud::Cover(world, shared.root, "ScanPanel");
   ui->carDetailsParentOnScan = DriverDetails(world, scanPanel, ui);
-  kw::GameObject* bubble = hud::Node(world, scanPanel, "Bubble", {{0, -20}, {900, 130}});
+  kw::GameObject* bubble = hud::Node(world, scanPanel, "Bubble", {{0, -85}, {900, 130}});
   hud::AddImage(bubble, kw::Color::White(), "SpeechBubble");
   ui->driverBubbleText = hud::AddText(hud::Cover(world, bubble, "Text"), "", 44, kw::Color::Black());
 

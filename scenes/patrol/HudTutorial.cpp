@@ -32,9 +32,10 @@ void BuildHudTutorial(kw::World& world, const SharedHud& shared) {
   root->SetActive(false);
   auto* tut = root->AddComponent<MainGameTutorialController>();
 
-  kw::GameObject* objective = hud::Node(world, root, "Objective", {{0, -340}, {900, 130}, {0.5f, 1}});
+  // Under the top row (day, cash, pause) so it never covers the pause button.
+  kw::GameObject* objective = hud::Node(world, root, "Objective", {{0, -440}, {860, 110}, {0.5f, 1}});
   hud::AddImage(objective, Rgba(20, 30, 60, 0.9f), "ObjectiveBox")->raycastTarget = false;
-  tut->objectiveText = hud::AddText(hud::Cover(world, objective, "Text"), "", 54, Rgba(255, 215, 64));
+  tut->objectiveText = hud::AddText(hud::Cover(world, objective, "Text"), "", 50, Rgba(255, 215, 64));
   objective->SetActive(false);
   tut->objective = objective;
   tut->scanTut = Hint(world, root, "ScanHint", {{0, 0}, {160, 160}});
