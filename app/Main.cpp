@@ -35,8 +35,6 @@
 #if __has_include("bot/Bot.h")
 #include "bot/Bot.h"
 #define KW_HAVE_BOT 1
-// Weak, so the app links while a build carries the bot's header without its code.
-int RunBot(kw::World& world, const BotOptions& options) __attribute__((weak));
 #endif
 #if defined(KW_HAVE_DESKTOP) && __has_include("desktop/Desktop.h")
 #include "desktop/Desktop.h"
@@ -208,10 +206,6 @@ int main(int argc, char** argv) {
     rc = RunScript(world, o);
   } else if (o.bot) {
 #ifdef KW_HAVE_BOT
-    if (&RunBot == nullptr) {
-      std::cerr << "kerbwatch: this build has no bot\n";
-      return 2;
-    }
     BotOptions bot;
     bot.levels = o.botLevels;
     bot.verbose = o.verbose;
