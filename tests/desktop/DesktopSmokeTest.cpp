@@ -4,6 +4,9 @@
 // play the mouse and keyboard through the whole input path, as a person at the window would.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -39,12 +42,40 @@ std::string ArtifactDir() {
   return dir;
 }
 
+// Mesa unloads its driver and LLVM when the last GL context goes, before the leak check at exit;
+// their own leftovers then show as "<unknown module>" and no suppression can name them. Pinning
+// the driver's libraries once they are loaded keeps them mapped, so lsan.supp can name them.
+int PinOne(dl_phdr_info* info, std::size_t, void*) {
+  const std::string name = info->dlpi_name ? info->dlpi_name : "";
+  for (const char* part : {"_dri.so", "libgallium", "libLLVM", "libEGL_mesa", "libGLX_mesa",
+                           "libglapi"})
+    if (name.find(part) != std::string::npos)
+      dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+
+class DriverPin : public Component {
+ public:
+  void Update() override {
+    static bool pinned = false;
+    if (!pinned) dl_iterate_phdr(&PinOne, nullptr);
+    pinned = true;
+  }
+};
+
 class DesktopSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
     // No display in CI: draw offscreen, play sound into the silent driver.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  // Every window of these tests runs through here, with the driver pin in its world.
+  static int Run(World& world, const DesktopOptions& o, DesktopStats* stats = nullptr) {
+    GameObject* pin = world.CreateGameObject("DriverPin");
+    pin->AddComponent<DriverPin>();
+    world.DontDestroyOnLoad(pin);
+    return RunDesktop(world, o, stats);
   }
   static DesktopOptions Options(const std::string& shot, long long frames) {
     DesktopOptions o;
@@ -125,7 +156,7 @@ TEST_F(DesktopSmoke, FixtureSceneDrawsEveryKindOfThing) {
   const std::string shot = ArtifactDir() + "/fixture.png";
   std::filesystem::remove(shot);
   DesktopStats stats;
-  ASSERT_EQ(RunDesktop(*tw, Options(shot, 240), &stats), 0);
+  ASSERT_EQ(Run(*tw, Options(shot, 240), &stats), 0);
   EXPECT_EQ(stats.frames, 240);
   EXPECT_EQ(stats.glErrors, 0);
   ASSERT_TRUE(stats.screenshotWritten);
@@ -152,7 +183,7 @@ TEST_F(DesktopSmoke, EveryBuiltSceneRendersWithoutErrors) {
         ArtifactDir() + "/scene" + std::to_string(def.buildIndex) + "-" + def.name + ".png";
     std::filesystem::remove(shot);
     DesktopStats stats;
-    EXPECT_EQ(RunDesktop(*tw, Options(shot, 300), &stats), 0) << def.name;
+    EXPECT_EQ(Run(*tw, Options(shot, 300), &stats), 0) << def.name;
     EXPECT_EQ(stats.glErrors, 0) << def.name;
     ASSERT_TRUE(stats.screenshotWritten) << def.name;
     // A scene whose builder places nothing to see yet (no camera, no canvas) has no picture to
@@ -201,7 +232,7 @@ TEST_F(DesktopSmoke, MouseAndKeysReachTheGameAsAPlayersInput) {
       {24, [] { return Focus(true); }},
   };
   DesktopStats stats;
-  ASSERT_EQ(RunDesktop(*tw, Options("", 30), &stats), 0);
+  ASSERT_EQ(Run(*tw, Options("", 30), &stats), 0);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(panelSeen, (std::vector<bool>{true, false}));  // Esc opens, Esc closes
   EXPECT_EQ(player->pauses, (std::vector<bool>{true, false}));
@@ -244,13 +275,13 @@ TEST_F(DesktopSmoke, AdCoversTheGameUntilItsCloseButtonIsPressed) {
       {16, [&] { return Mouse(false, at); }},
   };
   const std::string shot = ArtifactDir() + "/ad-overlay.png";
-  ASSERT_EQ(RunDesktop(*tw, Options("", 24)), 0);
+  ASSERT_EQ(Run(*tw, Options("", 24)), 0);
   EXPECT_EQ(ads->closes, 1);
   EXPECT_EQ(clicks, 1);  // only the click after the ad went away
 
   // A closable ad, drawn: the screenshot shows the cover (dark) and not the game's sky.
   ads->ad = AdOnScreen{"direct", "interstitial", "Direct", "unit", 0.0f, true, false};
-  ASSERT_EQ(RunDesktop(*tw, Options(shot, 3)), 0);
+  ASSERT_EQ(Run(*tw, Options(shot, 3)), 0);
   const desktop::Picture p = Load(shot);
   ASSERT_EQ(p.width, 1280);
   const std::uint8_t* corner = &p.rgba[(100 * static_cast<std::size_t>(p.width) + 100) * 4];
