@@ -12,7 +12,7 @@ class World;
 
 // What the bot does with a chase offer at the end of an encounter.
 enum class BotChasePolicy {
-  Alternate,  // accept every other offer, so both paths are played over a run
+  Alternate,  // accept every other offer (the first), so both paths are played over a run
   Accept,
   Decline,
 };

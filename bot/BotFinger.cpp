@@ -43,6 +43,8 @@ void BotFinger::Track(const json& answer) {
   if (auto q = answer.find("quit"); q != answer.end() && q->is_boolean()) quit_ = q->get<bool>();
 }
 
+void BotFinger::ReadClock() { Do({{"cmd", "timeScale"}}); }
+
 void BotFinger::Frames(int n) {
   if (n > 0) Must({{"cmd", "step"}, {"frames", n}});
 }
@@ -100,11 +102,13 @@ std::optional<BotRect> BotFinger::ScreenRect(const std::string& path) {
 
 std::string BotFinger::Tap(const std::string& path) {
   json answer = Do({{"cmd", "click"}, {"path", path}});
+  ReadClock();
   return answer.value("ok", false) ? std::string() : answer.value("error", "refused");
 }
 
 std::string BotFinger::PointerAt(const char* action, BotPoint p, int frames) {
   json answer = Must({{"cmd", "pointer"}, {"action", action}, {"x", p.x}, {"y", p.y}, {"frames", frames}});
+  ReadClock();
   const json& under = answer["under"];
   return under.is_string() ? under.get<std::string>() : std::string();
 }

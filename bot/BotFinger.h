@@ -77,11 +77,13 @@ class BotFinger {
 
  private:
   void Track(const nlohmann::json& answer);
+  // Taps and drags answer no clock; the bot reads it after them.
+  void ReadClock();
   std::string PointerAt(const char* action, BotPoint p, int frames);
 
+  bool services_ = false;  // set while the registry is built, so it comes first
   kw::automation::CommandRegistry registry_;
   kw::automation::AutomationSession session_;
-  bool services_ = false;
   double gameTime_ = 0;
   long long frame_ = 0;
   bool quit_ = false;

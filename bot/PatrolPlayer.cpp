@@ -17,7 +17,7 @@ PatrolPlayer::PatrolPlayer(BotFinger& finger, const BotOptions& options, BotTall
     : finger_(finger), options_(options), tally_(tally), out_(out), sweep_(finger, kTouchPad) {}
 
 void PatrolPlayer::Say(const std::string& line) {
-  if (options_.verbose) out_ << "  [" << level_ << "] " << line << '\n';
+  if (options_.verbose) out_ << "  [" << level_ << "] " << line << std::endl;
 }
 
 void PatrolPlayer::Wait(int frames) {
@@ -37,7 +37,14 @@ void PatrolPlayer::PlayLevel(int shownLevel) {
   // Slow motion and pauses stretch a level in frames; the frame bound only catches a game that
   // stopped its clock for good.
   const long long maxFrames = static_cast<long long>(options_.levelTimeoutSeconds * 60.0 * 4.0);
+  double nextLook = startTime + 30.0;
+  long long nextLookFrame = startFrame + 3600;
   while (!TakeTurn()) {
+    if (options_.verbose && (finger_.gameTime() >= nextLook || finger_.frame() >= nextLookFrame)) {
+      nextLook = finger_.gameTime() + 30.0;
+      nextLookFrame = finger_.frame() + 3600;
+      Say("sees " + Look());
+    }
     if (finger_.quit()) throw BotStuck("the game quit during level " + std::to_string(level_));
     if (finger_.gameTime() - startTime > options_.levelTimeoutSeconds ||
         finger_.frame() - startFrame > maxFrames) {
@@ -53,7 +60,8 @@ void PatrolPlayer::PlayLevel(int shownLevel) {
 
 std::string PatrolPlayer::Look() {
   std::ostringstream s;
-  s << "scene " << finger_.Scene() << ", t=" << std::lround(finger_.gameTime()) << " s, panels:";
+  s << "scene " << finger_.Scene() << ", t=" << std::lround(finger_.gameTime()) << " s (time scale "
+    << finger_.Must({{"cmd", "timeScale"}}).value("timeScale", 1.0) << "), panels:";
   bool any = false;
   for (const char* p : {kLoading, kMainMenu, kGameplay, kScanPanel, kActionPanel, kFinePanel, kLicencePanel,
                         kLevelComplete, kCarOffer, kChaseButton, kJoystick, kSettingsPanel, kGetCashPanel,
@@ -236,6 +244,7 @@ void PatrolPlayer::Aim() {
 void PatrolPlayer::OnScanPanel() {
   sweep_.Lift();
   if (!scanDecided_) {
+    paFinal_ = false;
     ScanView v;
     v.standing = DriverJudge::StandingFromCard(finger_.Sprite(kScanPromptBg));
     v.progress = finger_.Fill(kProgress);
@@ -265,17 +274,25 @@ void PatrolPlayer::OnScanPanel() {
     Wait(10);
     return;
   }
-  // A stubborn driver needs warnings over the public address before stopping.
-  if (finger_.Active(kPaText) || finger_.Active(kPullOverPopUp) || finger_.Active(kScanPaWait)) {
+  // A stubborn driver needs warnings over the public address before stopping. A warning that
+  // does not make them stop shows the shout for a moment; the one that does shows no shout, and
+  // the car pulls over a second later.
+  if (paFinal_ || finger_.Active(kPaText) || finger_.Active(kScanPaWait)) {
     Wait(10);
     return;
   }
   if (finger_.Active(kScanPa)) {
-    if (finger_.Tap(kScanPa).empty()) {
-      ++tally_.warnings;
+    if (!finger_.Tap(kScanPa).empty()) {
+      Wait(5);
+      return;
+    }
+    ++tally_.warnings;
+    finger_.Frames(6);
+    if (finger_.Active(kPaText)) {
       Say("warned the driver over the PA");
     } else {
-      Wait(5);
+      paFinal_ = true;
+      Say("warned the driver over the PA; the driver is pulling over");
     }
     return;
   }
@@ -392,7 +409,7 @@ bool PatrolPlayer::WantsChase() {
     case BotChasePolicy::Decline: return false;
     case BotChasePolicy::Alternate: break;
   }
-  return chaseOffersSeen_ % 2 == 1;  // the first offer is declined, the next accepted, ...
+  return chaseOffersSeen_ % 2 == 0;  // the first offer is accepted, the next declined, ...
 }
 
 void PatrolPlayer::OnChaseOffer() {

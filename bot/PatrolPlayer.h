@@ -66,6 +66,7 @@ class PatrolPlayer {
   // Per encounter and per level.
   bool scanDecided_ = false;
   ScanChoice scanChoice_ = ScanChoice::PullOver;
+  bool paFinal_ = false;  // the last warning was given; the car is stopping
   bool actionDecided_ = false;
   DriverStanding standing_ = DriverStanding::Unknown;
   LicenceVerdict licenceVerdict_ = LicenceVerdict::Approve;
