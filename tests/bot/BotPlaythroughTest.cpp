@@ -1,0 +1,118 @@
+// The bot plays the real game headless on a fresh store, as `kerbwatch --headless --bot` does.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine_api/Debug.h"
+#include "tests/bot/BotWorld.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// The first line of the log after `from` that contains `text`, or npos.
+std::size_t LoggedAfter(std::size_t from, const std::string& text) {
+  const auto& lines = kw::Debug::Lines();
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (lines[i].text.find(text) != std::string::npos) return i;
+  return std::string::npos;
+}
+
+}  // namespace
+
+TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
+  BotWorld game(1);
+  BotOptions options;
+  options.levels = 3;
+  ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
+
+  const std::vector<std::string> report = Lines(game.out.str());
+  ASSERT_EQ(report.size(), 4u) << game.out.str();
+  const std::regex levelLine(R"(level (\d+) mode MainGame outcome complete cash (\d+))");
+  int lastCash = 0;
+  for (int i = 0; i < 3; ++i) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(report[i], m, levelLine)) << report[i];
+    EXPECT_EQ(std::stoi(m[1]), i + 1);
+    const int cash = std::stoi(m[2]);
+    EXPECT_GT(cash, lastCash) << "every level pays: " << report[i];
+    lastCash = cash;
+  }
+  EXPECT_EQ(report[3].rfind("summary levels 3 cash " + std::to_string(lastCash) + " index 3 shown 4 ", 0), 0u)
+      << report[3];
+  EXPECT_NE(report[3].find("result ok"), std::string::npos) << report[3];
+
+  // The store moved on three levels and holds the cash the report gave.
+  EXPECT_EQ(game.PrefInt("currentLevelPref"), 3);
+  EXPECT_EQ(game.PrefInt("fakeLevelPref"), 3);
+  EXPECT_EQ(game.PrefInt("cashPref"), lastCash);
+  // The first level-end car offer is declined and the second claimed with an ad.
+  EXPECT_EQ(game.PrefInt("Car1"), -1);
+  EXPECT_EQ(game.PrefInt("Car2"), 1);
+
+  // The game's own lines, in the order a player meets them: the first level comes from the
+  // launch, a car is locked and scanned (the ram button still locked), the reticle goes back;
+  // later levels start from the level end, a car waved on counts while the bar is under half,
+  // and the ram button is free from the third level.
+  std::size_t at = 0;
+  for (const char* line : {"came here 1", "Start_Level_1", "Color changed to green", "Hit button interactable false",
+                           "Color changed to yellow", "set ray back", "Complete_Level_1", "came here 2",
+                           "Start_Level_2", "Return True", "Complete_Level_2", "Start_Level_3",
+                           "Hit button interactable true", "Complete_Level_3"}) {
+    const std::size_t found = LoggedAfter(at, line);
+    ASSERT_NE(found, std::string::npos) << "\"" << line << "\" not logged after line " << at;
+    at = found + 1;
+  }
+  const std::size_t first = LoggedAfter(0, "came here 1");
+  EXPECT_EQ(LoggedAfter(first + 1, "came here 1"), std::string::npos) << "only the first level comes from the launch";
+}
+
+TEST(BotPlaythrough, SameSeedGivesTheSameReport) {
+  BotOptions options;
+  options.levels = 2;
+  options.verbose = true;
+  std::string reports[2];
+  for (auto& report : reports) {
+    BotWorld game(5);
+    ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
+    report = game.out.str();
+  }
+  EXPECT_EQ(reports[0], reports[1]);
+  EXPECT_NE(reports[0].find("scanned a "), std::string::npos) << "verbose lines are part of the report";
+}
+
+// When the bot cannot go on it says so, with what it last saw, and exits non-zero.
+TEST(BotPlaythrough, ReportsWhereItIsStuck) {
+  struct Case {
+    const char* name;
+    LevelCatalogue catalogue;
+    double timeout;
+    const char* out;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"a level of another mode", LevelCatalogue{{{3, 0}, {1, 0}}, 500}, 600,
+       "level 1 mode KerbwatchSS outcome unplayed cash 0\n", "highway patrol levels only"},
+      {"a level that does not finish in time", LevelCatalogue{{{1, 0}}, 500}, 20, "",
+       "level 1 did not finish within 20 s of game time; last saw: scene 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BotWorld game(2, c.catalogue);
+    BotOptions options;
+    options.levels = 1;
+    options.levelTimeoutSeconds = c.timeout;
+    EXPECT_EQ(game.Play(options), 1);
+    EXPECT_EQ(game.out.str().rfind(c.out, 0), 0u) << game.out.str();
+    EXPECT_NE(game.out.str().find("result stuck"), std::string::npos) << game.out.str();
+    EXPECT_NE(game.err.str().find(c.err), std::string::npos) << game.err.str();
+  }
+}
