@@ -87,7 +87,7 @@ class World {
   // Where this world's log lines go besides its own memory.
   void AddLogSink(std::shared_ptr<LogSink> sink);
 
-  // Per-run state of game classes (the spec's "static" fields): one default-constructed T per
+  // Per-run state of game classes (the game's class-wide "static" fields): one default-constructed T per
   // world, created on first use.
   template <class T>
   T& Statics();

@@ -39,9 +39,9 @@ double Fraction(const std::string& key, const std::string& text) {
 }
 }  // namespace
 
-AdSimConfig AdSimConfig::Parse(const std::string& spec) {
+AdSimConfig AdSimConfig::Parse(const std::string& text) {
   AdSimConfig config;
-  for (const std::string& entry : Split(spec, ',')) {
+  for (const std::string& entry : Split(text, ',')) {
     if (entry.empty()) continue;
     const auto eq = entry.find('=');
     if (eq == std::string::npos)

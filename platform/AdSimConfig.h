@@ -26,7 +26,7 @@ struct AdProfile {
 class AdSimConfig {
  public:
   // Throws std::invalid_argument naming the bad entry.
-  static AdSimConfig Parse(const std::string& spec);
+  static AdSimConfig Parse(const std::string& text);
 
   // source: "mediation" or "direct"; format: "banner", "interstitial", "rewarded", "appopen".
   AdProfile For(const std::string& source, const std::string& format) const;

@@ -18,9 +18,9 @@ LocalRemoteConfig::LocalRemoteConfig(std::map<std::string, std::string> values,
       pump_(pump),
       reachability_(std::move(reachability)) {}
 
-std::map<std::string, std::string> LocalRemoteConfig::ParseValues(const std::string& spec) {
+std::map<std::string, std::string> LocalRemoteConfig::ParseValues(const std::string& text) {
   std::map<std::string, std::string> out;
-  std::istringstream in(spec);
+  std::istringstream in(text);
   std::string entry;
   while (std::getline(in, entry, ',')) {
     if (entry.empty()) continue;

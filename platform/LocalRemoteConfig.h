@@ -20,7 +20,7 @@ class LocalRemoteConfig : public kw::RemoteConfig {
                     ServicePump& pump, std::shared_ptr<kw::Reachability> reachability);
 
   // "Is_Show_Add_Ads=true,Is_Show_AppOpen=false"; throws std::invalid_argument on a bad entry.
-  static std::map<std::string, std::string> ParseValues(const std::string& spec);
+  static std::map<std::string, std::string> ParseValues(const std::string& text);
   static FetchScenario ParseScenario(const std::string& name);
 
   void SetDefaults(const std::map<std::string, bool>& defaults, std::function<void()> done) override;
