@@ -87,7 +87,8 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
       break;
     case SDL_MOUSEMOTION:
       mouse_ = {static_cast<float>(e.motion.x) * scaleX_, static_cast<float>(e.motion.y) * scaleY_};
-      if (!blocked_ && !spaceHeld_) Input::InjectPointerMove(mouse_.x, mouse_.y);
+      // A finger has no hover: the game sees the pointer move only while it is down.
+      if (mouseHeld_ && !blocked_ && !spaceHeld_) Input::InjectPointerMove(mouse_.x, mouse_.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
