@@ -20,9 +20,7 @@
 #include "patrol/ScanManager.h"
 #include "patrol_hud/UIManager.h"
 #include "presentation/SoundManager.h"
-#include "services/AppmetricaAnalytics.h"
-#include "services/ProgressionAnalytics.h"
-#include "services/firebasecall.h"
+#include "services/LevelEvents.h"
 #include "stop_search/LicenseInteraction.h"
 
 namespace {
@@ -151,11 +149,7 @@ kw::Coroutine UIController::LevelCompleteSequence() {
     // No level controller in this run (a scene opened on its own): still count the level.
     PrefsManager::SetFakeLevelPref(PrefsManager::GetFakeLevelPref() + 1);
   }
-  const std::string name = "Complete_Level_" + std::to_string(n);
-  if (firebasecall* fb = firebasecall::Instance()) fb->Event(name);
-  ProgressionAnalytics::NewProgressionEvent(kw::ProgressionStatus::Complete, name);
-  AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData,
-                                         {"Level_" + std::to_string(n), "Complete"});
+  LevelEvents::LevelCompleted(n);
   co_await kw::NextFrame{};
 }
 

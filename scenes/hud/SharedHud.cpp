@@ -54,8 +54,14 @@ void BuildLevelComplete(kw::World& world, kw::GameObject* root, UIController* ui
   for (int i = 0; i < 5; ++i)
     hud::Label(world, dial, std::string("Zone") + std::to_string(i), zoneNames[i],
                {{-280.0f + i * 140.0f, 140}, {130, 60}}, 44);
-  kw::GameObject* needle = hud::Node(world, dial, "Needle", {{0, -120}, {20, 260}});
-  hud::AddImage(needle, Rgba(255, 80, 60));
+  // The needle turns about its base, a hub near the dial's lower edge, and is short enough that
+  // its tip stays on the dial across the whole swing, clear of the zone labels and the amount
+  // below the dial.
+  kw::GameObject* needle = hud::Node(world, dial, "Needle", {{0, -150}, {20, 240}});
+  needle->GetComponent<kw::RectTransform>()->pivot = {0.5f, 0.0f};
+  hud::AddImage(needle, Rgba(255, 80, 60))->raycastTarget = false;
+  hud::AddImage(hud::Node(world, dial, "Hub", {{0, -150}, {48, 48}}), Rgba(255, 215, 64))
+      ->raycastTarget = false;
   needle->AddComponent<AnimationEventCaller>();
   hud::AddAnimator(needle, "NeedleController", {NeedleSwing()});
   ui->spinParent = needle;

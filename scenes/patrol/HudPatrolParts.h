@@ -10,3 +10,5 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& hud);
 void BuildHudFineAndLicense(kw::World& world, const SharedHud& hud);
 void BuildHudGarage(kw::World& world, const SharedHud& hud, const HudContent& content);
 void BuildHudTutorial(kw::World& world, const SharedHud& hud);
+// The ad placements and the rating prompt on the built panels (after the panels exist).
+void BuildHudServices(kw::World& world, const SharedHud& hud);

@@ -28,6 +28,7 @@ void BuildPatrolHud(kw::World& world) {
   BuildHudMenus(world, hud);
   BuildHudGarage(world, hud, content);
   BuildHudTutorial(world, hud);
+  BuildHudServices(world, hud);
   RaiseSharedOverlays(hud);
 
   // Roomy devices get the post-processing on the road camera.

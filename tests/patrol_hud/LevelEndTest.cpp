@@ -33,7 +33,7 @@ TEST(LevelEnd, NeedleEventsReachTheMultiplier) {
 }
 
 TEST(LevelEnd, NoThanksPaysThePlainRewardAndLoadsTheNextLevel) {
-  HudWorld w({{"cashPref", 0}});
+  HudWorld w({{"cashPref", 0}, {"RateUsShown", 1}});  // rated before: no prompt over the panel
   const int earned = w.ui().earnedCash;
   w.ui().OnLevelCompleted_();
   w.tw.Frames(2);

@@ -59,6 +59,11 @@ TEST(RealScene, FirstLevelLessonFromScanToArrest) {
   ASSERT_TRUE(g.Click("HUD/ScanPanel/Buttons/PullOverButton"));
   ASSERT_TRUE(g.tw.RunUntil([&] { return g.Shown("HUD/ActionPanel"); }, 900));
   g.tw.RunSeconds(0.6);  // the blocks pop in
+  // The warning's pull-over pop-up (the last warning's way to stop a car) leaves by itself
+  // instead of staying on behind the driver's panels and the level end.
+  g.Find("HUD/PullOverPopUp")->SetActive(true);
+  g.tw.RunSeconds(1.5);
+  EXPECT_FALSE(g.Shown("HUD/PullOverPopUp"));
   EXPECT_EQ(g.Find("HUD/ActionPanel/Buttons")->transform().localScale().x, 1.0f);
   EXPECT_FALSE(g.Find("HUD/ActionPanel/Buttons/FineButton")->GetComponent<kw::Button>()->interactable);
   ASSERT_TRUE(g.Click("HUD/ActionPanel/Buttons/ArrestButton"));
@@ -78,6 +83,15 @@ TEST(RealScene, LevelEndPaysAndLoadsTheNextEntry) {
   g.tw.Frames(2);
   EXPECT_TRUE(g.Shown("HUD/LevelComplete"));
   EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 1);
+
+  // The first level's end asks for a rating, over the level-end buttons until it is answered.
+  EXPECT_TRUE(g.Shown("HUD/LevelComplete/RateUs/RatePanel"));
+  EXPECT_FALSE(g.Shown("HUD/LevelComplete/NoThanksButton"));
+  ASSERT_TRUE(g.Click("HUD/LevelComplete/RateUs/RatePanel/Box/Star3"));
+  g.tw.RunSeconds(0.4);
+  EXPECT_FALSE(g.Shown("HUD/LevelComplete/RateUs/RatePanel"));
+  EXPECT_FALSE(g.Shown("HUD/LevelComplete/RateUs/Review")) << "three stars lead to no review";
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("RateUsShown"), 1);
   ASSERT_TRUE(g.Click("HUD/LevelComplete/NoThanksButton"));
   ASSERT_TRUE(g.tw.RunUntil([&] { return !old && UIController::Instance(); }, 600));
   g.tw.RunSeconds(2.0);
