@@ -1,7 +1,7 @@
 #include "desktop/InputBridge.h"
 
-#include <algorithm>
-#include <cctype>
+#include "desktop/NameWords.h"
+
 #include <string>
 
 #include "engine_api/Application.h"
@@ -12,18 +12,8 @@
 namespace kw::desktop {
 namespace {
 
-std::string Lower(const std::string& s) {
-  std::string out = s;
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 bool NameHas(const GameObject& go, std::initializer_list<const char*> words) {
-  const std::string n = Lower(go.name);
-  for (const char* w : words)
-    if (n.find(w) != std::string::npos) return true;
-  return false;
+  return HasAnyWord(LowerCase(go.name), words);
 }
 
 // The settings panel this object sits in, if any (an ancestor named like "SettingsPanel").

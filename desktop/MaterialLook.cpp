@@ -1,7 +1,8 @@
 #include "desktop/MaterialLook.h"
 
+#include "desktop/NameWords.h"
+
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace kw::desktop {
@@ -53,18 +54,11 @@ const Entry kEntries[] = {
     {"emissive", Look({1.0f, 1.0f, 1.0f, 1}, 0.0f, 1.0f, 1)},
 };
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 }  // namespace
 
 MaterialLook MaterialLook::Named(std::string_view name) {
   if (name.empty()) return {};
-  const std::string lower = Lower(name);
+  const std::string lower = LowerCase(name);
   for (const Entry& e : kEntries)
     if (lower.find(e.word) != std::string::npos) return e.look;
   return {};

@@ -1,23 +1,14 @@
 #include "desktop/SpriteStyle.h"
 
-#include <algorithm>
-#include <cctype>
+#include "desktop/NameWords.h"
+
 #include <initializer_list>
 
 namespace kw::desktop {
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 bool Has(const std::string& name, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (name.find(w) != std::string::npos) return true;
-  return false;
+  return HasAnyWord(name, words);
 }
 
 struct Icon {
@@ -53,7 +44,7 @@ const Icon kIcons[] = {
 SpriteStyle SpriteStyle::For(std::string_view spriteName) {
   SpriteStyle s;
   if (spriteName.empty()) return s;
-  const std::string n = Lower(spriteName);
+  const std::string n = LowerCase(spriteName);
 
   if (Has(n, {"background", "fullscreen", "overlay", "fade", "backdrop"})) {
     // Screen covers stay plain rectangles (and "background" is no "round").
