@@ -1,4 +1,6 @@
 // Level reward, cash count-up, level-complete step, skip, settings pause and mood lines.
+#include <algorithm>
+
 #include "engine_api/Time.h"
 #include "services/Data_GP.h"
 #include "tests/patrol_hud/HudWorld.h"
@@ -184,3 +186,40 @@ TEST(ScreenFade, CoversThenClearsAndHides) {
 }
 
 }  // namespace
+
+// The multiplier needle turns about its base and stays on its dial across the whole swing, never
+// reaching the multiplied amount below it (corners in screen pixels, y down).
+TEST(LevelEnd, MultiplierNeedleStaysOnItsDial) {
+  HudWorld w({{"RateUsShown", 1}});
+  w.ui().OnLevelCompleted_();
+  w.tw.Frames(2);
+  kw::GameObject* needle = w.tw->Find("HUD/LevelComplete/Multiplier/Needle");
+  ASSERT_TRUE(needle);
+  auto box = [](kw::GameObject* go) {
+    kw::Vec3 c[4];
+    go->GetComponent<kw::RectTransform>()->GetWorldCorners(c);
+    struct { float x0, y0, x1, y1, baseX, baseY; } b{c[0].x, c[0].y, c[0].x, c[0].y,
+                                                     (c[0].x + c[3].x) / 2, (c[0].y + c[3].y) / 2};
+    for (const kw::Vec3& p : c) {
+      b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+      b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+  };
+  const auto dial = box(w.tw->Find("HUD/LevelComplete/Multiplier"));
+  const auto amount = box(w.tw->Find("HUD/LevelComplete/MultipliedCash"));
+  needle->transform().SetLocalEulerAngles({0, 0, 0});
+  const auto upright = box(needle);
+  for (float angle : {-70.0f, -35.0f, 35.0f, 70.0f}) {
+    SCOPED_TRACE(angle);
+    needle->transform().SetLocalEulerAngles({0, 0, angle});
+    const auto n = box(needle);
+    EXPECT_NEAR(n.baseX, upright.baseX, 0.5f) << "turns about its base";
+    EXPECT_NEAR(n.baseY, upright.baseY, 0.5f);
+    EXPECT_GE(n.x0, dial.x0);
+    EXPECT_LE(n.x1, dial.x1);
+    EXPECT_GE(n.y0, dial.y0);
+    EXPECT_LE(n.y1, dial.y1);
+    EXPECT_LT(n.y1, amount.y0) << "clear of the multiplied amount";
+  }
+}
