@@ -317,4 +317,5 @@ void AIController::CarChaseEnd() {
       StartCoroutine("SetLaneBack", SetLaneBack(level->_PlayerSpawnPos->transform().position().x, 0.5f));
   }
   if (auto* ui = UIManager::Instance(); ui && ui->_RaceBttn) ui->_RaceBttn->SetActive(true);
+  if (auto* scan = ScanManager::Instance(); scan && scan->raceBttn) scan->raceBttn->SetActive(true);
 }

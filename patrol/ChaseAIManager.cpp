@@ -6,9 +6,24 @@
 #include "engine_api/Transform.h"
 #include "patrol/AIController.h"
 #include "patrol/LevelScript.h"
+#include "patrol/PlayerMovement.h"
 #include "patrol/ScanManager.h"
 #include "patrol/SmoothFollow.h"
 #include "patrol_hud/UIController.h"
+
+void ChaseAIManager::OnEnable() {
+  CarChaseStart().Add(this, [this] { HideChaseText(); });
+  PlayerMovement::OnCarChaseEnd().Add(this, [this] { HideChaseText(); });
+}
+
+void ChaseAIManager::OnDisable() {
+  CarChaseStart().Remove(this);
+  PlayerMovement::OnCarChaseEnd().Remove(this);
+}
+
+void ChaseAIManager::HideChaseText() {
+  if (chaseText) chaseText->SetActive(false);
+}
 
 void ChaseAIManager::Start() {
   _CarAiController = GetComponent<AIController>();
@@ -50,6 +65,7 @@ void ChaseAIManager::CarLetGo() {
 void ChaseAIManager::OnCaught() { StartAsync(CatchSequence()); }
 
 kw::Task ChaseAIManager::CatchSequence() {
+  HideChaseText();
   if (auto* scan = ScanManager::Instance(); scan && scan->_AIPlayerController) scan->_AIPlayerController->IsActive = false;
   if (_CarAiController) _CarAiController->IsActive = false;
   // The chase is over: no slow motion for the cut-scene and what follows.

@@ -27,6 +27,8 @@ class ChaseAIManager : public SceneSingleton<ChaseAIManager> {
   kw::Ref<kw::GameObject> carBodyPosCutscene;
   kw::Ref<kw::GameObject> levelEndChaseCutscene;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void FixedUpdate() override;
 
@@ -42,4 +44,6 @@ class ChaseAIManager : public SceneSingleton<ChaseAIManager> {
     kw::Event<> carChaseStart;
   };
   kw::Task CatchSequence();
+  // The offer's words go once the chase is taken up, ends or the runaway is caught.
+  void HideChaseText();
 };

@@ -86,4 +86,6 @@ void LevelScript::CarChaseMissionStart() {
     radar->SetLineVisible(false);
   }
   if (auto* ui = UIManager::Instance(); ui && ui->_RaceBttn) ui->_RaceBttn->SetActive(false);
+  // Its "HOLD TO RACE" label goes with it, so the runaway's overtaking shows no button-less hint.
+  if (auto* scan = ScanManager::Instance(); scan && scan->raceBttn) scan->raceBttn->SetActive(false);
 }

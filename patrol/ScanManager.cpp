@@ -188,6 +188,9 @@ void ScanManager::OnLetGo() {
   if (auto* movement = PlayerMovement::Active()) movement->NullTarget();
   if (auto* hud = UIController::Instance()) Show(hud->onScanPanel, false);
   Show(raceBttn, true);
+  // The race button went with the scan; back on the road it comes back with its label, or the
+  // player is left with "HOLD TO RACE" and nothing to hold until the next pull-over ends.
+  if (auto* ui = UIManager::Instance()) Show(ui->_RaceBttn, true);
   CameraLookAt(false);
   ActionOnCar().Invoke(ActionType::LetGo);
   if (auto* reticle = RaycastManager::Instance()) reticle->LerpAfterScanComplete();

@@ -30,6 +30,9 @@ TEST_F(Chase, TheRunawayStartsBehindAndIsOfferedOnceFortyAhead) {
   EXPECT_NEAR(runaway->transform().position().z, Patrol().transform().position().z - 15.0f, 1.0f);
   EXPECT_FALSE(RaycastMain::Instance()->isRayEnabled);
   EXPECT_FALSE(PlayerMovement::Active()->_CanControl);
+  // No race button during the chase, and no "HOLD TO RACE" label without it.
+  EXPECT_FALSE(Shown(UIManager::Instance()->_RaceBttn));
+  EXPECT_FALSE(Shown(ScanManager::Instance()->raceBttn));
   ASSERT_TRUE(scene.tw.RunUntil([&] { return Offered(); }, 1200));
   const float d = kw::Distance(runaway->transform().position(), Patrol().transform().position());
   EXPECT_GT(d, 40.0f);
@@ -44,6 +47,7 @@ TEST_F(Chase, TheRunawayStartsBehindAndIsOfferedOnceFortyAhead) {
 TEST_F(Chase, AcceptingSlowsTimeAndTheFourthTrafficHitEndsIt) {
   ASSERT_TRUE(scene.tw.RunUntil([&] { return Offered(); }, 1200));
   ChaseAIManager::Instance()->CarChase();
+  EXPECT_FALSE(Shown(ChaseAIManager::Instance()->chaseText));
   EXPECT_FLOAT_EQ(Runaway().Carspeed, 37.0f);
   EXPECT_FLOAT_EQ(Patrol().Carspeed, 40.0f);
   EXPECT_TRUE(PlayerMovement::Active()->isCarChase);
@@ -70,6 +74,9 @@ TEST_F(Chase, AcceptingSlowsTimeAndTheFourthTrafficHitEndsIt) {
 TEST_F(Chase, ADeclinedOfferLeavesAPatrolAtNormalSpeed) {
   ASSERT_TRUE(scene.tw.RunUntil([&] { return Offered(); }, 1200));
   PlayerMovement::Active()->CarChaseEnd();
+  EXPECT_FALSE(Shown(ChaseAIManager::Instance()->chaseText));  // the offer's words go with it
+  EXPECT_TRUE(Shown(UIManager::Instance()->_RaceBttn));
+  EXPECT_TRUE(Shown(ScanManager::Instance()->raceBttn));
   EXPECT_FLOAT_EQ(Runaway().Carspeed, 100.0f);
   EXPECT_FLOAT_EQ(Patrol().Carspeed, 25.0f);
   EXPECT_FLOAT_EQ(kw::Time::timeScale(), 1.0f);
@@ -91,3 +98,4 @@ TEST_F(Chase, DrawingLevelCatchesTheRunawayAndCompletesTheLevelEightSecondsLater
   EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), 7);
   EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 5);
 }
+

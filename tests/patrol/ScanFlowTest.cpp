@@ -159,9 +159,13 @@ TEST(ScanFlow, AReleaseFromTheScanPanelSendsTheCarAsideAndGivesControlBack) {
   ASSERT_NE(car, nullptr);
   int letGo = 0;
   ScanManager::ActionOnCar().Add([&](ActionType a) { letGo += a == ActionType::LetGo; });
+  EXPECT_FALSE(Shown(UIManager::Instance()->_RaceBttn));  // the scan took the race button away
   ScanManager::Instance()->OnLetGo();
   EXPECT_EQ(letGo, 1);
   EXPECT_FALSE(Shown(UIController::Instance()->onScanPanel));
+  // Back on the road the race button returns with its label, not the label alone.
+  EXPECT_TRUE(Shown(UIManager::Instance()->_RaceBttn));
+  EXPECT_TRUE(Shown(ScanManager::Instance()->raceBttn));
   EXPECT_TRUE(PlayerMovement::Active()->_CanControl);
   EXPECT_FALSE(RaycastMain::Instance()->gotTarget);
   scene.tw.RunSeconds(0.3);
