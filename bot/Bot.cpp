@@ -60,10 +60,13 @@ int RunBot(kw::World& world, const BotOptions& options) {
   BotTally tally;
   PatrolPlayer player(finger, options, tally, out);
   int completed = 0;
+  int skipped = 0;
   int status = 0;
+  bool stuck = false;
+  std::string skipNotes;
   try {
     for (;;) {
-      if (options.levels > 0 && completed >= options.levels) break;
+      if (options.levels > 0 && completed + skipped >= options.levels) break;
       const int scene = WaitForLevelScene(finger, options.levelTimeoutSeconds);
       const int shown = finger.PrefInt("fakeLevelPref").value_or(0) + 1;
       if (scene != kPatrolScene) {
@@ -71,13 +74,18 @@ int RunBot(kw::World& world, const BotOptions& options) {
             << finger.PrefInt("cashPref").value_or(0) << '\n';
         err << "bot: level " << shown << " is a " << ModeOfScene(scene)
             << " level; the bot plays highway patrol levels only\n";
-        status = 1;
+        stuck = true;
         break;
       }
       const std::size_t mark = finger.LogMark();
-      player.PlayLevel(shown);
-      ++completed;
-      out << "level " << shown << " mode " << ModeOfScene(scene) << " outcome complete cash "
+      const std::string outcome = player.PlayLevel(shown);
+      if (outcome == "complete") {
+        ++completed;
+      } else {
+        ++skipped;
+        skipNotes += "bot: level " + std::to_string(shown) + " was skipped: " + player.skipReason() + "\n";
+      }
+      out << "level " << shown << " mode " << ModeOfScene(scene) << " outcome " << outcome << " cash "
           << finger.PrefInt("cashPref").value_or(0) << '\n';
       out.flush();
       // Without a level count the bot plays one pass of the catalogue: until it wraps.
@@ -85,15 +93,21 @@ int RunBot(kw::World& world, const BotOptions& options) {
     }
   } catch (const BotStuck& e) {
     err << "bot: stuck: " << e.what() << '\n';
-    status = 1;
+    stuck = true;
   } catch (const BotCommandError& e) {
     err << "bot: the game refused a step: " << e.what() << '\n';
+    stuck = true;
+  }
+  if (stuck) status = 1;
+  if (skipped > 0) {
+    err << skipNotes;
     status = 1;
   }
-  out << "summary levels " << completed << " cash " << finger.PrefInt("cashPref").value_or(0) << " index "
+  out << "summary levels " << completed + skipped << " complete " << completed << " skipped " << skipped
+      << " cash " << finger.PrefInt("cashPref").value_or(0) << " index "
       << finger.PrefInt("currentLevelPref").value_or(0) << " shown "
       << finger.PrefInt("fakeLevelPref").value_or(0) + 1 << ' ' << tally.Summary()
-      << (status == 0 ? " result ok" : " result stuck") << '\n';
+      << (status == 0 ? " result ok" : skipped > 0 && !stuck ? " result skipped" : " result stuck") << '\n';
   out.flush();
   return status;
 }

@@ -15,6 +15,7 @@ inline constexpr const char* kJoystick = "HUD/Joystick";
 inline constexpr const char* kGameplay = "HUD/Gameplay";
 inline constexpr const char* kProgress = "HUD/Gameplay/ProgressBar/Fill";
 inline constexpr const char* kChaseButton = "HUD/Gameplay/ChaseButton";
+inline constexpr const char* kSkipLevel = "HUD/Gameplay/SkipLevelButton";
 
 inline constexpr const char* kScanPanel = "HUD/ScanPanel";
 inline constexpr const char* kScanPromptBg = "HUD/ScanPanel/Details/PromptBG";
@@ -60,6 +61,8 @@ inline constexpr const char* kLevelComplete = "HUD/LevelComplete";
 inline constexpr const char* kGetCash = "HUD/LevelComplete/GetCashButton";
 inline constexpr const char* kNoThanks = "HUD/LevelComplete/NoThanksButton";
 inline constexpr const char* kEarnedCash = "HUD/LevelComplete/EarnedCash";
+inline constexpr const char* kRatePanel = "HUD/LevelComplete/RateUs/RatePanel";
+inline constexpr const char* kRateTopStar = "HUD/LevelComplete/RateUs/RatePanel/Box/Star5";
 
 inline constexpr const char* kCarOffer = "HUD/CarOffer";
 inline constexpr const char* kCarOfferClaim = "HUD/CarOffer/ClaimButton";

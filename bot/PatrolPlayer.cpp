@@ -28,10 +28,11 @@ bool PatrolPlayer::Usable(const std::string& path) {
   return finger_.Active(path) && finger_.Interactable(path);
 }
 
-void PatrolPlayer::PlayLevel(int shownLevel) {
+std::string PatrolPlayer::PlayLevel(int shownLevel) {
   level_ = shownLevel;
   scanDecided_ = actionDecided_ = licenceJudged_ = false;
-  chaseOfferAnswered_ = chaseRunning_ = playPressed_ = rewardTaken_ = carOfferAnswered_ = false;
+  chaseOfferAnswered_ = chaseRunning_ = playPressed_ = rewardTaken_ = carOfferAnswered_ = skipped_ = false;
+  radarHiddenSince_ = -1;
   const double startTime = finger_.gameTime();
   const long long startFrame = finger_.frame();
   // Slow motion and pauses stretch a level in frames; the frame bound only catches a game that
@@ -56,6 +57,7 @@ void PatrolPlayer::PlayLevel(int shownLevel) {
     }
   }
   sweep_.Lift();
+  return skipped_ ? "skipped" : "complete";
 }
 
 std::string PatrolPlayer::Look() {
@@ -64,7 +66,7 @@ std::string PatrolPlayer::Look() {
     << finger_.Must({{"cmd", "timeScale"}}).value("timeScale", 1.0) << "), panels:";
   bool any = false;
   for (const char* p : {kLoading, kMainMenu, kGameplay, kScanPanel, kActionPanel, kFinePanel, kLicencePanel,
-                        kLevelComplete, kCarOffer, kChaseButton, kJoystick, kSettingsPanel, kGetCashPanel,
+                        kLevelComplete, kRatePanel, kCarOffer, kChaseButton, kJoystick, kSettingsPanel, kGetCashPanel,
                         kGarage, kTutorialObjective, kPaText, kPullOverPopUp}) {
     if (finger_.Active(p)) {
       s << ' ' << (std::string(p).substr(std::string(p).rfind('/') + 1));
@@ -160,7 +162,7 @@ bool PatrolPlayer::TakeTurn() {
     return false;
   }
   if (finger_.Active(kGameplay) && finger_.Active(kTouchPad)) {
-    Aim();
+    if (!SkipIfRadarGone()) Aim();
     return false;
   }
   Wait(10);
@@ -229,6 +231,24 @@ bool PatrolPlayer::ReticleWide() {
   const double dx = (*a)[0].get<double>() - (*b)[0].get<double>();
   const double dy = (*a)[1].get<double>() - (*b)[1].get<double>();
   return std::sqrt(dx * dx + dy * dy) > 1.0;
+}
+
+bool PatrolPlayer::SkipIfRadarGone() {
+  if (finger_.Active(kReticleCorner1)) {
+    radarHiddenSince_ = -1;
+    return false;
+  }
+  if (radarHiddenSince_ < 0) radarHiddenSince_ = finger_.gameTime();
+  if (finger_.gameTime() - radarHiddenSince_ < kRadarGoneSeconds) return false;
+  sweep_.Lift();
+  radarHiddenSince_ = finger_.gameTime();  // try again later if the skip does not go through
+  Say("the radar has been gone for a minute; skipping the level");
+  if (!TapWhenReady(kSkipLevel, 30) || !WatchRewardedAd()) return true;
+  skipReason_ = "the radar did not come back for " + std::to_string(static_cast<int>(kRadarGoneSeconds)) +
+                " s of play";
+  skipped_ = true;
+  rewardTaken_ = true;  // the next level's scene comes up the same way
+  return true;
 }
 
 void PatrolPlayer::Aim() {
@@ -438,6 +458,12 @@ void PatrolPlayer::OnLevelComplete() {
     ++tally_.chasesWon;
     chaseRunning_ = false;
     Say("caught the runaway");
+  }
+  // The rating card comes first; the reward buttons wait under it.
+  if (finger_.Active(kRatePanel)) {
+    if (TapWhenReady(kRateTopStar, 60)) Say("rated the game five stars");
+    Wait(30);
+    return;
   }
   const std::string earned = finger_.Text(kEarnedCash);
   // Every other level the reward is multiplied by watching an ad.

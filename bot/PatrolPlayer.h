@@ -23,9 +23,16 @@ class PatrolPlayer {
  public:
   PatrolPlayer(BotFinger& finger, const BotOptions& options, BotTally& tally, std::ostream& out);
 
-  // Plays the patrol level on screen until its reward is taken and a new scene has come up.
-  // `shownLevel` only labels the bot's own lines. Throws BotStuck.
-  void PlayLevel(int shownLevel);
+  // Plays the patrol level on screen until its reward is taken (or the level is skipped) and a
+  // new scene has come up; returns "complete" or "skipped". `shownLevel` only labels the bot's
+  // own lines. Throws BotStuck.
+  std::string PlayLevel(int shownLevel);
+  // Why the last skipped level was skipped.
+  const std::string& skipReason() const { return skipReason_; }
+
+  // Game time the radar may stay hidden during play before the bot gives up on the level and
+  // skips it, as a player whose radar never comes back would.
+  static constexpr double kRadarGoneSeconds = 60.0;
   // A one-line account of what is on screen now, for reports.
   std::string Look();
 
@@ -40,6 +47,7 @@ class PatrolPlayer {
   void OnScanPanel();
   void OnChaseOffer();
   void Aim();
+  bool SkipIfRadarGone();
 
   // Taps a button, retrying while it is still popping in, covered or not yet switched on; false
   // when it never took the tap within `maxFrames`.
@@ -76,4 +84,7 @@ class PatrolPlayer {
   bool playPressed_ = false;
   bool rewardTaken_ = false;
   bool carOfferAnswered_ = false;
+  bool skipped_ = false;
+  double radarHiddenSince_ = -1;  // game time the reticle went out of sight, -1 while it shows
+  std::string skipReason_;
 };

@@ -46,7 +46,7 @@ TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
     EXPECT_GT(cash, lastCash) << "every level pays: " << report[i];
     lastCash = cash;
   }
-  EXPECT_EQ(report[3].rfind("summary levels 3 cash " + std::to_string(lastCash) + " index 3 shown 4 ", 0), 0u)
+  EXPECT_EQ(report[3].rfind("summary levels 3 complete 3 skipped 0 cash " + std::to_string(lastCash) + " index 3 shown 4 ", 0), 0u)
       << report[3];
   EXPECT_NE(report[3].find("result ok"), std::string::npos) << report[3];
 
