@@ -99,6 +99,10 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
       const SDL_Keycode sym = e.key.keysym.sym;
       if (down && e.key.repeat) break;
       if (const KeyCode k = KeyFromSdl(sym); k != KeyCode::None) Input::InjectKey(k, down);
+      if (sym == SDLK_LEFT || sym == SDLK_a) steer_[0] = down;
+      if (sym == SDLK_RIGHT || sym == SDLK_d) steer_[1] = down;
+      if (sym == SDLK_UP || sym == SDLK_w) steer_[2] = down;
+      if (sym == SDLK_DOWN || sym == SDLK_s) steer_[3] = down;
       if (!down) {
         if (sym == SDLK_SPACE) PressSpace(world, false);
         break;
@@ -121,6 +125,7 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
           Input::InjectPointer(false, mouse_.x, mouse_.y);
           mouseHeld_ = false;
         }
+        for (bool& k : steer_) k = false;  // key-ups go to the window that has focus now
         Application::SendPause(true);
       } else if (gained && !focused_) {
         focused_ = true;
@@ -151,13 +156,10 @@ void InputBridge::PressSpace(World& world, bool down) {
 }
 
 void InputBridge::BeforeFrame(World& world) {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
   Vec2 stick{0, 0};
-  if (keys && focused_ && !blocked_) {
-    stick.x = static_cast<float>((keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) -
-                                 (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]));
-    stick.y = static_cast<float>((keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]) -
-                                 (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S]));
+  if (focused_ && !blocked_) {
+    stick.x = static_cast<float>(steer_[1]) - static_cast<float>(steer_[0]);
+    stick.y = static_cast<float>(steer_[2]) - static_cast<float>(steer_[3]);
   }
   // The keys stand in for the stick only while a stick is on screen; a hidden stick feeds 0.
   Joystick* stickControl = ActiveControl<Joystick>(world);

@@ -63,6 +63,8 @@ class InputBridge {
   bool clicked_ = false;
   bool focused_ = true;
   Vec2 stickInjected_{0, 0};
+  // Steering keys held, from the key events (left, right, up, down).
+  bool steer_[4] = {false, false, false, false};
   Vec2 spacePoint_{0, 0};
 };
 

@@ -22,6 +22,7 @@
 #include "desktop/FontBank.h"
 #include "desktop/Picture.h"
 #include "engine_api/Application.h"
+#include "engine_api/Input.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/services/AdScreen.h"
 #include "engine_api/services/Services.h"
@@ -237,6 +238,63 @@ TEST_F(DesktopSmoke, MouseAndKeysReachTheGameAsAPlayersInput) {
   EXPECT_EQ(panelSeen, (std::vector<bool>{true, false}));  // Esc opens, Esc closes
   EXPECT_EQ(player->pauses, (std::vector<bool>{true, false}));
   EXPECT_FALSE(Application::isPaused());
+}
+
+// What the game reads of the input, frame by frame.
+class InputProbe : public Component {
+ public:
+  struct Sample {
+    float stickX;
+    bool held;
+    Vec2 at;
+  };
+  std::vector<Sample> samples;
+  void Update() override {
+    samples.push_back({Input::GetAxis("Mouse XInvactor"), Input::pointerHeld(),
+                       Input::pointerPosition()});
+  }
+};
+
+TEST_F(DesktopSmoke, SteeringKeysDriveOnlyAShownJoystickAndSpaceHoldsTheTouchArea) {
+  test::TestWorld tw;
+  test::BuildFixtureScene(*tw);
+  Screen::SetSize(1280, 720);
+  GameObject* canvas = tw->Find("Canvas");
+  GameObject* padGo = tw->CreateGameObject("TouchPad", &canvas->transform());
+  RectTransform& padRect = RectTransform::Ensure(*padGo);
+  padRect.anchorMin = {0, 0};
+  padRect.anchorMax = {0.5f, 1};
+  padRect.sizeDelta = {0, 0};
+  padGo->AddComponent<Image>()->color = {1, 1, 1, 0.05f};
+  padGo->AddComponent<TouchArea>();
+  GameObject* stickGo = tw->CreateGameObject("Joystick", &canvas->transform());
+  RectTransform::Ensure(*stickGo).sizeDelta = {200, 200};
+  stickGo->AddComponent<Image>()->sprite = "JoystickRing";
+  stickGo->AddComponent<Joystick>();
+  stickGo->SetActive(false);  // the chase shows it later
+  const Vec2 padCentre = padRect.GetScreenRect().center();
+
+  auto* player = tw->CreateGameObject("Player")->AddComponent<ScriptedPlayer>();
+  auto* probe = tw->CreateGameObject("Probe")->AddComponent<InputProbe>();
+  player->script = {
+      {3, [] { return Key(SDLK_RIGHT, true); }},   // no stick on screen: nothing to steer
+      {6, [] { return Key(SDLK_RIGHT, false); }},
+      {8, [&] { stickGo->SetActive(true); return Key(SDLK_SPACE, true); }},
+      {12, [] { return Key(SDLK_SPACE, false); }},
+      {14, [] { return Key(SDLK_a, true); }},       // stick shown: left
+      {18, [] { return Key(SDLK_a, false); }},
+  };
+  ASSERT_EQ(Run(*tw, Options("", 24)), 0);
+  const auto& s = probe->samples;
+  ASSERT_GE(s.size(), 23u);
+  for (int f = 3; f < 8; ++f) EXPECT_EQ(s[f].stickX, 0.0f) << "frame " << f;
+  // Space: a still finger on the touch area while the key is down.
+  EXPECT_TRUE(s[10].held);
+  EXPECT_NEAR(s[10].at.x, padCentre.x, 1.0f);
+  EXPECT_NEAR(s[10].at.y, padCentre.y, 1.0f);
+  EXPECT_FALSE(s[14].held);
+  EXPECT_EQ(s[16].stickX, -1.0f);
+  EXPECT_EQ(s[21].stickX, 0.0f);  // released: the stick centres
 }
 
 // An ad on screen as the ad services put it there.
