@@ -4,6 +4,7 @@
 #include "patrol_hud/PressAndHoldButton.h"
 #include "patrol_hud/UIController.h"
 #include "patrol_hud/UIManager.h"
+#include "presentation/OffAfterDelay.h"
 #include "presentation/UIScaleAnimation.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/patrol/HudPatrolParts.h"
@@ -130,6 +131,9 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
                                  "\"Pull over! This is the police!\"", 600, Rgba(30, 60, 160, 0.9f));
   kw::GameObject* popUp = Shout(world, shared.root, "PullOverPopUp", "The driver is pulling over...",
                                 600, Rgba(40, 140, 60, 0.9f));
+  // Nothing in the scan flow hides the pop-up again: it goes by itself once the car has had its
+  // second to pull over, before the action panel, the licence card or the level end come up.
+  popUp->AddComponent<OffAfterDelay>()->delayTime = 1.2f;
 
   if (scanUi) {
     scanUi->_LevelFiller = fillImage;
