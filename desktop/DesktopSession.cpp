@@ -18,6 +18,7 @@
 #include "desktop/GlApi.h"
 #include "desktop/InputBridge.h"
 #include "desktop/Picture.h"
+#include "desktop/PostEffectLayer.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/WorldTextRenderer.h"
@@ -154,6 +155,8 @@ void DesktopSession::Impl::Draw() {
   io.DeltaTime = 1.0f / 60.0f;
   ImGui::NewFrame();
   // The scene's UI tree, then the frontend's own layers over it.
+  PostEffectLayer::Draw(world, *ImGui::GetBackgroundDrawList(), static_cast<float>(width),
+                        static_cast<float>(height));
   fe.ui->Draw(world, *ImGui::GetBackgroundDrawList());
   ImDrawList& top = *ImGui::GetForegroundDrawList();
   fe.ad->Draw(top, adScreen(), static_cast<float>(width), static_cast<float>(height));

@@ -37,6 +37,7 @@ inline FixtureRefs BuildFixtureScene(World& w) {
   cam->transform().SetPosition({3, 3.5f, -9});
   cam->transform().LookAt({0, 0.6f, 2});
   cam->AddComponent<Camera>();
+  cam->AddComponent<PostProcess>()->profile = "Default";
 
   GameObject* sun = w.CreateGameObject("Sun");
   sun->transform().SetEulerAngles({50, -30, 0});
