@@ -9,6 +9,11 @@
 #include "patrol/ScanManager.h"
 #include "patrol_hud/UIManager.h"
 
+namespace {
+// One lane width towards the right lane (the lanes lie at x = -8, -12.5 and -17).
+constexpr float kRunawayLaneOffset = 4.5f;
+}  // namespace
+
 void LevelScript::scanAmount(float value) {
   _ScanAmount = value;
   if (auto* ui = UIManager::Instance(); ui && ui->_LevelFiller) ui->_LevelFiller->SetFillAmount(value);
@@ -77,8 +82,11 @@ void LevelScript::GameStart() {
 
 void LevelScript::CarChaseMissionStart() {
   if (_Player && _CarToChasePrefab) {
+    // The runaway starts one lane to the right of the patrol car: its look-ahead brakes only for
+    // traffic, so from the patrol car's own lane it would drive through the patrol car to overtake.
     const kw::Vec3 p = _Player->transform().position();
-    _CarToChaseRef = world().Instantiate(_CarToChasePrefab, p - kw::Vec3(0, 0, 15), kw::Quat(1, 0, 0, 0));
+    _CarToChaseRef = world().Instantiate(_CarToChasePrefab, p + kw::Vec3(kRunawayLaneOffset, 0, -15),
+                                         kw::Quat(1, 0, 0, 0));
   }
   if (auto* movement = PlayerMovement::Active()) movement->_CanControl = false;
   if (auto* radar = RaycastMain::Instance()) {

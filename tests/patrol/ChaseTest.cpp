@@ -28,6 +28,8 @@ class Chase : public ::testing::Test {
 TEST_F(Chase, TheRunawayStartsBehindAndIsOfferedOnceFortyAhead) {
   ASSERT_NE(runaway, nullptr);
   EXPECT_NEAR(runaway->transform().position().z, Patrol().transform().position().z - 15.0f, 1.0f);
+  // One lane over, so its overtaking passes beside the patrol car rather than through it.
+  EXPECT_NEAR(runaway->transform().position().x, Patrol().transform().position().x + 4.5f, 0.5f);
   EXPECT_FALSE(RaycastMain::Instance()->isRayEnabled);
   EXPECT_FALSE(PlayerMovement::Active()->_CanControl);
   // No race button during the chase, and no "HOLD TO RACE" label without it.
