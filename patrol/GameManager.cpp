@@ -13,10 +13,7 @@
 #include "frame/PrefsManager.h"
 #include "patrol_hud/UIController.h"
 #include "services/AdsManager.h"
-#include "services/AnalyticsType.h"
-#include "services/AppmetricaAnalytics.h"
-#include "services/ProgressionAnalytics.h"
-#include "services/firebasecall.h"
+#include "services/LevelEvents.h"
 
 int GameManager::CurrentLevelNo() {
   auto* controller = GameController::Instance();
@@ -49,10 +46,7 @@ void GameManager::Start() {
 
   StartAsync(StartScreen());
 
-  const std::string n = std::to_string(PrefsManager::GetFakeLevelPref() + 1);
-  if (auto* fire = firebasecall::Instance()) fire->Event("Start_Level_" + n);
-  ProgressionAnalytics::NewProgressionEvent(kw::ProgressionStatus::Start, "Start_Level_" + n);
-  AppmetricaAnalytics::ReportCustomEvent(AnalyticsType::GameData, {"Level_" + n, "Start"});
+  LevelEvents::LevelStarted(PrefsManager::GetFakeLevelPref() + 1);
 
   if (auto* ads = AdsManager::Insatance()) ads->ShowBanner();
 }
