@@ -26,6 +26,12 @@ std::size_t LoggedAfter(std::size_t from, const std::string& text) {
   return std::string::npos;
 }
 
+std::size_t Count(const std::string& text) {
+  std::size_t n = 0;
+  for (const auto& line : kw::Debug::Lines()) n += line.text == text ? 1 : 0;
+  return n;
+}
+
 }  // namespace
 
 TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
@@ -60,17 +66,23 @@ TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
 
   // The game's own lines, in the order a player meets them: the first level comes from the
   // launch, a car is locked and scanned (the ram button still locked), the reticle goes back;
-  // later levels start from the level end, a car waved on counts while the bar is under half,
-  // and the ram button is free from the third level.
+  // later levels start from the level end, and the ram button is free from the third level.
   std::size_t at = 0;
   for (const char* line : {"came here 1", "Start_Level_1", "Color changed to green", "Hit button interactable false",
                            "Color changed to yellow", "set ray back", "Complete_Level_1", "came here 2",
-                           "Start_Level_2", "Return True", "Complete_Level_2", "Start_Level_3",
+                           "Start_Level_2", "Complete_Level_2", "Start_Level_3",
                            "Hit button interactable true", "Complete_Level_3"}) {
     const std::size_t found = LoggedAfter(at, line);
     ASSERT_NE(found, std::string::npos) << "\"" << line << "\" not logged after line " << at;
     at = found + 1;
   }
+  // The bot waves cars on only while that still counts (the bar under half): each one is a "Return
+  // True" of the level script, and none a "Return false".
+  std::smatch letGo;
+  ASSERT_TRUE(std::regex_search(report[3], letGo, std::regex(R"( letgo (\d+) )"))) << report[3];
+  EXPECT_EQ(Count("Return True"), std::stoul(letGo[1]));
+  EXPECT_EQ(Count("Return false"), 0u);
+
   const std::size_t first = LoggedAfter(0, "came here 1");
   EXPECT_EQ(LoggedAfter(first + 1, "came here 1"), std::string::npos) << "only the first level comes from the launch";
 }
