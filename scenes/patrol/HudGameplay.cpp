@@ -110,7 +110,9 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
   chase->gameObject().AddComponent<AnimationEventCaller>();
   kw::AnimationClip offer("ChaseOfferAnim", 8.0f);
   offer.Scale("", {{0.0f, {0, 0, 1}}, {0.3f, {1.1f, 1.1f, 1}}, {0.5f, {1, 1, 1}}});
-  offer.Active("", {{0.0f, true}, {8.0f, false}});
+  // No key switches the button off at the end: that would land before the end event, which then
+  // never reaches the handler, and the chase would never end. The handler hides the offer itself.
+  offer.Active("", {{0.0f, true}});
   offer.EndEvent("CarChaseNotAccepted");
   hud::AddClips(&chase->gameObject(), {offer}, true);
   chase->gameObject().SetActive(false);

@@ -48,7 +48,7 @@ TEST_F(Chase, TheRunawayStartsBehindAndIsOfferedOnceFortyAhead) {
 
 TEST_F(Chase, AcceptingSlowsTimeAndTheFourthTrafficHitEndsIt) {
   ASSERT_TRUE(scene.tw.RunUntil([&] { return Offered(); }, 1200));
-  ChaseAIManager::Instance()->CarChase();
+  UIController::Instance()->CarChaseStart();  // what the chase reward runs
   EXPECT_FALSE(Shown(ChaseAIManager::Instance()->chaseText));
   EXPECT_FLOAT_EQ(Runaway().Carspeed, 37.0f);
   EXPECT_FLOAT_EQ(Patrol().Carspeed, 40.0f);
@@ -87,9 +87,20 @@ TEST_F(Chase, ADeclinedOfferLeavesAPatrolAtNormalSpeed) {
   EXPECT_FALSE(runaway->activeSelf());  // escaped beyond 250
 }
 
+TEST_F(Chase, AnOfferLeftToRunOutEndsTheChaseLikeADecline) {
+  ASSERT_TRUE(scene.tw.RunUntil([&] { return Offered(); }, 1200));
+  ASSERT_TRUE(scene.tw.RunUntil([&] { return !Offered(); }, 1200));
+  EXPECT_FALSE(Shown(ChaseAIManager::Instance()->chaseText));
+  EXPECT_FLOAT_EQ(Runaway().Carspeed, 100.0f);
+  EXPECT_TRUE(RaycastMain::Instance()->isRayEnabled);
+  EXPECT_TRUE(PlayerMovement::Active()->_CanControl);
+  EXPECT_TRUE(Shown(UIManager::Instance()->_RaceBttn));
+  EXPECT_FLOAT_EQ(kw::Time::timeScale(), 1.0f);
+}
+
 TEST_F(Chase, DrawingLevelCatchesTheRunawayAndCompletesTheLevelEightSecondsLater) {
   ASSERT_TRUE(scene.tw.RunUntil([&] { return Offered(); }, 1200));
-  ChaseAIManager::Instance()->CarChase();
+  UIController::Instance()->CarChaseStart();  // what the chase reward runs
   ASSERT_TRUE(scene.tw.RunUntil([&] { return scene.tw.Logged("ChaseLevelEnd"); }, 3000));
   EXPECT_TRUE(scene.tw.Logged("CarChaseEnd"));
   EXPECT_FLOAT_EQ(kw::Time::timeScale(), 1.0f);
