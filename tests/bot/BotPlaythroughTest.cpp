@@ -128,3 +128,28 @@ TEST(BotPlaythrough, ReportsWhereItIsStuck) {
     EXPECT_NE(game.err.str().find(c.err), std::string::npos) << game.err.str();
   }
 }
+
+// On a chase level the runaway is offered once: taken, it is caught and ends the level; let go, the
+// level goes on as a patrol and ends by its progress bar.
+TEST(BotPlaythrough, ChaseLevelEndsWhetherTheChaseIsTakenOrNot) {
+  struct Case {
+    BotChasePolicy chase;
+    const char* counts;
+  };
+  const Case cases[] = {
+      {BotChasePolicy::Accept, " chase-offers 1 chases 1 chases-won 1 "},
+      {BotChasePolicy::Decline, " chase-offers 1 chases 0 chases-won 0 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counts);
+    // The fifth catalogue entry is the first chase level.
+    BotWorld game(1, GameCatalogue(), {{"currentLevelPref", 4}, {"fakeLevelPref", 4}});
+    BotOptions options;
+    options.levels = 1;
+    options.chase = c.chase;
+    ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
+    EXPECT_EQ(game.out.str().rfind("level 5 mode MainGame outcome complete", 0), 0u) << game.out.str();
+    EXPECT_NE(game.out.str().find(c.counts), std::string::npos) << game.out.str();
+    EXPECT_EQ(game.PrefInt("currentLevelPref"), 5);
+  }
+}
