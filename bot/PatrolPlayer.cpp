@@ -31,7 +31,7 @@ bool PatrolPlayer::Usable(const std::string& path) {
 std::string PatrolPlayer::PlayLevel(int shownLevel) {
   level_ = shownLevel;
   scanDecided_ = actionDecided_ = licenceJudged_ = false;
-  chaseOfferAnswered_ = chaseRunning_ = playPressed_ = rewardTaken_ = carOfferAnswered_ = skipped_ = false;
+  chaseOfferAnswered_ = chaseRunning_ = rewardTaken_ = carOfferAnswered_ = carClaimTried_ = skipped_ = false;
   radarHiddenSince_ = -1;
   const double startTime = finger_.gameTime();
   const long long startFrame = finger_.frame();
@@ -154,7 +154,6 @@ bool PatrolPlayer::TakeTurn() {
     sweep_.Lift();
     // The loading screen and the start fade cover the menu at first; the tap waits for them.
     if (finger_.Tap(kPlay).empty()) {
-      playPressed_ = true;
       Say("pressed Play");
     } else {
       Wait(10);
@@ -486,14 +485,20 @@ void PatrolPlayer::OnCarOffer() {
     Wait(10);
     return;
   }
-  const bool claim = carOffersSeen_++ % 2 == 1 && finger_.hasServiceCommands();
-  if (claim && TapWhenReady(kCarOfferClaim) && WatchRewardedAd()) {
-    Say("claimed the offered car");
-    carOfferAnswered_ = true;
-    return;
+  // Offers are declined and claimed in turn; a claim whose ad never comes becomes a decline.
+  const bool claim = carOffersSeen_ % 2 == 1 && finger_.hasServiceCommands();
+  if (claim && !carClaimTried_) {
+    carClaimTried_ = true;
+    if (TapWhenReady(kCarOfferClaim) && WatchRewardedAd()) {
+      Say("claimed the offered car");
+      carOfferAnswered_ = true;
+      ++carOffersSeen_;
+      return;
+    }
   }
   if (TapWhenReady(kCarOfferDecline)) {
     Say("declined the offered car");
     carOfferAnswered_ = true;
+    ++carOffersSeen_;
   }
 }

@@ -81,9 +81,9 @@ class PatrolPlayer {
   bool licenceJudged_ = false;
   bool chaseOfferAnswered_ = false;
   bool chaseRunning_ = false;
-  bool playPressed_ = false;
   bool rewardTaken_ = false;
   bool carOfferAnswered_ = false;
+  bool carClaimTried_ = false;
   bool skipped_ = false;
   double radarHiddenSince_ = -1;  // game time the reticle went out of sight, -1 while it shows
   std::string skipReason_;
