@@ -3,6 +3,8 @@
 // (counted by the replaced global operator new).
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -26,22 +28,6 @@
 #include "patrol_hud/UIController.h"
 #include "scenes/SceneBuilders.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -108,9 +94,9 @@ void BM_BusiestPatrolFrame(benchmark::State& state) {
       busy.world->Frame();  // the re-lock's own start-up is not a steady frame
       state.ResumeTiming();
     }
-    const long long before = gAllocations.load(std::memory_order_relaxed);
+    const long long before = kw::bench::AllocationCount();
     busy.world->Frame();
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += kw::bench::AllocationCount() - before;
     ++measured;
     ++frames;
   }

@@ -2,6 +2,8 @@
 // markers they pass through, and 30 look-ahead rays; plus heap allocations per warm step.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -10,22 +12,6 @@
 
 #include "engine_api/Physics.h"
 #include "engine_api/World.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -81,9 +67,9 @@ void BM_PhysicsStep30Boxes30Rays(benchmark::State& state) {
   long long steps = 0;
   long long pairs = 0;
   for (auto _ : state) {
-    const long long before = gAllocations.load(std::memory_order_relaxed);
+    const long long before = kw::bench::AllocationCount();
     road.Step();
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += kw::bench::AllocationCount() - before;
     pairs += static_cast<long long>(road.physics->ActivePairCount());
     ++steps;
   }
