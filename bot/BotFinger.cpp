@@ -144,3 +144,9 @@ json BotFinger::Ad() {
 bool BotFinger::CloseAd() {
   return services_ && Do({{"cmd", "adClose"}}).value("ok", false);
 }
+
+std::string BotFinger::Toast() {
+  if (!services_) return {};
+  json answer = Do({{"cmd", "toast"}});
+  return answer.value("ok", false) && answer.value("showing", false) ? answer.value("text", "") : std::string();
+}

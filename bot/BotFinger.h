@@ -73,6 +73,8 @@ class BotFinger {
   // The full-screen ad on screen, if any (null when the services are not installed).
   nlohmann::json Ad();
   bool CloseAd();
+  // The toast message on screen now, or "".
+  std::string Toast();
   bool hasServiceCommands() const { return services_; }
 
  private:

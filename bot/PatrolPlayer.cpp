@@ -201,8 +201,8 @@ bool PatrolPlayer::WatchRewardedAd() {
       // It ran its course and closed by itself.
       ++tally_.rewardedAds;
       return true;
-    } else if (!finger_.hasServiceCommands()) {
-      break;
+    } else if (!finger_.hasServiceCommands() || !finger_.Toast().empty()) {
+      break;  // the phone says there is no ad
     }
     finger_.Frames(10);
   }

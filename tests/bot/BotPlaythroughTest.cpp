@@ -153,3 +153,19 @@ TEST(BotPlaythrough, ChaseLevelEndsWhetherTheChaseIsTakenOrNot) {
     EXPECT_EQ(game.PrefInt("currentLevelPref"), 5);
   }
 }
+
+// With no ad to be had anywhere, every reward the bot asks for falls through to the plain choice
+// (the plain reward, the plain ticket, the car and the chase let go) and the levels still end.
+TEST(BotPlaythrough, WithoutAnyAdsEveryLevelStillEnds) {
+  BotWorld game(1, GameCatalogue(), {}, "fill=0");
+  BotOptions options;
+  options.levels = 5;
+  ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
+  const std::string summary = Lines(game.out.str()).back();
+  EXPECT_NE(summary.find(" ads 0 "), std::string::npos) << summary;
+  EXPECT_EQ(summary.find(" ads-missing 0"), std::string::npos) << summary;
+  EXPECT_NE(summary.find(" adfine 0 "), std::string::npos) << summary;
+  EXPECT_NE(summary.find(" chases 0 "), std::string::npos) << summary;
+  EXPECT_EQ(game.PrefInt("Car2"), -1) << "no car is claimed without its ad";
+  EXPECT_EQ(game.PrefInt("currentLevelPref"), 5);
+}

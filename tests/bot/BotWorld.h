@@ -24,7 +24,7 @@ inline LevelCatalogue GameCatalogue() { return LoadLevelCatalogue(GameAssets::Pa
 class BotWorld {
  public:
   explicit BotWorld(std::uint64_t seed = 1, LevelCatalogue catalogue = GameCatalogue(),
-                    const std::map<std::string, kw::PrefValue>& stored = {}) {
+                    const std::map<std::string, kw::PrefValue>& stored = {}, std::string ads = "") {
     kw::WorldOptions w;
     w.seed = seed;
     w.store = std::make_shared<kw::MemoryStore>();
@@ -34,6 +34,7 @@ class BotWorld {
     kw::InstallEngineLayers(*world);
     PlatformOptions platform;
     platform.dataDir = ":memory:";
+    platform.ads = std::move(ads);  // how the simulated ad networks behave, as with --ads
     InstallPlatformServices(*world, platform);
     for (auto& [key, value] : stored) kw::PlayerPrefs::Store().Set(key, value);
     world->LoadFirstScene(0);
