@@ -8,6 +8,7 @@
 #include "desktop/ImageFill.h"
 #include "desktop/SpriteStyle.h"
 #include "engine_api/Effects.h"
+#include "engine_api/GUI.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Time.h"
 #include "engine_api/World.h"
@@ -94,6 +95,24 @@ bool Fits(const std::vector<Line>& lines, float size, const Rect& r) {
   return true;
 }
 
+// Lays wrapped lines out in a rectangle by one of the nine alignments.
+void PlaceLines(ImDrawList& list, ImFont& font, float size, const std::vector<Line>& lines,
+                const Rect& r, TextAnchor alignment, ImU32 col) {
+  const int a = static_cast<int>(alignment);
+  const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  const float total = static_cast<float>(lines.size()) * size;
+  float y = r.y;
+  if (row == 1) y = r.y + (r.height - total) * 0.5f;
+  if (row == 2) y = r.y + r.height - total;
+  for (const Line& l : lines) {
+    float x = r.x;
+    if (column == 1) x = r.x + (r.width - l.width) * 0.5f;
+    if (column == 2) x = r.x + r.width - l.width;
+    if (l.end > l.begin) list.AddText(&font, size, ImVec2(std::round(x), std::round(y)), col, l.begin, l.end);
+    y += size;
+  }
+}
+
 }  // namespace
 
 std::string UiDrawer::StripRichText(const std::string& text) {
@@ -136,6 +155,8 @@ void UiDrawer::Draw(World& world, ImDrawList& list) {
     }
   }
   DrawBareSliders(world, list);
+  // The interface pass's labels lie over the UI tree, under the platform's own toast.
+  for (const GUILabel& label : GUI::Labels(world)) DrawLabel(list, label);
   const ImVec2 size = ImGui::GetIO().DisplaySize;
   DrawToast(list, size.x, size.y);
 }
@@ -261,20 +282,17 @@ void UiDrawer::DrawText(ImDrawList& list, const Text& text, const Rect& r, const
     }
   }
 
-  const int a = static_cast<int>(text.alignment);
-  const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-  const float total = static_cast<float>(lines.size()) * size;
-  float y = r.y;
-  if (row == 1) y = r.y + (r.height - total) * 0.5f;
-  if (row == 2) y = r.y + r.height - total;
-  const ImU32 col = ToIm(c);
-  for (const Line& l : lines) {
-    float x = r.x;
-    if (column == 1) x = r.x + (r.width - l.width) * 0.5f;
-    if (column == 2) x = r.x + r.width - l.width;
-    if (l.end > l.begin) list.AddText(font, size, ImVec2(std::round(x), std::round(y)), col, l.begin, l.end);
-    y += size;
-  }
+  PlaceLines(list, *font, size, lines, r, text.alignment, ToIm(c));
+}
+
+void UiDrawer::DrawLabel(ImDrawList& list, const GUILabel& label) {
+  if (label.text.empty() || label.style.fontSize <= 0) return;
+  const float size = static_cast<float>(label.style.fontSize);
+  ImFont* font = fonts_.Pick(size, false);
+  // A label keeps its size even when its rectangle is shorter than a line (it spills over).
+  const std::vector<Line> lines = WrapLines(*font, size, label.text, label.rect.width);
+  PlaceLines(list, *font, size, lines, label.rect, label.style.alignment, ToIm(label.style.color));
+  ++stats_.labels;
 }
 
 void UiDrawer::DrawBareSliders(World& world, ImDrawList& list) {

@@ -6,6 +6,7 @@
 // so what the player sees is what a touch hits.
 #include <string>
 
+#include "engine_api/GUI.h"
 #include "engine_api/Math.h"
 #include "engine_api/UI.h"
 
@@ -25,6 +26,7 @@ class FontBank;
 struct UiDrawStats {
   int images = 0;
   int texts = 0;
+  int labels = 0;  // immediate-mode labels of the interface pass
 };
 
 class UiDrawer {
@@ -39,6 +41,7 @@ class UiDrawer {
  private:
   void DrawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& c);
   void DrawText(ImDrawList& list, const Text& text, const Rect& r, const Color& c);
+  void DrawLabel(ImDrawList& list, const GUILabel& label);
   void DrawBareSliders(World& world, ImDrawList& list);
   void DrawToast(ImDrawList& list, float width, float height);
 

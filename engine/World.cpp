@@ -7,6 +7,7 @@
 #include "engine/Guard.h"
 #include "engine/MemoryStore.h"
 #include "engine/WorldImpl.h"
+#include "engine/gui/GUILabelList.h"
 
 namespace kw {
 
@@ -203,6 +204,7 @@ std::size_t World::ObjectCount() const { return impl_->objects.size(); }
 void World::SetRenderCallback(std::function<void()> draw) { impl_->render = std::move(draw); }
 
 void World::DrawGUI() {
+  GUILabelList::Of(*this).BeginPass();
   impl_->life.ForEachRunning(
       [](Component& c) { Guarded(c.ClassName(), "OnGUI", [&] { c.OnGUI(); }); });
 }

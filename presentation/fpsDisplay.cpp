@@ -1,6 +1,9 @@
 #include "presentation/fpsDisplay.h"
 
+#include <string>
+
 #include "engine_api/Application.h"
+#include "engine_api/GUI.h"
 #include "engine_api/Math.h"
 #include "engine_api/Time.h"
 
@@ -10,8 +13,13 @@ void fpsDisplay::Update() { deltaTime += (kw::Time::unscaledDeltaTime() - deltaT
 void fpsDisplay::OnGUI() {
   const int w = kw::Screen::width();
   const int h = kw::Screen::height();
-  label_.rect = {XPosition, YPosition, static_cast<float>(w), static_cast<float>(h * 2 / 100)};
-  label_.fontSize = h * 2 / 40;
+  kw::GUIStyle style;
+  style.fontSize = h * 2 / 40;
+  style.color = kw::Color::White();
+  style.alignment = kw::TextAnchor::MiddleLeft;
   const float fps = deltaTime > 0.0f ? 1.0f / deltaTime : 0.0f;
-  label_.text = kw::FormatFixed(deltaTime * 1000.0f, 1) + " ms (" + kw::FormatFixed(fps, 0) + " fps)";
+  const std::string text =
+      kw::FormatFixed(deltaTime * 1000.0f, 1) + " ms (" + kw::FormatFixed(fps, 0) + " fps)";
+  kw::GUI::Label({XPosition, YPosition, static_cast<float>(w), static_cast<float>(h * 2 / 100)},
+                 text, style);
 }

@@ -1,9 +1,6 @@
 #pragma once
 // A frame-time overlay that lives for the whole run: the smoothed frame time in milliseconds
 // and the frame rate, as a white label at the left edge of the screen.
-#include <string>
-
-#include "engine_api/UI.h"
 #include "frame/PersistentSingleton.h"
 
 class fpsDisplay : public PersistentSingleton<fpsDisplay> {
@@ -12,17 +9,6 @@ class fpsDisplay : public PersistentSingleton<fpsDisplay> {
   float XPosition = 0.0f;
   float YPosition = 300.0f;
 
-  // What the interface pass draws this frame (screen pixels, top left origin).
-  struct Label {
-    kw::Rect rect;
-    int fontSize = 0;
-    std::string text;
-  };
-  const Label& label() const { return label_; }
-
   void Update() override;
   void OnGUI() override;
-
- private:
-  Label label_;
 };

@@ -4,6 +4,7 @@
 #include "frame/PrefsManager.h"
 #include "frame/StartSceneRouter.h"
 #include "patrol_hud/UIController.h"
+#include "presentation/fpsDisplay.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/StartServicesBuilder.h"
 
@@ -57,6 +58,9 @@ void BuildStartScene(kw::World& world, const LevelCatalogue& catalogue) {
   controller->AllLevelsData = catalogue.levels;
   controller->loadingDelayTime = catalogue.loadingDelayTime;
   controllerObject->SetActive(true);
+
+  // The frame-time overlay is a persistent singleton: placed here once, it stays for the run.
+  world.CreateGameObject("fpsDisplay")->AddComponent<fpsDisplay>();
 
   world.CreateGameObject("StartSceneRouter")->AddComponent<StartSceneRouter>()->placedController =
       controller;
