@@ -162,6 +162,12 @@ void UiDrawer::Draw(World& world, ImDrawList& list) {
 }
 
 void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& c) {
+  // An image that carries a scratch card is the scratch layer itself: it is drawn only where the
+  // finger has not erased it yet, so what lies under it shows through the erased cells.
+  if (const ScratchCard* card = image.GetComponent<ScratchCard>(); card && card->enabled()) {
+    DrawScratchLayer(list, *card, r, IsWhite(image.color) ? card->coverColor : image.color, c.a);
+    return;
+  }
   const SpriteStyle style = SpriteStyle::For(image.sprite);
   Color fill = c;
   if (style.hasBadge && IsWhite(image.color)) {
@@ -231,29 +237,28 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
                  ToIm(ink), style.glyph.c_str());
   }
   if (clipped) list.PopClipRect();
+}
 
-  // A scratch card's cover lies over its image until the finger erases it.
-  if (const ScratchCard* card = image.GetComponent<ScratchCard>(); card && card->enabled()) {
-    const auto& cells = card->cells();
-    const int gw = std::max(card->gridWidth, 1), gh = std::max(card->gridHeight, 1);
-    if (static_cast<int>(cells.size()) == gw * gh) {
-      const float cw = r.width / gw, ch = r.height / gh;
-      const ImU32 cover = ToIm({card->coverColor.r, card->coverColor.g, card->coverColor.b,
-                                card->coverColor.a * c.a});
-      for (int y = 0; y < gh; ++y) {
-        int x = 0;
-        while (x < gw) {
-          if (cells[y * gw + x]) {
-            ++x;
-            continue;
-          }
-          int run = x;
-          while (run < gw && !cells[y * gw + run]) ++run;
-          list.AddRectFilled(ImVec2(r.x + x * cw, r.y + y * ch),
-                             ImVec2(r.x + run * cw, r.y + (y + 1) * ch), cover);
-          x = run;
-        }
+void UiDrawer::DrawScratchLayer(ImDrawList& list, const ScratchCard& card, const Rect& r,
+                                const Color& cover, float alpha) {
+  const auto& cells = card.cells();
+  const int gw = std::max(card.gridWidth, 1), gh = std::max(card.gridHeight, 1);
+  if (static_cast<int>(cells.size()) != gw * gh) return;
+  const float cw = r.width / gw, ch = r.height / gh;
+  const ImU32 col = ToIm({cover.r, cover.g, cover.b, cover.a * alpha});
+  // Covered cells are merged into runs along each row: one rectangle per run.
+  for (int y = 0; y < gh; ++y) {
+    int x = 0;
+    while (x < gw) {
+      if (cells[y * gw + x]) {
+        ++x;
+        continue;
       }
+      int run = x;
+      while (run < gw && !cells[y * gw + run]) ++run;
+      list.AddRectFilled(ImVec2(r.x + x * cw, r.y + y * ch), ImVec2(r.x + run * cw, r.y + (y + 1) * ch),
+                         col);
+      x = run;
     }
   }
 }

@@ -17,6 +17,7 @@ namespace kw {
 class World;
 class Image;
 class Text;
+class ScratchCard;
 }  // namespace kw
 
 namespace kw::desktop {
@@ -42,6 +43,8 @@ class UiDrawer {
   void DrawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& c);
   void DrawText(ImDrawList& list, const Text& text, const Rect& r, const Color& c);
   void DrawLabel(ImDrawList& list, const GUILabel& label);
+  void DrawScratchLayer(ImDrawList& list, const ScratchCard& card, const Rect& r, const Color& cover,
+                        float alpha);
   void DrawBareSliders(World& world, ImDrawList& list);
   void DrawToast(ImDrawList& list, float width, float height);
 

@@ -22,6 +22,7 @@
 #include "desktop/FontBank.h"
 #include "desktop/Picture.h"
 #include "engine_api/Application.h"
+#include "engine_api/GUI.h"
 #include "engine_api/Input.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/services/AdScreen.h"
@@ -370,6 +371,78 @@ TEST(AdOverlayClick, OnlyTheCloseButtonOfAClosableAdCloses) {
     overlay.Click(screen, c.at, 1280, 720);
     EXPECT_EQ(ads->closes, c.closes) << c.at.x << "," << c.at.y;
   }
+}
+
+
+SDL_Event Motion(Vec2 p) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = static_cast<int>(p.x);
+  e.motion.y = static_cast<int>(p.y);
+  e.motion.state = SDL_BUTTON_LMASK;
+  return e;
+}
+
+// A finger dragged across a scratch layer erases it in the picture, and the interface pass's
+// labels are drawn over the UI at their place and in their colour.
+TEST_F(DesktopSmoke, ScratchDragShowsWhatLiesUnderAndLabelsAreDrawn) {
+  test::TestWorld tw;
+  GameObject* cam = tw->CreateGameObject("Main Camera");
+  cam->AddComponent<Camera>();
+  GameObject* canvasGo = tw->CreateGameObject("Canvas");
+  canvasGo->AddComponent<Canvas>()->referenceResolution = {1280, 720};
+  GameObject* seal = tw->CreateGameObject("Seal", &canvasGo->transform());
+  RectTransform::Ensure(*seal).sizeDelta = {600, 200};
+  auto* sealImage = seal->AddComponent<Image>();
+  sealImage->color = {0.1f, 0.8f, 0.2f, 1};
+  sealImage->raycastTarget = false;
+  GameObject* layer = tw->CreateGameObject("Scratch", &seal->transform());
+  auto& lrt = RectTransform::Ensure(*layer);
+  lrt.anchorMin = {0, 0};
+  lrt.anchorMax = {1, 1};
+  lrt.sizeDelta = {0, 0};
+  layer->AddComponent<Image>()->color = {0.75f, 0.75f, 0.75f, 1};
+  auto* card = layer->AddComponent<ScratchCard>();
+  card->SetInputEnabled(true);
+
+  class Labeller : public Component {
+   public:
+    void OnGUI() override {
+      GUIStyle style;
+      style.fontSize = 40;
+      style.color = {1, 0.1f, 0.1f, 1};
+      GUI::Label({20, 20, 400, 60}, "WWWWWWW", style);
+    }
+  };
+  tw->CreateGameObject("Labeller")->AddComponent<Labeller>();
+
+  Screen::SetSize(1280, 720);
+  // Across the left part of the layer, along its middle.
+  const Vec2 from{360, 360}, to{560, 360};
+  auto* player = tw->CreateGameObject("Player")->AddComponent<ScriptedPlayer>();
+  player->script = {{5, [&] { return Mouse(true, from); }}};
+  for (int i = 1; i <= 10; ++i)
+    player->script.push_back({5 + i, [&, i] { return Motion(from + (to - from) * (i / 10.0f)); }});
+  player->script.push_back({17, [&] { return Mouse(false, to); }});
+
+  const std::string shot = ArtifactDir() + "/scratch.png";
+  std::filesystem::remove(shot);
+  DesktopStats stats;
+  ASSERT_EQ(Run(*tw, Options(shot, 30), &stats), 0);
+  EXPECT_GT(card->progress(), 0.05f) << "the drag did not reach the scratch card";
+  const desktop::Picture p = Load(shot);
+  ASSERT_EQ(p.width, 1280);
+  auto at = [&](int x, int y) { return &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4]; };
+  const std::uint8_t* erased = at(460, 360);
+  EXPECT_GT(erased[1], erased[0] + 80) << "the seal does not show where the finger scratched";
+  const std::uint8_t* covered = at(900, 360);
+  EXPECT_NEAR(covered[0], covered[1], 8) << "the untouched part of the layer is not grey";
+  EXPECT_GT(covered[0], 150);
+
+  int reddish = 0;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 20; x < 420; ++x) reddish += at(x, y)[0] > 180 && at(x, y)[1] < 90 ? 1 : 0;
+  EXPECT_GT(reddish, 200) << "the label was not drawn";
 }
 
 }  // namespace
