@@ -80,6 +80,19 @@ SpriteStyle SpriteStyle::For(std::string_view spriteName) {
     }
   }
 
+  // Portraits and car pictures, unless the name already asked for an icon ("CarIconOnCheck").
+  if (s.glyph.empty()) {
+    if (Has(n, {"portrait", "face", "avatar", "mugshot", "citizen", "driver"}))
+      s.picture = SpritePicture::Bust;
+    else if (Has(n, {"car_", "patrolcar", "vehicle", "carpic", "carimage", "carpreview"}))
+      s.picture = SpritePicture::Car;
+    if (s.picture != SpritePicture::None) {
+      std::uint32_t h = 2166136261u;  // FNV-1a: stable across runs and platforms
+      for (unsigned char ch : n) h = (h ^ ch) * 16777619u;
+      s.variant = h;
+    }
+  }
+
   // Badge colours for names that carry a meaning of their own.
   auto badge = [&s](Color c) {
     s.badge = c;

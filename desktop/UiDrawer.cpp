@@ -227,6 +227,7 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
     list.AddRect(ImVec2(r.x + 1, r.y + 1), ImVec2(r.x + r.width - 1, r.y + r.height - 1),
                  ToIm({1, 1, 1, 0.18f * fill.a}), style.cornerShare * shorter, 0, 2.0f);
   }
+  if (style.picture != SpritePicture::None) DrawPicture(list, style, r, fill.a);
   if (!style.glyph.empty()) {
     ImFont* icons = fonts_.iconFont();
     const float size = std::min(r.width, r.height) * 0.62f;
@@ -237,6 +238,61 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
                  ToIm(ink), style.glyph.c_str());
   }
   if (clipped) list.PopClipRect();
+}
+
+void UiDrawer::DrawPicture(ImDrawList& list, const SpriteStyle& style, const Rect& r, float alpha) {
+  const std::uint32_t v = style.variant;
+  auto pick = [&](std::initializer_list<Color> palette, int shift) {
+    const Color c = palette.begin()[(v >> shift) % palette.size()];
+    return ToIm({c.r, c.g, c.b, c.a * alpha});
+  };
+  const float w = r.width, h = r.height;
+  const ImVec2 o(r.x, r.y);
+  auto P = [&](float x, float y) { return ImVec2(o.x + x * w, o.y + y * h); };
+  if (style.picture == SpritePicture::Bust) {
+    const ImU32 skin = pick({{0.98f, 0.84f, 0.7f, 1}, {0.9f, 0.7f, 0.52f, 1}, {0.72f, 0.5f, 0.34f, 1},
+                             {0.5f, 0.33f, 0.22f, 1}, {0.95f, 0.78f, 0.62f, 1}}, 0);
+    const ImU32 hair = pick({{0.12f, 0.1f, 0.08f, 1}, {0.42f, 0.26f, 0.12f, 1}, {0.85f, 0.7f, 0.35f, 1},
+                             {0.6f, 0.6f, 0.62f, 1}, {0.55f, 0.18f, 0.1f, 1}}, 4);
+    const ImU32 shirt = pick({{0.2f, 0.3f, 0.6f, 1}, {0.6f, 0.15f, 0.15f, 1}, {0.2f, 0.5f, 0.3f, 1},
+                              {0.35f, 0.35f, 0.38f, 1}, {0.85f, 0.6f, 0.15f, 1}, {0.45f, 0.25f, 0.55f, 1}}, 8);
+    const int hairStyle = static_cast<int>((v >> 12) % 3);  // short, long, none
+    const float headR = std::min(w, h) * (0.2f + 0.04f * static_cast<float>((v >> 16) % 3));
+    const ImVec2 head = P(0.5f, 0.42f);
+    // Shoulders and neck, then hair behind the head, the head, and the eyes.
+    list.AddRectFilled(P(0.14f, 0.74f), P(0.86f, 1.0f), shirt, w * 0.18f, ImDrawFlags_RoundCornersTop);
+    list.AddRectFilled(ImVec2(head.x - headR * 0.35f, head.y), ImVec2(head.x + headR * 0.35f, o.y + h * 0.8f),
+                       skin);
+    if (hairStyle == 1)
+      list.AddRectFilled(ImVec2(head.x - headR * 1.1f, head.y - headR * 0.2f),
+                         ImVec2(head.x + headR * 1.1f, head.y + headR * 1.2f), hair, headR * 0.4f);
+    if (hairStyle != 2) list.AddCircleFilled(ImVec2(head.x, head.y - headR * 0.12f), headR * 1.06f, hair, 32);
+    list.AddCircleFilled(head, headR, skin, 32);
+    const ImU32 eye = ToIm({0.1f, 0.1f, 0.12f, alpha});
+    list.AddCircleFilled(ImVec2(head.x - headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye, 12);
+    list.AddCircleFilled(ImVec2(head.x + headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye, 12);
+    list.AddLine(ImVec2(head.x - headR * 0.3f, head.y + headR * 0.45f),
+                 ImVec2(head.x + headR * 0.3f, head.y + headR * 0.45f), eye, std::max(1.0f, headR * 0.08f));
+    return;
+  }
+  // A car seen from the side: body, cabin with windows, two wheels.
+  const ImU32 body = pick({{0.85f, 0.15f, 0.12f, 1}, {0.15f, 0.3f, 0.75f, 1}, {0.95f, 0.95f, 0.95f, 1},
+                           {0.12f, 0.12f, 0.14f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1},
+                           {0.6f, 0.62f, 0.66f, 1}}, 0);
+  const ImU32 glass = ToIm({0.55f, 0.75f, 0.9f, alpha});
+  const ImU32 tyre = ToIm({0.08f, 0.08f, 0.09f, alpha});
+  const ImU32 hub = ToIm({0.7f, 0.72f, 0.75f, alpha});
+  const float roofFront = 0.62f + 0.06f * static_cast<float>((v >> 4) % 3);  // hatch, saloon, estate
+  list.AddRectFilled(P(0.06f, 0.45f), P(0.94f, 0.72f), body, h * 0.08f);
+  list.AddRectFilled(P(0.24f, 0.24f), P(roofFront, 0.47f), body, h * 0.1f, ImDrawFlags_RoundCornersTop);
+  const float mid = (0.24f + roofFront) * 0.5f;
+  list.AddRectFilled(P(0.28f, 0.28f), P(mid - 0.01f, 0.45f), glass, h * 0.05f);
+  list.AddRectFilled(P(mid + 0.01f, 0.28f), P(roofFront - 0.04f, 0.45f), glass, h * 0.05f);
+  const float wheelR = std::min(w * 0.1f, h * 0.16f);
+  for (float x : {0.25f, 0.75f}) {
+    list.AddCircleFilled(P(x, 0.72f), wheelR, tyre, 24);
+    list.AddCircleFilled(P(x, 0.72f), wheelR * 0.45f, hub, 16);
+  }
 }
 
 void UiDrawer::DrawScratchLayer(ImDrawList& list, const ScratchCard& card, const Rect& r,

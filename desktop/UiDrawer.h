@@ -23,6 +23,7 @@ class ScratchCard;
 namespace kw::desktop {
 
 class FontBank;
+struct SpriteStyle;
 
 struct UiDrawStats {
   int images = 0;
@@ -43,6 +44,7 @@ class UiDrawer {
   void DrawImage(ImDrawList& list, const Image& image, const Rect& r, const Color& c);
   void DrawText(ImDrawList& list, const Text& text, const Rect& r, const Color& c);
   void DrawLabel(ImDrawList& list, const GUILabel& label);
+  void DrawPicture(ImDrawList& list, const SpriteStyle& style, const Rect& r, float alpha);
   void DrawScratchLayer(ImDrawList& list, const ScratchCard& card, const Rect& r, const Color& cover,
                         float alpha);
   void DrawBareSliders(World& world, ImDrawList& list);

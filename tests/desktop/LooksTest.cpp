@@ -2,6 +2,8 @@
 // labels, and the keys the desktop player presses.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <SDL2/SDL.h>
 
 #include "desktop/InputBridge.h"
@@ -96,4 +98,22 @@ TEST(DesktopKeys, SdlKeysMapToTheGameKeys) {
       {SDLK_CAPSLOCK, KeyCode::None},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+}
+
+TEST(SpriteLook, PortraitsAndCarPicturesGetAStablePicturePerName) {
+  struct Case {
+    const char* name;
+    SpritePicture picture;
+  };
+  for (const Case& c : std::vector<Case>{{"Portrait_Sam", SpritePicture::Bust},
+                                         {"CitizenFace", SpritePicture::Bust},
+                                         {"DriverAvatar", SpritePicture::Bust},
+                                         {"PatrolCar_Retro", SpritePicture::Car},
+                                         {"Car_3", SpritePicture::Car},
+                                         {"CarIconOnCheck", SpritePicture::None},  // an icon
+                                         {"LicenceCard", SpritePicture::None},
+                                         {"Panel", SpritePicture::None}})
+    EXPECT_EQ(SpriteStyle::For(c.name).picture, c.picture) << c.name;
+  EXPECT_EQ(SpriteStyle::For("Portrait_Sam").variant, SpriteStyle::For("portrait_sam").variant);
+  EXPECT_NE(SpriteStyle::For("Portrait_Sam").variant, SpriteStyle::For("Portrait_Nora").variant);
 }
