@@ -54,13 +54,13 @@ void main() {
   vec3 toEye = normalize(uCameraPos - wp.xyz);
   // Faces turned away still catch the sky above and the bounce from the ground below.
   vec3 light = uAmbient * (0.8 + 0.35 * n.y);
-  vec3 spec = vec3(0.0);
+  vec3 specular = vec3(0.0);
   for (int i = 0; i < uSunCount; ++i) {
     vec3 l = -uSunDir[i];
     light += uSunColor[i] * max(dot(n, l), 0.0);
     if (gloss > 0.0) {
       vec3 h = normalize(l + toEye);
-      spec += uSunColor[i] * pow(max(dot(n, h), 0.0), 8.0 + 40.0 * gloss) * gloss * 0.35;
+      specular += uSunColor[i] * pow(max(dot(n, h), 0.0), 8.0 + 40.0 * gloss) * gloss * 0.35;
     }
   }
   for (int i = 0; i < uPointCount; ++i) {
@@ -69,7 +69,7 @@ void main() {
     float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
     light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
   }
-  vec3 col = base * light + spec;
+  vec3 col = base * light + specular;
   col = mix(col, base * 1.15, emission);
   if (uFog.x > 0.5) {
     float f = clamp((length(uCameraPos - wp.xyz) - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
