@@ -56,8 +56,14 @@ kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::stri
   button->targetGraphic = image;
   if (onClick) button->onClick.AddSceneBinding(std::move(onClick));
   if (!label.empty()) {
-    kw::GameObject* text = Cover(world, go, "Label");
-    AddText(text, label, static_cast<int>(place.size.y * 0.4f), kw::Color::White());
+    // Kept off the rounded edges and clear of the badges on the corners (lock, video, icon);
+    // a long caption on a narrow button shrinks to one line instead of running off its sides.
+    kw::GameObject* text =
+        Node(world, go, "Label", {{0, 0}, {place.size.x * kLabelWidthShare, place.size.y * kLabelHeightShare}});
+    kw::Text* caption = AddText(text, label, static_cast<int>(place.size.y * 0.4f), kw::Color::White());
+    caption->bestFit = true;
+    caption->resizeTextMaxSize = caption->fontSize;
+    caption->resizeTextMinSize = static_cast<int>(place.size.y * 0.2f);
   }
   return button;
 }

@@ -34,6 +34,9 @@ kw::Image* Panel(kw::World& world, kw::GameObject* parent, const std::string& na
 kw::Text* Label(kw::World& world, kw::GameObject* parent, const std::string& name,
                 const std::string& text, const Place& place, int fontSize,
                 kw::Color color = kw::Color::White());
+// The share of a button's width and height its caption may take.
+inline constexpr float kLabelWidthShare = 0.88f;
+inline constexpr float kLabelHeightShare = 0.56f;
 // A button with a child "Label"; `onClick` is the scene's own binding.
 kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::string& name,
                        const std::string& label, const Place& place, kw::Color color,

@@ -89,7 +89,9 @@ void BuildHudFineAndLicense(kw::World& world, const SharedHud& shared) {
 
   kw::GameObject* bubble = hud::Node(world, licence, "Bubble", {{0, 40}, {940, 150}});
   hud::AddImage(bubble, kw::Color::White(), "SpeechBubble");
-  ui->driverBubbleLicense = hud::AddText(hud::Cover(world, bubble, "Text"), "", 36, kw::Color::Black());
+  // Inset so the driver's longer claim wraps inside the bubble instead of touching its edges.
+  ui->driverBubbleLicense =
+      hud::AddText(hud::Node(world, bubble, "Text", {{0, 0}, {860, 140}}), "", 36, kw::Color::Black());
 
   kw::GameObject* first = hud::Node(world, licence, "ButtonsFirst", {{0, -450}, {1000, 300}});
   hud::MakeButton(world, first, "ApproveButton", "LOOKS FINE", {{-250, 0}, {440, 150}},

@@ -52,7 +52,9 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
   ui->carDetailsParentOnScan = DriverDetails(world, scanPanel, ui);
   kw::GameObject* bubble = hud::Node(world, scanPanel, "Bubble", {{0, -85}, {900, 130}});
   hud::AddImage(bubble, kw::Color::White(), "SpeechBubble");
-  ui->driverBubbleText = hud::AddText(hud::Cover(world, bubble, "Text"), "", 44, kw::Color::Black());
+  // Inset so a long line wraps inside the bubble instead of touching its edges.
+  ui->driverBubbleText =
+      hud::AddText(hud::Node(world, bubble, "Text", {{0, 0}, {840, 120}}), "", 44, kw::Color::Black());
 
   kw::GameObject* buttons = hud::Node(world, scanPanel, "Buttons", {{0, -520}, {1040, 520}});
   PopsIn(buttons);
@@ -76,7 +78,7 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
   auto* ram = hud::MakeButton(world, buttons, "RamButton", "RAM", {{340, 120}, {320, 150}},
                               Rgba(140, 40, 40));
   kw::GameObject* lock = hud::LockMark(world, &ram->gameObject(), {{70, 75}, {180, 56}});
-  kw::GameObject* vid = hud::Node(world, &ram->gameObject(), "VideoIcon", {{-125, 50}, {60, 60}});
+  kw::GameObject* vid = hud::Node(world, &ram->gameObject(), "VideoIcon", {{-125, 74}, {60, 60}});
   hud::AddImage(vid, kw::Color::White(), "VideoIcon")->raycastTarget = false;
   scanPanel->SetActive(false);
   ui->buttonsParentOnScan = buttons;
@@ -99,7 +101,7 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
                                   {{260, -60}, {440, 150}}, Rgba(80, 110, 200),
                                   Call(ui, &UIController::OnCheckLicneseClicked));
   kw::GameObject* licenceLock = hud::LockMark(world, &licence->gameObject(), {{120, 75}, {180, 56}});
-  kw::GameObject* licenceIcon = hud::Node(world, &licence->gameObject(), "Icon", {{-185, 45}, {56, 56}});
+  kw::GameObject* licenceIcon = hud::Node(world, &licence->gameObject(), "Icon", {{-200, 72}, {56, 56}});
   hud::AddImage(licenceIcon, Rgba(120, 255, 140), "LicenceCheckIcon")->raycastTarget = false;
   actionPanel->SetActive(false);
   ui->buttonsParent = actions;

@@ -66,6 +66,11 @@ TEST_P(HudLayout, BoxesOnTheSameScreenStayApart) {
       {"HUD/ScanPanel/Bubble", "HUD/ScanPanel/Buttons/PullOverButton"},
       {"HUD/Cash/CashText", "HUD/Cash/Coin"},
       {"HUD/Garage/Cars/Car1/Price/Text", "HUD/Garage/Cars/Car1/Price/Icon"},
+      // The badges on a button's corners stay off its caption.
+      {"HUD/ScanPanel/Buttons/RamButton/VideoIcon", "HUD/ScanPanel/Buttons/RamButton/Label"},
+      {"HUD/ScanPanel/Buttons/RamButton/Lock", "HUD/ScanPanel/Buttons/RamButton/Label"},
+      {"HUD/ActionPanel/Buttons/LicenseButton/Icon", "HUD/ActionPanel/Buttons/LicenseButton/Label"},
+      {"HUD/ActionPanel/Buttons/LicenseButton/Lock", "HUD/ActionPanel/Buttons/LicenseButton/Label"},
   };
   for (const auto& p : pairs) EXPECT_FALSE(Overlap(RectOf(p.a), RectOf(p.b))) << p.a << " / " << p.b;
 
@@ -74,6 +79,34 @@ TEST_P(HudLayout, BoxesOnTheSameScreenStayApart) {
   ASSERT_NE(ticket, nullptr);
   ticket->transform().SetLocalScale({1.4f, 1.4f, 1.0f});
   EXPECT_FALSE(Overlap(RectOf("HUD/FinePanel/Ad/Ticket"), RectOf("HUD/FinePanel/FineSlider")));
+}
+
+// Text that wraps or shrinks to its box keeps a margin inside what frames it, so a long caption
+// or a long speech line never touches the edge of its button or bubble.
+TEST_P(HudLayout, TextsKeepAMarginInsideTheirFrames) {
+  const struct {
+    const char* text;
+    const char* frame;
+  } pairs[] = {
+      {"HUD/ActionPanel/Buttons/LicenseButton/Label", "HUD/ActionPanel/Buttons/LicenseButton"},
+      {"HUD/ScanPanel/Buttons/PullOverButton/Label", "HUD/ScanPanel/Buttons/PullOverButton"},
+      {"HUD/FinePanel/Ad/AdCollectButton/Label", "HUD/FinePanel/Ad/AdCollectButton"},
+      {"HUD/ScanPanel/Bubble/Text", "HUD/ScanPanel/Bubble"},
+      {"HUD/LicensePanel/Bubble/Text", "HUD/LicensePanel/Bubble"},
+  };
+  for (const auto& p : pairs) {
+    const kw::Rect t = RectOf(p.text), f = RectOf(p.frame);
+    const float margin = f.width * 0.03f;
+    EXPECT_GT(t.width, 0.0f) << p.text;
+    EXPECT_TRUE(t.x >= f.x + margin && t.x + t.width <= f.x + f.width - margin && t.y > f.y &&
+                t.y + t.height < f.y + f.height)
+        << p.text << " at " << t.x << "," << t.y << " size " << t.width << "x" << t.height << " in " << f.x
+        << "," << f.y << " size " << f.width << "x" << f.height;
+  }
+  auto* caption = tw->Find("HUD/ActionPanel/Buttons/LicenseButton/Label")->GetComponent<kw::Text>();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->bestFit);
+  EXPECT_LT(caption->resizeTextMinSize, caption->resizeTextMaxSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
