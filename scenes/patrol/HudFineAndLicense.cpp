@@ -42,7 +42,9 @@ void BuildHudFineAndLicense(kw::World& world, const SharedHud& shared) {
 
   // Fine: slide to set it; past the line the ticket turns into a five-times ad ticket.
   kw::GameObject* fine = hud::Cover(world, shared.root, "FinePanel");
-  hud::AddImage(fine, Rgba(0, 0, 0, 0.7f));
+  // Darker than the other covers: the driver's buttons stay up behind the ticket, and at 70 % they
+  // read as a second row of live buttons around the collect button.
+  hud::AddImage(fine, Rgba(0, 0, 0, 0.88f));
   hud::Label(world, fine, "Title", "WRITE A TICKET", {{0, 760}, {900, 110}}, 72, Rgba(255, 215, 64));
   kw::GameObject* simple = hud::Cover(world, fine, "Simple");
   ui->simpleTicket = Ticket(world, simple, "SPEEDING TICKET", Rgba(250, 245, 220), ui->simpleFineText);
