@@ -22,6 +22,7 @@
 #include "engine_api/World.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
+#include "scenes/DeveloperOverlays.h"
 #include "scenes/LevelCatalogue.h"
 
 #if __has_include("platform/PlatformOptions.h")
@@ -60,6 +61,7 @@ struct AppOptions {
   int height = 720;
   std::string screenshot;
   bool window = false;  // --script in a window: every frame drawn, "screenshot" command added
+  bool showFps = false;
 };
 
 // Runs frames headless until the count is reached or the game quits. Without a count the game
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
   cli.add_option("--bot-levels", o.botLevels, "levels the bot plays (0: one pass of the catalogue)")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--verbose", o.verbose, "the bot also prints every decision it takes");
+  cli.add_flag("--show-fps", o.showFps, "show the smoothed frame time at the left of the screen");
   cli.add_option("--width", o.width, "window width")->check(CLI::Range(160, 8192));
   cli.add_option("--height", o.height, "window height")->check(CLI::Range(160, 8192));
   cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
 
   kw::World world(wo);
   world.MakeCurrent();
+  world.Statics<DeveloperOverlays>().showFrameTime = o.showFps;
   kw::InstallEngineLayers(world);
   world.AddLogSink(std::make_shared<ConsoleLogSink>());
   auto fileSink = std::make_shared<FileLogSink>(o.dataDir + "/kerbwatch.log");

@@ -5,6 +5,7 @@
 #include "frame/StartSceneRouter.h"
 #include "patrol_hud/UIController.h"
 #include "presentation/fpsDisplay.h"
+#include "scenes/DeveloperOverlays.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/StartServicesBuilder.h"
 
@@ -59,8 +60,10 @@ void BuildStartScene(kw::World& world, const LevelCatalogue& catalogue) {
   controller->loadingDelayTime = catalogue.loadingDelayTime;
   controllerObject->SetActive(true);
 
-  // The frame-time overlay is a persistent singleton: placed here once, it stays for the run.
-  world.CreateGameObject("fpsDisplay")->AddComponent<fpsDisplay>();
+  // The frame-time overlay is a persistent singleton: placed here once, it stays for the run. It is
+  // a developer's readout and would sit over the driver's card in play, so only on request.
+  if (world.Statics<DeveloperOverlays>().showFrameTime)
+    world.CreateGameObject("fpsDisplay")->AddComponent<fpsDisplay>();
 
   world.CreateGameObject("StartSceneRouter")->AddComponent<StartSceneRouter>()->placedController =
       controller;
