@@ -25,19 +25,12 @@
 #include "scenes/DeveloperOverlays.h"
 #include "scenes/LevelCatalogue.h"
 
-#if __has_include("platform/PlatformOptions.h")
-#include "platform/PlatformOptions.h"
-#define KW_HAVE_PLATFORM_OPTIONS 1
-#endif
-#if __has_include("platform/ServiceCommands.h")
-#include "platform/ServiceCommands.h"
-#define KW_HAVE_PLATFORM_COMMANDS 1
-#endif
-#if __has_include("bot/Bot.h")
 #include "bot/Bot.h"
-#define KW_HAVE_BOT 1
-#endif
-#if defined(KW_HAVE_DESKTOP) && __has_include("desktop/Desktop.h")
+#include "platform/PlatformOptions.h"
+#include "platform/ServiceCommands.h"
+// The window exists only in builds with the desktop frontend (KW_DESKTOP); headless builds run
+// the same game without it.
+#if defined(KW_HAVE_DESKTOP)
 #include "desktop/Desktop.h"
 #include "desktop/DesktopSession.h"
 #include "desktop/Picture.h"
@@ -79,9 +72,7 @@ int RunHeadless(kw::World& world, const AppOptions& o) {
 
 int RunScript(kw::World& world, const AppOptions& o) {
   kw::automation::CommandRegistry commands = kw::automation::MakeDefaultCommands();
-#ifdef KW_HAVE_PLATFORM_COMMANDS
   AddServiceCommands(commands);
-#endif
 #ifdef KW_WITH_WINDOW
   // The script's frames run on the virtual clock as headless, but each one is drawn into the
   // window, so the last drawn frame can be read back and written as a picture.
@@ -147,10 +138,8 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
   cli.add_flag("--window", o.window,
                "with --script: draw every frame in a window and add the command screenshot");
-#ifdef KW_HAVE_PLATFORM_OPTIONS
   PlatformOptions platform;
   AddPlatformOptions(cli, platform);
-#endif
   CLI11_PARSE(cli, argc, argv);
 
   if ((!o.script.empty() && !o.window) || o.bot) o.headless = true;
@@ -197,11 +186,9 @@ int main(int argc, char** argv) {
   if (fileSink->Open()) world.AddLogSink(fileSink);
   else std::cerr << "kerbwatch: cannot write the log file in " << o.dataDir << "\n";
 
-#ifdef KW_HAVE_PLATFORM_OPTIONS
   if (platform.dataDir.empty()) platform.dataDir = o.dataDir;
   if (platform.seed == 0) platform.seed = o.seed;
   InstallPlatformServices(world, platform);
-#endif
 
   world.LoadFirstScene(0);
 
@@ -209,15 +196,10 @@ int main(int argc, char** argv) {
   if (!o.script.empty()) {
     rc = RunScript(world, o);
   } else if (o.bot) {
-#ifdef KW_HAVE_BOT
     BotOptions bot;
     bot.levels = o.botLevels;
     bot.verbose = o.verbose;
     rc = RunBot(world, bot);
-#else
-    std::cerr << "kerbwatch: this build has no bot\n";
-    rc = 2;
-#endif
   } else if (o.headless) {
     rc = RunHeadless(world, o);
   } else {

@@ -1,27 +1,19 @@
 #include "bot/BotFinger.h"
 
-#if __has_include("platform/ServiceCommands.h")
 #include "platform/ServiceCommands.h"
-#define KW_BOT_HAS_SERVICE_COMMANDS 1
-#endif
 
 using nlohmann::json;
 
 namespace {
-kw::automation::CommandRegistry BotCommands(bool* services) {
+kw::automation::CommandRegistry BotCommands() {
   kw::automation::CommandRegistry registry = kw::automation::MakeDefaultCommands();
-#ifdef KW_BOT_HAS_SERVICE_COMMANDS
   AddServiceCommands(registry);
-  *services = true;
-#else
-  *services = false;
-#endif
   return registry;
 }
 }  // namespace
 
 BotFinger::BotFinger(kw::World& world)
-    : registry_(BotCommands(&services_)), session_(world, registry_) {}
+    : registry_(BotCommands()), session_(world, registry_) {}
 
 json BotFinger::Do(const json& request) {
   json answer = session_.Handle(request);
@@ -135,18 +127,16 @@ json BotFinger::LogSince(std::size_t mark) {
 }
 
 json BotFinger::Ad() {
-  if (!services_) return json{{"onScreen", false}};
   json answer = Do({{"cmd", "ad"}});
   if (!answer.value("ok", false)) return json{{"onScreen", false}};
   return answer;
 }
 
 bool BotFinger::CloseAd() {
-  return services_ && Do({{"cmd", "adClose"}}).value("ok", false);
+  return Do({{"cmd", "adClose"}}).value("ok", false);
 }
 
 std::string BotFinger::Toast() {
-  if (!services_) return {};
   json answer = Do({{"cmd", "toast"}});
   return answer.value("ok", false) && answer.value("showing", false) ? answer.value("text", "") : std::string();
 }

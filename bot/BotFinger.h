@@ -70,12 +70,11 @@ class BotFinger {
   std::size_t LogMark();
   nlohmann::json LogSince(std::size_t mark);
 
-  // The full-screen ad on screen, if any (null when the services are not installed).
+  // The full-screen ad on screen, if any.
   nlohmann::json Ad();
   bool CloseAd();
   // The toast message on screen now, or "".
   std::string Toast();
-  bool hasServiceCommands() const { return services_; }
 
  private:
   void Track(const nlohmann::json& answer);
@@ -83,7 +82,6 @@ class BotFinger {
   void ReadClock();
   std::string PointerAt(const char* action, BotPoint p, int frames);
 
-  bool services_ = false;  // set while the registry is built, so it comes first
   kw::automation::CommandRegistry registry_;
   kw::automation::AutomationSession session_;
   double gameTime_ = 0;

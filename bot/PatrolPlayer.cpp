@@ -201,7 +201,7 @@ bool PatrolPlayer::WatchRewardedAd() {
       // It ran its course and closed by itself.
       ++tally_.rewardedAds;
       return true;
-    } else if (!finger_.hasServiceCommands() || !finger_.Toast().empty()) {
+    } else if (!finger_.Toast().empty()) {
       break;  // the phone says there is no ad
     }
     finger_.Frames(10);
@@ -351,7 +351,7 @@ void PatrolPlayer::OnActionPanel() {
 void PatrolPlayer::OnFinePanel() {
   sweep_.Lift();
   // Every fourth ticket is pushed into the five-times range and collected with an ad.
-  const bool tryAd = finger_.hasServiceCommands() && tally_.fines % 4 == 3 && !finger_.Active(kFineAdArea);
+  const bool tryAd = tally_.fines % 4 == 3 && !finger_.Active(kFineAdArea);
   if (tryAd) {
     if (auto slider = finger_.ScreenRect(kFineSlider)) {
       const BotPoint p = slider->At(0.8f, 0.5f);
@@ -466,7 +466,7 @@ void PatrolPlayer::OnLevelComplete() {
   }
   const std::string earned = finger_.Text(kEarnedCash);
   // Every other level the reward is multiplied by watching an ad.
-  if (level_ % 2 == 0 && finger_.hasServiceCommands() && TapWhenReady(kGetCash, 120)) {
+  if (level_ % 2 == 0 && TapWhenReady(kGetCash, 120)) {
     if (WatchRewardedAd()) {
       Say("took the reward " + earned + " multiplied by the ad");
       rewardTaken_ = true;
@@ -486,7 +486,7 @@ void PatrolPlayer::OnCarOffer() {
     return;
   }
   // Offers are declined and claimed in turn; a claim whose ad never comes becomes a decline.
-  const bool claim = carOffersSeen_ % 2 == 1 && finger_.hasServiceCommands();
+  const bool claim = carOffersSeen_ % 2 == 1;
   if (claim && !carClaimTried_) {
     carClaimTried_ = true;
     if (TapWhenReady(kCarOfferClaim) && WatchRewardedAd()) {

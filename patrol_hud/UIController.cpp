@@ -12,10 +12,7 @@
 #include "frame/GameController.h"
 #include "frame/ModeType.h"
 #include "frame/PrefsManager.h"
-#if __has_include("patrol/ChaseAIManager.h")
 #include "patrol/ChaseAIManager.h"
-#define KW_HAVE_CHASE 1
-#endif
 #include "patrol/GameManager.h"
 #include "patrol/ScanManager.h"
 #include "patrol_hud/UIManager.h"
@@ -307,9 +304,7 @@ void UIController::CarChaseStart() {
     sound->PlayButtonTapSound();
     sound->PlayMusic(sound->policeSiren);
   }
-#ifdef KW_HAVE_CHASE
   if (auto* chase = ChaseAIManager::Instance()) chase->CarChase();
-#endif
   SetActive(touchPad, false);
   SetActive(chaseButton, false);
 }
