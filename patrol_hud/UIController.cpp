@@ -108,7 +108,15 @@ kw::Coroutine UIController::CashCountUp(int amount) {
   currentCash = old;
   targetDisplayCash = old + amount;
   auto* sound = Sound();
+  // The real-time wait resumes in the middle of a frame, so the first end-of-frame wait comes in
+  // that same frame: one step per frame means skipping an end of frame that already had its step.
+  long long stepFrame = -1;
   while (currentCash < targetDisplayCash) {
+    if (kw::Time::frameCount() == stepFrame) {
+      co_await kw::EndOfFrame{};
+      continue;
+    }
+    stepFrame = kw::Time::frameCount();
     // Scaled frame time: the count halts while the game is paused.
     const int step = kw::Mathf::CeilToInt(kw::Time::deltaTime() * 3000.0f);
     currentCash = kw::Mathf::Clamp(currentCash + step, 0, targetDisplayCash);

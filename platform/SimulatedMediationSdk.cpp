@@ -182,6 +182,9 @@ void SimulatedMediationSdk::SetBannerBackgroundColor(const std::string& adUnitId
 void SimulatedMediationSdk::ShowBanner(const std::string& adUnitId) {
   auto it = banners_.find(adUnitId);
   if (it == banners_.end() || !it->second.created) return;  // never created: no effect
+  // A show of the banner already on screen displays nothing new, so it earns nothing; a banner
+  // that was hidden and comes back is a new impression.
+  if (it->second.visible) return;
   it->second.visible = true;
   it->second.paid = false;
   PayBannerIfShown(adUnitId);

@@ -2,6 +2,7 @@
 
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
+#include "engine_api/UI.h"
 #include "presentation/SoundManager.h"
 
 namespace {
@@ -9,6 +10,11 @@ void TapSound() {
   if (auto* sound = SoundManager::Instance()) sound->PlayEffectSound(sound->kwSSTapSound);
 }
 }  // namespace
+
+bool LicenseInteraction::ReceivesPointerEvents() const {
+  const auto* area = gameObject().GetComponent<kw::Image>();
+  return !area || (area->enabled() && area->raycastTarget);
+}
 
 void LicenseInteraction::OnPointerDown(const kw::PointerEventData&) {
   kw::Debug::Log("Here up");

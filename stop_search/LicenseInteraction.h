@@ -2,6 +2,11 @@
 // A touchable item of a licence card (name, expiry date, ID, photo), recognised by its object's
 // name. A press on it raises the matching class-wide event; the name and the date report on
 // every new press, the ID and the photo once per component.
+//
+// The item's touch area is the image on the same object: while that image is switched off (or is
+// no raycast target) the item takes no touch at all, as a switched-off collider would. The licence
+// panel relies on this to keep the name and the date dead until the player has called the licence
+// suspicious. An item without an image takes every touch.
 #include "engine_api/Component.h"
 #include "engine_api/Event.h"
 #include "engine_api/World.h"
@@ -17,7 +22,7 @@ class LicenseInteraction : public kw::Component {
   static kw::Event<>& onTouchedCharacterImage() { return Events().characterImage; }
   static kw::Event<>& onTouchedID() { return Events().id; }
 
-  bool ReceivesPointerEvents() const override { return true; }
+  bool ReceivesPointerEvents() const override;
   void OnPointerDown(const kw::PointerEventData& e) override;
   void OnPointerExit(const kw::PointerEventData& e) override;
 

@@ -1,6 +1,9 @@
 // Level reward, cash count-up, level-complete step, skip, settings pause and mood lines.
 #include <algorithm>
 
+#include <vector>
+
+#include "engine_api/Math.h"
 #include "engine_api/Time.h"
 #include "services/Data_GP.h"
 #include "tests/patrol_hud/HudWorld.h"
@@ -86,6 +89,24 @@ TEST(CashCountUp, StoresFirstThenCountsAboutThreeThousandASecond) {
   EXPECT_LT(midway, 700);
   w.tw.RunSeconds(0.2);
   EXPECT_EQ(ui.cashText->text, "700");
+}
+
+// Frame by frame, the shown number moves by one step of ceil(frame time x 3000) per frame,
+// the first frame of the count included.
+TEST(CashCountUp, OneStepPerFrameFromTheFirstFrame) {
+  HudWorld w({{"cashPref", 0}});
+  UIController& ui = w.ui();
+  ui.CashIncrease(1000);
+  w.tw.RunUntil([&] { return kw::PlayerPrefs::GetInt("cashPref") == 1000; });
+  std::vector<int> shown{std::stoi(ui.cashText->text)};
+  for (int i = 0; i < 4; ++i) {
+    w.tw.Frames(1);
+    shown.push_back(std::stoi(ui.cashText->text));
+  }
+  const int step = kw::Mathf::CeilToInt(kw::Time::deltaTime() * 3000.0f);
+  ASSERT_GT(step, 0);
+  EXPECT_EQ(shown[0], step) << "the frame the count starts adds one step, not two";
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i] - shown[i - 1], step) << i;
 }
 
 TEST(CashCountUp, APausedGameStoresTheCashButHoldsTheNumber) {

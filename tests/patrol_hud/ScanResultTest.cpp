@@ -5,6 +5,7 @@
 #include "patrol/CarIdentity.h"
 #include "services/Data_GP.h"
 #include "stop_search/LicenseInteraction.h"
+#include "engine_api/Input.h"
 #include "tests/patrol_hud/HudWorld.h"
 
 namespace {
@@ -147,6 +148,37 @@ TEST(LicenceCheck, ArrestingAGenuineHolderShowsTheBadMood) {
   w.tw.RunSeconds(1.6);
   EXPECT_FALSE(w.Shown("HUD/Moods/BadMood"));
   EXPECT_FALSE(w.Shown("HUD/Moods/GoodMood"));
+}
+
+// A finger on the name or the date before the licence is called suspicious does nothing: the
+// touch areas are off, so the first buttons stay and the verdict buttons never appear early.
+TEST(LicenceCheck, DetailsTakeNoTouchBeforeTheSuspiciousStep) {
+  HudWorld w;
+  UIManager::characterLicenseDetail() = 1;
+  w.Find("HUD/MainMenu")->SetActive(false);  // in play: the menu went with the Play button
+  w.ui().OnCheckLicneseClicked();
+  w.tw.Frames(1);
+  auto touch = [&](const std::string& path) {
+    auto* rt = w.Find(path)->GetComponent<kw::RectTransform>();
+    const kw::Rect r = rt->GetScreenRect();
+    const float x = r.x + r.width / 2, y = r.y + r.height / 2;
+    kw::Input::InjectPointer(true, x, y);
+    w.tw.Frames(1);
+    kw::Input::InjectPointer(false, x, y);
+    w.tw.Frames(1);
+  };
+  const std::size_t mark = kw::Debug::Lines().size();
+  touch("HUD/LicensePanel/Card/Name-txt");
+  touch("HUD/LicensePanel/Card/ExpiryDate-txt");
+  EXPECT_TRUE(w.tw.LinesSince(mark, "touched").empty());
+  EXPECT_TRUE(w.Shown("HUD/LicensePanel/ButtonsFirst"));
+  EXPECT_FALSE(w.Shown("HUD/LicensePanel/ButtonsHighlighted"));
+
+  // Once suspicious, the same finger counts.
+  ASSERT_TRUE(w.Click("HUD/LicensePanel/ButtonsFirst/SuspiciousButton"));
+  touch("HUD/LicensePanel/Card/Name-txt");
+  EXPECT_FALSE(w.tw.LinesSince(mark, "Name touched").empty());
+  EXPECT_TRUE(w.Shown("HUD/LicensePanel/ButtonsHighlighted"));
 }
 
 }  // namespace

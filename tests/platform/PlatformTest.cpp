@@ -10,6 +10,8 @@
 #include "platform/AnalyticsLog.h"
 #include "platform/LocalNativeBridge.h"
 #include "platform/LocalRemoteConfig.h"
+#include "platform/ServicePump.h"
+#include "platform/SimulatedMediationSdk.h"
 
 using kwp::AdSimConfig;
 
@@ -123,4 +125,32 @@ TEST_F(TempDir, NativePreferencesSurviveARestartAndADamagedFileIsSetAside) {
   kwp::LocalNativeBridge bridge(log, path);
   EXPECT_EQ(bridge.PrefGetInt("isSavedStatistis", 0), 0);
   EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+}
+
+// A banner earns when it comes on screen: showing the banner already on screen again (the level
+// start and the banner placement both ask for it) is no second impression; hidden and shown again is.
+TEST(SimulatedMediation, BannerPaysOncePerDisplay) {
+  kw::World world;
+  world.MakeCurrent();
+  kwp::ServicePump pump;
+  auto stage = std::make_shared<kwp::AdStage>(false, false);
+  kwp::SimulatedMediationSdk sdk(AdSimConfig::Parse("fill=1,latency=0-0"), stage, pump, nullptr, 1);
+  int paid = 0;
+  sdk.OnAdRevenuePaid.Add([&](kw::MediatedFormat f, const kw::MediatedAdInfo&) {
+    paid += f == kw::MediatedFormat::Banner ? 1 : 0;
+  });
+  double now = 0;
+  auto run = [&] { pump.RunDue(now += 1.0); };
+  sdk.InitializeSdk();
+  run();
+  ASSERT_TRUE(sdk.IsInitialized());
+  sdk.CreateBanner("banner-unit", kw::BannerPosition::BottomCenter);
+  run();
+  sdk.ShowBanner("banner-unit");
+  sdk.ShowBanner("banner-unit");
+  run();
+  EXPECT_EQ(paid, 1);
+  sdk.HideBanner("banner-unit");
+  sdk.ShowBanner("banner-unit");
+  EXPECT_EQ(paid, 2);
 }
