@@ -39,13 +39,6 @@ void StopEffects() {
 void Effect(kw::AudioClipPtr SoundManager::*clip) {
   if (auto* sound = SoundManager::Instance()) sound->PlayEffectSound(sound->*clip);
 }
-void SetButtonUsable(const kw::Ref<kw::Button>& b, bool on) {
-  if (auto* button = b.Get()) button->interactable = on;
-}
-void Pulse(const kw::Ref<kw::Button>& b) {
-  if (auto* button = b.Get())
-    if (auto* anim = button->GetComponent<kw::Animator>()) anim->Play("ScaleUpDown-UsePA");
-}
 }  // namespace
 
 void ScanManager::Start() {
@@ -166,15 +159,7 @@ kw::Task ScanManager::OnScanComplete() {
   if (PrefsManager::GetFakeLevelPref() == 0) _PullOverCount = 0;
 
   if (MainGameTutorialController::isMainGameTutorialLevel()) {
-    if (auto* tut = MainGameTutorialController::Instance()) {
-      Show(tut->objective, false);
-      Show(tut->scanTut, false);
-      SetButtonUsable(tut->letGoBttnScan, false);
-      SetButtonUsable(tut->hitButtonScan, false);
-      tut->TutText("Tap pullover button!");
-      Show(tut->pulloverTut, true);
-      Pulse(tut->pulloverBttnScan);
-    }
+    if (auto* tut = MainGameTutorialController::Instance()) tut->OnScanCompletedStep();
   }
 }
 
@@ -267,10 +252,7 @@ void ScanManager::OnPullOver() {
   if (_TrafficSpawner) _TrafficSpawner->SetSpeedBack();
   _DisablePA();
   if (MainGameTutorialController::isMainGameTutorialLevel()) {
-    if (auto* tut = MainGameTutorialController::Instance()) {
-      Show(tut->pulloverTut, false);
-      Show(tut->objective, false);
-    }
+    if (auto* tut = MainGameTutorialController::Instance()) tut->OnPullOverStep();
   }
 }
 
@@ -345,14 +327,10 @@ void ScanManager::onArrestSuspect() {
   ActionOnCar().Invoke(ActionType::Arrest);
   if (hud) hud->MoodText(2, TargetState());
   if (MainGameTutorialController::isMainGameTutorialLevel()) {
-    if (auto* tut = MainGameTutorialController::Instance()) {
-      Show(tut->arrestTut, false);
-      Show(tut->objective, false);
+    if (auto* tut = MainGameTutorialController::Instance())
+      tut->OnArrestStep();
+    else
       MainGameTutorialController::isMainGameTutorialLevel() = false;
-      tut->OnTutEnded();
-    } else {
-      MainGameTutorialController::isMainGameTutorialLevel() = false;
-    }
     wasTutLevel = true;
   }
   OnComplete();

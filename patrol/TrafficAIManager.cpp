@@ -87,14 +87,7 @@ void TrafficAIManager::OnWindowsDown() {
   auto* ui = UIManager::Instance();
   if (ui && ui->_RaceBttn) ui->_RaceBttn->SetActive(false);
   if (MainGameTutorialController::isMainGameTutorialLevel()) {
-    if (auto* tut = MainGameTutorialController::Instance()) {
-      if (tut->letGoBttnAction) tut->letGoBttnAction->interactable = false;
-      if (tut->fineBttnAction) tut->fineBttnAction->interactable = false;
-      tut->TutText("Tap arrest button!");
-      if (tut->arrestTut) tut->arrestTut->SetActive(true);
-      if (tut->arrestBttnAction)
-        if (auto* pulse = tut->arrestBttnAction->GetComponent<kw::Animator>()) pulse->Play("ScaleUpDown-UsePA");
-    }
+    if (auto* tut = MainGameTutorialController::Instance()) tut->OnWindowsDownStep();
   }
 }
 

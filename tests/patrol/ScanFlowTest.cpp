@@ -136,6 +136,8 @@ TEST(ScanFlow, TheLessonLocksTheButtonsThatWouldLeaveItUntilTheArrest) {
   EXPECT_FALSE(tut->letGoBttnScan->interactable);
   EXPECT_FALSE(tut->hitButtonScan->interactable);
   EXPECT_TRUE(Shown(tut->pulloverTut));
+  EXPECT_EQ(tut->objectiveText->text, "Tap pullover button!");
+  EXPECT_EQ(tut->pulloverBttnScan->GetComponent<kw::Animator>()->currentState(), "ScaleUpDown-UsePA");
   auto* scan = ScanManager::Instance();
   scan->_CheckPullOver();
   EXPECT_FALSE(Shown(tut->pulloverTut));
@@ -144,12 +146,15 @@ TEST(ScanFlow, TheLessonLocksTheButtonsThatWouldLeaveItUntilTheArrest) {
   EXPECT_FALSE(tut->fineBttnAction->interactable);
   EXPECT_TRUE(tut->arrestBttnAction->interactable);
   EXPECT_TRUE(Shown(tut->arrestTut));
+  EXPECT_EQ(tut->objectiveText->text, "Tap arrest button!");
+  EXPECT_EQ(tut->arrestBttnAction->GetComponent<kw::Animator>()->currentState(), "ScaleUpDown-UsePA");
   scan->onArrestSuspect();
   EXPECT_FALSE(MainGameTutorialController::isMainGameTutorialLevel());
   EXPECT_TRUE(scan->wasTutLevel);
   for (auto* b : {tut->letGoBttnScan.Get(), tut->hitButtonScan.Get(), tut->letGoBttnAction.Get(),
                   tut->fineBttnAction.Get(), tut->arrestBttnAction.Get()})
     EXPECT_TRUE(b->interactable);
+  EXPECT_FALSE(Shown(tut->arrestTut));
 }
 
 TEST(ScanFlow, AReleaseFromTheScanPanelSendsTheCarAsideAndGivesControlBack) {
