@@ -65,6 +65,9 @@ class AutomationSession {
 // The built-in commands: step, wait, waitReal, waitFor, scene, find, get, click, pointer, prefs,
 // setPrefs, deletePrefs, timeScale, log, quit, help.
 void AddBuiltinCommands(CommandRegistry& registry);
+// `text` cut to at most `max` bytes (on a UTF-8 boundary) with its full length added, for
+// answers and messages that quote outside input.
+std::string Shortened(std::string_view text, std::size_t max);
 // A registry holding the built-in commands.
 CommandRegistry MakeDefaultCommands();
 

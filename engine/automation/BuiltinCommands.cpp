@@ -235,14 +235,22 @@ PrefValue ToPref(const std::string& key, const json& v) {
   if (!value->is_number() || !std::isfinite(value->get<double>()))
     throw CommandError("\"" + key + "\": the value must be a number");
   if (type.empty()) type = value->is_number_integer() ? "int" : "float";
+  // Values are checked against the key's type, never wrapped: 18446744073709551615 is not -1 and
+  // 3.5e38 is not infinity.
   if (type == "int") {
     if (!value->is_number_integer()) throw CommandError("\"" + key + "\": an int must be whole");
-    const long long i = value->get<long long>();
-    if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    if (value->is_number_unsigned() ? value->get<std::uint64_t>() > std::uint64_t{kMax}
+                                    : value->get<std::int64_t>() < kMin ||
+                                          value->get<std::int64_t>() > kMax)
       throw CommandError("\"" + key + "\": out of the 32-bit range");
-    return static_cast<std::int32_t>(i);
+    return static_cast<std::int32_t>(value->get<std::int64_t>());
   }
-  return static_cast<float>(value->get<double>());
+  const double d = value->get<double>();
+  if (std::fabs(d) > std::numeric_limits<float>::max())
+    throw CommandError("\"" + key + "\": out of the 32-bit float range");
+  return static_cast<float>(d);
 }
 
 json SetPrefs(CommandContext&, const json& r) {

@@ -37,8 +37,11 @@ long long IntArg(const nlohmann::json& request, const char* name, long long fall
   if (it == request.end()) return fallback;
   if (!it->is_number_integer())
     throw CommandError(std::string("\"") + name + "\" must be a whole number");
-  const long long v = it->get<long long>();
-  if (v < min || v > max)
+  // An unsigned number above the signed range would wrap to a negative one if read as signed.
+  const bool beyond = it->is_number_unsigned() &&
+                      it->get<unsigned long long>() > static_cast<unsigned long long>(max);
+  const long long v = beyond ? max : it->get<long long>();
+  if (beyond || v < min || v > max)
     throw CommandError(std::string("\"") + name + "\" must be from " + std::to_string(min) +
                        " to " + std::to_string(max));
   return v;

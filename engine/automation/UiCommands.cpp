@@ -2,6 +2,7 @@
 // click on a UI element by path, through the input and UI layers.
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/ObjectLookup.h"
+#include "engine_api/Application.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Input.h"
 #include "engine_api/UI.h"
@@ -20,8 +21,13 @@ json Under(World& world, const Vec2& p) {
 
 json Pointer(CommandContext& c, const json& r) {
   const std::string action = StringArg(r, "action");
-  const float x = static_cast<float>(NumberArg(r, "x"));
-  const float y = static_cast<float>(NumberArg(r, "y"));
+  // A finger is on the screen: a point off it is refused rather than narrowed into a float.
+  const double px = NumberArg(r, "x"), py = NumberArg(r, "y");
+  if (px < 0 || px > Screen::width() || py < 0 || py > Screen::height())
+    throw CommandError("\"x\", \"y\" must lie on the screen (0 to " + std::to_string(Screen::width()) +
+                       ", 0 to " + std::to_string(Screen::height()) + ")");
+  const float x = static_cast<float>(px);
+  const float y = static_cast<float>(py);
   const long long frames = IntArg(r, "frames", 1, 0, 1'000'000);
   InputSystem::Of(c.world());
   if (action == "down") Input::InjectPointer(true, x, y);

@@ -3,6 +3,7 @@
 
 #include "engine/automation/AutomationSession.h"
 #include "engine_api/EngineLayers.h"
+#include "engine_api/PlayerPrefs.h"
 #include "engine_api/Time.h"
 #include "engine_api/UI.h"
 #include "engine_api/World.h"
@@ -105,4 +106,43 @@ TEST(AutomationSession, WaitingForGameTimeAtTimeScaleZeroFailsInsteadOfHanging) 
   EXPECT_FALSE(r["ok"]);
   EXPECT_NE(r["error"].get<std::string>().find("time scale 0"), std::string::npos) << r["error"];
   EXPECT_EQ(f.Run(R"({"cmd":"waitReal","ms":500})")["ran"], 30) << "real time goes on at scale 0";
+}
+
+// Lines a fuzzer or a careless driver sends: each is one error answer and the session goes on;
+// none of them writes anything.
+TEST(AutomationSession, HostileLinesAreErrorAnswersThatWriteNothing) {
+  UiFixture f;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string longName(100000, 'x');
+  struct Case {
+    std::string line;
+    const char* error;  // the start of the error answer
+  };
+  const Case cases[] = {
+      {R"({"cmd":"step","frames":1e309})", "not valid JSON"},
+      {R"({"cmd":"scene","id":)" + deep + "}", "\"id\" must be a number or a string"},
+      {R"({"cmd":"scene","id":")" + longName + "\"}", "\"id\" must be a number or a string"},
+      {R"({"cmd":")" + longName + "\"}", "unknown command \"xxx"},
+      {R"({"cmd":"step","frames":18446744073709551615})", "\"frames\" must be from 0"},
+      {R"({"cmd":"setPrefs","values":{"a":18446744073709551615}})", "\"a\": out of the 32-bit range"},
+      {R"({"cmd":"setPrefs","values":{"a":-2147483649}})", "\"a\": out of the 32-bit range"},
+      {R"({"cmd":"setPrefs","values":{"a":3.5e38}})", "\"a\": out of the 32-bit float range"},
+      {R"({"cmd":"setPrefs","values":{"a":{"type":"float","value":-3.5e38}}})",
+       "\"a\": out of the 32-bit float range"},
+      {R"({"cmd":"pointer","action":"down","x":1e300,"y":1})", "\"x\", \"y\" must lie on the screen"},
+      {R"({"cmd":"pointer","action":"down","x":10,"y":-1})", "\"x\", \"y\" must lie on the screen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 80));
+    const std::string text = f.session.HandleLine(c.line);
+    EXPECT_LT(text.size(), 2000u) << "an answer quotes outside input cut short";
+    json r = json::parse(text);
+    EXPECT_FALSE(r["ok"]);
+    EXPECT_EQ(r["error"].get<std::string>().rfind(c.error, 0), 0u) << r["error"];
+  }
+  EXPECT_TRUE(kw::PlayerPrefs::Store().Keys().empty());
+  EXPECT_EQ(kw::Time::frameCount(), 0);
+  json fine = f.Run(R"({"cmd":"scene","id":"after"})");
+  EXPECT_TRUE(fine["ok"]);
+  EXPECT_EQ(fine["id"], "after");
 }
