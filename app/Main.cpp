@@ -1,6 +1,5 @@
 // kerbwatch: the game. In a window where there is one; with --headless on a virtual clock, driven
 // by a frame count, an automation script or the bot.
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "app/AppStore.h"
+#include "app/CommandLine.h"
 #include "app/LogSinks.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine_api/Application.h"
@@ -38,24 +38,6 @@
 #endif
 
 namespace {
-
-struct AppOptions {
-  bool headless = false;
-  std::uint64_t seed = 0;
-  std::string dataDir;
-  std::string assetsDir;
-  long long frames = -1;
-  std::string script;
-  double fps = 60.0;
-  bool bot = false;
-  int botLevels = 5;
-  bool verbose = false;
-  int width = 1280;
-  int height = 720;
-  std::string screenshot;
-  bool window = false;  // --script in a window: every frame drawn, "screenshot" command added
-  bool showFps = false;
-};
 
 // Runs frames headless until the count is reached or the game quits. Without a count the game
 // runs at the virtual clock's pace until it quits.
@@ -114,33 +96,8 @@ int RunScript(kw::World& world, const AppOptions& o) {
 
 int main(int argc, char** argv) {
   AppOptions o;
-  CLI::App cli{"Kerbwatch, a police game: highway patrol, stop-and-search, speed-scan and story."};
-  cli.set_version_flag("--version", std::string("kerbwatch ") + KW_VERSION);
-  cli.add_flag("--headless", o.headless, "run with no window, on a virtual clock");
-  cli.add_option("--seed", o.seed, "seed of the game's random numbers (0: from the clock)");
-  cli.add_option("--data-dir", o.dataDir, "folder of the saved progress and the log file")
-      ->default_str("$XDG_DATA_HOME/kerbwatch");
-  cli.add_option("--assets", o.assetsDir, "folder of the game's content")
-      ->default_str(GameAssets::Dir());
-  cli.add_option("--frames", o.frames, "run this many frames, then exit")->check(CLI::NonNegativeNumber);
-  cli.add_option("--script", o.script,
-                 "automation: JSON command lines from FILE, or - for standard input; answers on "
-                 "standard output (implies --headless)");
-  cli.add_option("--fps", o.fps, "frames per second of the virtual clock when headless")
-      ->check(CLI::Range(1.0, 1000.0));
-  cli.add_flag("--bot", o.bot, "let the bot play (headless)");
-  cli.add_option("--bot-levels", o.botLevels, "levels the bot plays (0: one pass of the catalogue)")
-      ->check(CLI::NonNegativeNumber);
-  cli.add_flag("--verbose", o.verbose, "the bot also prints every decision it takes");
-  cli.add_flag("--show-fps", o.showFps, "show the smoothed frame time at the left of the screen");
-  cli.add_option("--width", o.width, "window width")->check(CLI::Range(160, 8192));
-  cli.add_option("--height", o.height, "window height")->check(CLI::Range(160, 8192));
-  cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
-  cli.add_flag("--window", o.window,
-               "with --script: draw every frame in a window and add the command screenshot");
   PlatformOptions platform;
-  AddPlatformOptions(cli, platform);
-  CLI11_PARSE(cli, argc, argv);
+  if (auto status = ParseCommandLine(argc, argv, o, platform, std::cout, std::cerr)) return *status;
 
   if ((!o.script.empty() && !o.window) || o.bot) o.headless = true;
 #ifndef KW_WITH_WINDOW

@@ -1,5 +1,7 @@
 #include "platform/AdSimConfig.h"
 
+#include <charconv>
+#include <cmath>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -20,15 +22,37 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   return out;
 }
 
+// A finite number, the whole text: "nan" and "inf" are not settings of a simulated network.
 double Number(const std::string& key, const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const double v = std::stod(text, &used);
-    if (used != text.size()) throw std::invalid_argument(text);
-    return v;
-  } catch (const std::exception&) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ptr != end || ec != std::errc() || !std::isfinite(v))
     throw std::invalid_argument("--ads: " + key + " needs a number, got \"" + text + "\"");
-  }
+  return v;
+}
+
+// Seconds of latency or of an ad's run: at most an hour, so the game's clocks stay in range.
+double Seconds(const std::string& key, const std::string& text) {
+  const double v = Number(key, text);
+  if (v < 0 || v > 3600)
+    throw std::invalid_argument("--ads: " + key + " must be from 0 to 3600 seconds, got " + text);
+  return v;
+}
+
+int Code(const std::string& text) {
+  int v = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ptr != end || ec != std::errc())
+    throw std::invalid_argument("--ads: errors needs whole-number codes, got \"" + text + "\"");
+  return v;
+}
+
+bool Switch(const std::string& key, const std::string& text) {
+  if (text != "0" && text != "1")
+    throw std::invalid_argument("--ads: " + key + " must be 0 or 1, got \"" + text + "\"");
+  return text == "1";
 }
 
 double Fraction(const std::string& key, const std::string& text) {
@@ -49,11 +73,13 @@ AdSimConfig AdSimConfig::Parse(const std::string& text) {
     const std::string lhs = entry.substr(0, eq);
     const std::string value = entry.substr(eq + 1);
     if (lhs == "autoclose" || lhs == "pause") {
-      const bool on = Number(lhs, value) != 0;
+      const bool on = Switch(lhs, value);
       (lhs == "autoclose" ? config.autoClose : config.pauseApp) = on;
       continue;
     }
     std::vector<std::string> parts = Split(lhs, '.');
+    if (parts.empty() || lhs.back() == '.')
+      throw std::invalid_argument("--ads: \"" + entry + "\" names no setting");
     const std::string key = parts.back();
     parts.pop_back();
     if (!kKeys.count(key)) throw std::invalid_argument("--ads: unknown setting \"" + key + "\"");
@@ -83,21 +109,22 @@ void AdSimConfig::Apply(AdProfile& p, const std::string& key, const std::string&
     p.displayFail = Fraction(key, value);
   } else if (key == "latency") {
     const auto dash = value.find('-', 1);
-    p.latencyMin = Number(key, value.substr(0, dash));
-    p.latencyMax = dash == std::string::npos ? p.latencyMin : Number(key, value.substr(dash + 1));
+    p.latencyMin = Seconds(key, value.substr(0, dash));
+    p.latencyMax = dash == std::string::npos ? p.latencyMin : Seconds(key, value.substr(dash + 1));
     if (p.latencyMin < 0 || p.latencyMax < p.latencyMin)
       throw std::invalid_argument("--ads: latency must be a or a-b with 0 <= a <= b");
   } else if (key == "errors") {
     p.errors.clear();
     for (const auto& code : Split(value, '|'))
-      p.errors.push_back(static_cast<int>(Number(key, code)));
+      p.errors.push_back(Code(code));
     if (p.errors.empty()) throw std::invalid_argument("--ads: errors needs at least one code");
   } else if (key == "revenue") {
     p.revenue = Number(key, value);
-    if (p.revenue < 0) throw std::invalid_argument("--ads: revenue must not be negative");
+    // Paid values travel as whole micros of a 64-bit count; a thousand dollars is plenty.
+    if (p.revenue < 0 || p.revenue > 1000)
+      throw std::invalid_argument("--ads: revenue must be from 0 to 1000, got " + value);
   } else if (key == "duration") {
-    p.duration = Number(key, value);
-    if (p.duration < 0) throw std::invalid_argument("--ads: duration must not be negative");
+    p.duration = Seconds(key, value);
   } else if (key == "network") {
     if (value.empty()) throw std::invalid_argument("--ads: network needs a name");
     p.network = value;

@@ -20,6 +20,7 @@
 #include "platform/LocalProgression.h"
 #include "platform/LocalRemoteConfig.h"
 #include "platform/LocalReview.h"
+#include "platform/OptionNumbers.h"
 #include "platform/ServicePump.h"
 #include "platform/SimulatedDirectNetwork.h"
 #include "platform/SimulatedMediationSdk.h"
@@ -34,7 +35,11 @@ CLI::Validator Checked(const char* name, Parse parse) {
         try {
           parse(text);
         } catch (const std::exception& e) {
-          return e.what();
+          // The command line puts the option's name in front itself.
+          std::string why = e.what();
+          if (why.rfind("--", 0) == 0 && why.find(": ") != std::string::npos)
+            why.erase(0, why.find(": ") + 2);
+          return why;
         }
         return {};
       },
@@ -62,8 +67,9 @@ void AddPlatformOptions(CLI::App& app, PlatformOptions& o) {
                  "silent, pending")
       ->check(Checked("OUTCOME", [](const std::string& t) { kwp::LocalRemoteConfig::ParseScenario(t); }));
   app.add_flag("--offline", o.offline, "Start without internet reachability");
-  app.add_option("--memory-mb", o.memoryMb, "Device memory in MB")->check(CLI::PositiveNumber);
-  app.add_option("--service-seed", o.seed, "Seed of the simulated ad networks (0: fixed default)");
+  kwp::AddWholeOption(app, "--memory-mb", o.memoryMb, 1, 1 << 24, "Device memory in MB");
+  kwp::AddWholeOption<std::uint64_t>(app, "--service-seed", o.seed, 0, UINT64_MAX,
+                                     "Seed of the simulated ad networks (0: fixed default)");
   app.add_option("--consent", o.consent, "Consent answer: notrequired, required, error")
       ->check(Checked("ANSWER", CheckConsent));
   app.add_option("--review", o.review, "Store review answer: ok, or an error name");

@@ -155,3 +155,44 @@ TEST(Kerbwatch, TheSameSeedReplaysTheSameRun) {
   EXPECT_EQ(logOf("42"), first);
   EXPECT_NE(logOf("43"), first) << "the seed must reach the game's random numbers";
 }
+
+// Every bad value stops the start with status 2 and a message naming the option; nothing is
+// wrapped, narrowed or taken as a default.
+TEST(Kerbwatch, EveryBadCommandLineValueIsRefusedWithStatusTwo) {
+  DataDir dir;
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--bogus", "--bogus"},
+      {"--ads =1", "--ads: \"=1\" names no setting"},
+      {"--ads fill=nan", "--ads: fill needs a number"},
+      {"--ads latency=nan", "--ads: latency needs a number"},
+      {"--ads duration=inf", "--ads: duration needs a number"},
+      {"--ads autoclose=2", "--ads: autoclose must be 0 or 1"},
+      {"--ads errors=1e300", "--ads: errors needs whole-number codes"},
+      {"--fps nan", "--fps: needs a number"},
+      {"--fps 0", "--fps: must be from 1"},
+      {"--seed -1", "--seed: needs a whole number"},
+      {"--seed 18446744073709551616", "--seed: must be from 0 to 18446744073709551615"},
+      {"--frames 9223372036854775808", "--frames: must be from 0 to 9223372036854775807"},
+      {"--frames 1e3", "--frames: needs a whole number"},
+      {"--width 100", "--width: must be from 160"},
+      {"--memory-mb 0", "--memory-mb: must be from 1"},
+      {"--script /", "--script: / is a folder"},
+      {"--script /no/such/script", "--script: cannot read the script"},
+      {"--remote-fetch later", "--remote-fetch: unknown outcome"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    // A run that wrongly starts ends at once: after one frame, or at the end of an empty script.
+    const bool framesCase = std::string(c.args).rfind("--frames", 0) == 0;
+    RunResult r = RunKerbwatch(
+        dir, std::string(framesCase ? "--script /dev/null " : "--headless --frames 1 ") + c.args);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  RunResult big = RunKerbwatch(dir, "--headless --frames 1 --seed 18446744073709551615");
+  EXPECT_EQ(big.status, 0) << "the largest 64-bit seed is a seed: " << big.err;
+}

@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <ostream>
+#include <system_error>
+
+#include "platform/OptionNumbers.h"
+#include "scenes/GameAssets.h"
+
+namespace {
+
+using kwp::AddWholeOption;
+
+// "-" (standard input) or a file that can be read; a folder opens as a stream on this system
+// and then reads as empty, so it is refused by name.
+void CheckScript(const std::string& path) {
+  if (path == "-") return;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw CLI::ValidationError("--script", path + " is a folder, not a script file");
+  if (!std::ifstream(path))
+    throw CLI::ValidationError("--script", "cannot read the script " + path);
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOptions& o,
+                                    PlatformOptions& platform, std::ostream& out,
+                                    std::ostream& err) {
+  CLI::App cli{"Kerbwatch, a police game: highway patrol, stop-and-search, speed-scan and story."};
+  cli.set_version_flag("--version", std::string("kerbwatch ") + KW_VERSION);
+  cli.add_flag("--headless", o.headless, "run with no window, on a virtual clock");
+  AddWholeOption<std::uint64_t>(cli, "--seed", o.seed, 0, std::numeric_limits<std::uint64_t>::max(),
+                          "seed of the game's random numbers (0: from the clock)");
+  cli.add_option("--data-dir", o.dataDir, "folder of the saved progress and the log file")
+      ->default_str("$XDG_DATA_HOME/kerbwatch");
+  cli.add_option("--assets", o.assetsDir, "folder of the game's content")
+      ->default_str(GameAssets::Dir());
+  AddWholeOption<long long>(cli, "--frames", o.frames, 0, std::numeric_limits<long long>::max(),
+                      "run this many frames, then exit");
+  cli.add_option("--script", o.script,
+                 "automation: JSON command lines from FILE, or - for standard input; answers on "
+                 "standard output (implies --headless)");
+  cli.add_option_function<std::string>(
+         "--fps", [&o](const std::string& t) { o.fps = kwp::FiniteOptionValue("--fps", t, 1.0, 1000.0); },
+         "frames per second of the virtual clock when headless (1 to 1000)")
+      ->type_name("FPS");
+  cli.add_flag("--bot", o.bot, "let the bot play (headless)");
+  AddWholeOption<int>(cli, "--bot-levels", o.botLevels, 0, 1'000'000,
+                "levels the bot plays (0: one pass of the catalogue)");
+  cli.add_flag("--verbose", o.verbose, "the bot also prints every decision it takes");
+  cli.add_flag("--show-fps", o.showFps, "show the smoothed frame time at the left of the screen");
+  AddWholeOption<int>(cli, "--width", o.width, 160, 8192, "window width");
+  AddWholeOption<int>(cli, "--height", o.height, 160, 8192, "window height");
+  cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
+  cli.add_flag("--window", o.window,
+               "with --script: draw every frame in a window and add the command screenshot");
+  AddPlatformOptions(cli, platform);
+
+  try {
+    cli.parse(argc, argv);
+    if (!o.script.empty()) CheckScript(o.script);
+  } catch (const CLI::Success& e) {
+    return cli.exit(e, out, err);  // --help, --version
+  } catch (const CLI::ParseError& e) {
+    // The library's own codes (104, 105, 109...) tell nobody anything; a bad start is 2.
+    cli.exit(e, out, err);
+    return kBadCommandLine;
+  }
+  return std::nullopt;
+}
