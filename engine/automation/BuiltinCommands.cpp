@@ -97,18 +97,28 @@ json WaitFor(CommandContext& c, const json& r) {
       throw CommandError("\"scene\" must be a build index or a scene name");
     }
     what = "scene " + s->dump();
-  } else if (r.contains("path")) {
-    const std::string path = StringArg(r, "path");
+  } else if (r.contains("path") || r.contains("objectId")) {
     auto a = r.find("active");
     const bool active = a == r.end() || (a->is_boolean() && a->get<bool>());
     if (a != r.end() && !a->is_boolean()) throw CommandError("\"active\" must be true or false");
     World& world = c.world();
-    done = [&world, path, active] {
-      GameObject* go = world.Find(path);
-      const bool on = go && go->IsLive() && !go->IsDestroyMarked() && go->activeInHierarchy();
-      return on == active;
-    };
-    what = "\"" + path + "\" to be " + (active ? "active" : "inactive");
+    if (r.contains("objectId")) {
+      // The object itself, however it moves in the tree; once it is gone it counts as inactive.
+      GameObject& target = ObjectOf(world, r);
+      const std::uint64_t id = IdOf(target);
+      done = [&world, id, active] {
+        GameObject* go = ObjectById(world, id);
+        return (go && go->activeInHierarchy()) == active;
+      };
+      what = "object " + std::to_string(id) + " to be " + (active ? "active" : "inactive");
+    } else {
+      const std::string path = StringArg(r, "path");
+      done = [&world, path, active] {
+        GameObject* go = FindByPath(world, path);
+        return (go && go->activeInHierarchy()) == active;
+      };
+      what = "\"" + path + "\" to be " + (active ? "active" : "inactive");
+    }
   } else if (r.contains("log")) {
     const std::string text = StringArg(r, "log");
     const std::size_t from = Debug::LineCount();
@@ -139,16 +149,18 @@ json Scene(CommandContext&, const json&) { return SceneInfo(); }
 json Find(CommandContext& c, const json& r) {
   const bool activeOnly = r.value("activeOnly", false);
   std::vector<GameObject*> matches;
-  if (r.contains("path")) {
-    GameObject* go = c.world().Find(StringArg(r, "path"));
-    if (go && go->IsLive() && !go->IsDestroyMarked()) matches.push_back(go);
+  if (r.contains("objectId")) {
+    if (GameObject* go = ObjectById(c.world(), static_cast<std::uint64_t>(IntArg(r, "objectId", 0, 1, std::numeric_limits<long long>::max()))))
+      matches.push_back(go);
+  } else if (r.contains("path")) {
+    if (GameObject* go = FindByPath(c.world(), StringArg(r, "path"))) matches.push_back(go);
   } else if (r.contains("name") || r.contains("tag")) {
     const bool byName = r.contains("name");
     const std::string key = StringArg(r, byName ? "name" : "tag");
     for (GameObject* go : AllObjects(c.world()))
       if ((byName ? go->name : go->tag) == key) matches.push_back(go);
   } else {
-    throw CommandError("find needs \"name\", \"tag\" or \"path\"");
+    throw CommandError("find needs \"name\", \"tag\", \"path\" or \"objectId\"");
   }
   json objects = json::array();
   for (GameObject* go : matches)
@@ -186,7 +198,7 @@ json Fields(GameObject& go) {
 }
 
 json Get(CommandContext& c, const json& r) {
-  GameObject& go = ObjectAt(c.world(), StringArg(r, "path"));
+  GameObject& go = ObjectOf(c.world(), r);
   json fields = Fields(go);
   if (!r.contains("field")) return {{"object", fields}};
   const std::string field = StringArg(r, "field");
@@ -197,7 +209,7 @@ json Get(CommandContext& c, const json& r) {
                                 field == "interactable" || field == "isOn"
                             ? " (it has no such UI component)"
                             : ""));
-  return {{"path", PathOf(go)}, {"field", field}, {"value", *it}};
+  return {{"objectId", IdOf(go)}, {"path", PathOf(go)}, {"field", field}, {"value", *it}};
 }
 
 // ---- the store ----

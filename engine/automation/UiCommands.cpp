@@ -3,6 +3,7 @@
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/ObjectLookup.h"
 #include "engine_api/Application.h"
+#include "engine_api/Camera.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Input.h"
 #include "engine_api/UI.h"
@@ -19,15 +20,34 @@ json Under(World& world, const Vec2& p) {
   return hit ? json(PathOf(*hit)) : json(nullptr);
 }
 
+// Where a finger on an object lands: the centre of a UI element, or the screen point of a 3D
+// object's position through the main camera.
+Vec2 ScreenPointOf(GameObject& go) {
+  if (auto* rect = go.GetComponent<RectTransform>()) return rect->GetScreenRect().center();
+  Camera* cam = Camera::main();
+  if (!cam) throw CommandError("\"" + PathOf(go) + "\" is not on screen: no main camera");
+  const Vec3 p = cam->WorldToScreenPoint(go.transform().position());
+  if (p.z <= 0) throw CommandError("\"" + PathOf(go) + "\" is behind the camera");
+  return {p.x, p.y};
+}
+
 json Pointer(CommandContext& c, const json& r) {
   const std::string action = StringArg(r, "action");
-  // A finger is on the screen: a point off it is refused rather than narrowed into a float.
-  const double px = NumberArg(r, "x"), py = NumberArg(r, "y");
-  if (px < 0 || px > Screen::width() || py < 0 || py > Screen::height())
-    throw CommandError("\"x\", \"y\" must lie on the screen (0 to " + std::to_string(Screen::width()) +
-                       ", 0 to " + std::to_string(Screen::height()) + ")");
-  const float x = static_cast<float>(px);
-  const float y = static_cast<float>(py);
+  float x = 0, y = 0;
+  if (r.contains("objectId") || (r.contains("path") && !r.contains("x"))) {
+    const Vec2 p = ScreenPointOf(ObjectOf(c.world(), r));
+    x = p.x;
+    y = p.y;
+  } else {
+    // A finger is on the screen: a point off it is refused rather than narrowed into a float.
+    const double px = NumberArg(r, "x"), py = NumberArg(r, "y");
+    if (px < 0 || px > Screen::width() || py < 0 || py > Screen::height())
+      throw CommandError("\"x\", \"y\" must lie on the screen (0 to " +
+                         std::to_string(Screen::width()) + ", 0 to " +
+                         std::to_string(Screen::height()) + ")");
+    x = static_cast<float>(px);
+    y = static_cast<float>(py);
+  }
   const long long frames = IntArg(r, "frames", 1, 0, 1'000'000);
   InputSystem::Of(c.world());
   if (action == "down") Input::InjectPointer(true, x, y);
@@ -74,7 +94,7 @@ std::string Refusal(World& world, GameObject& go, Vec2* centre) {
 }
 
 json Click(CommandContext& c, const json& r) {
-  GameObject& go = ObjectAt(c.world(), StringArg(r, "path"));
+  GameObject& go = ObjectOf(c.world(), r);
   Vec2 centre{0, 0};
   if (std::string why = Refusal(c.world(), go, &centre); !why.empty()) throw CommandError(why);
   const std::string path = PathOf(go);
@@ -83,7 +103,7 @@ json Click(CommandContext& c, const json& r) {
   long long ran = c.StepFrames(1);
   Input::InjectPointer(false, centre.x, centre.y);
   ran += c.StepFrames(1);
-  return {{"clicked", path}, {"at", json::array({JsonNumber(centre.x), JsonNumber(centre.y)})}, {"ran", ran}};
+  return {{"clicked", path}, {"objectId", IdOf(go)}, {"at", json::array({JsonNumber(centre.x), JsonNumber(centre.y)})}, {"ran", ran}};
 }
 
 }  // namespace

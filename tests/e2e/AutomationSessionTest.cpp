@@ -146,3 +146,57 @@ TEST(AutomationSession, HostileLinesAreErrorAnswersThatWriteNothing) {
   EXPECT_TRUE(fine["ok"]);
   EXPECT_EQ(fine["id"], "after");
 }
+
+// Same-named siblings (pooled cars, clones) each have an id and a path of their own: find lists
+// them apart, get and click take either, and an id stays with its object until it is destroyed.
+TEST(AutomationSession, EveryObjectCanBeAddressedByIdOrIndexedPath) {
+  UiFixture f;
+  kw::GameObject* canvas = f.world.Find("Canvas");
+  kw::Button* second = f.MakeButton(*canvas, "Ok", {300, 300});
+  int secondClicks = 0;
+  second->onClick.AddSceneBinding([&] { ++secondClicks; });
+  f.world.CreateGameObject("Car_1(Clone)");
+  kw::GameObject* car1 = f.world.CreateGameObject("Car_1(Clone)");
+  car1->transform().SetPosition({5, 0, 0});
+
+  json found = f.Run(R"j({"cmd":"find","name":"Ok"})j");
+  ASSERT_EQ(found["count"], 2);
+  EXPECT_EQ(found["objects"][0]["path"], "Canvas/Ok");
+  EXPECT_EQ(found["objects"][1]["path"], "Canvas/Ok[1]");
+  const auto firstId = found["objects"][0]["objectId"].get<std::uint64_t>();
+  const auto secondId = found["objects"][1]["objectId"].get<std::uint64_t>();
+  EXPECT_NE(firstId, secondId);
+
+  EXPECT_TRUE(f.Run(R"j({"cmd":"click","path":"Canvas/Ok[1]"})j")["ok"]);
+  EXPECT_TRUE(f.Run(json{{"cmd", "click"}, {"objectId", firstId}}.dump())["ok"]);
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_EQ(f.okClicks, 1);
+
+  json cars = f.Run(R"j({"cmd":"find","name":"Car_1(Clone)"})j");
+  ASSERT_EQ(cars["count"], 2);
+  EXPECT_EQ(cars["objects"][1]["path"], "Car_1(Clone)[1]");
+  json x = f.Run(R"j({"cmd":"get","path":"Car_1(Clone)[1]","field":"position"})j");
+  EXPECT_EQ(x["value"][0], 5.0);
+  EXPECT_EQ(f.Run(json{{"cmd", "find"}, {"path", "Car_1(Clone)[1]"}}.dump())["objects"][0]["objectId"],
+            cars["objects"][1]["objectId"]);
+
+  // Ids are kept by their object, not by its place: destroy the first car and the second keeps its id.
+  const auto carId = cars["objects"][1]["objectId"].get<std::uint64_t>();
+  f.world.Destroy(f.world.Find("Car_1(Clone)"));
+  f.Run(R"j({"cmd":"step"})j");
+  json after = f.Run(R"j({"cmd":"find","name":"Car_1(Clone)"})j");
+  ASSERT_EQ(after["count"], 1);
+  EXPECT_EQ(after["objects"][0]["objectId"], carId);
+  EXPECT_EQ(after["objects"][0]["path"], "Car_1(Clone)");
+  json gone = f.Run(json{{"cmd", "get"}, {"objectId", cars["objects"][0]["objectId"]}}.dump());
+  EXPECT_FALSE(gone["ok"]);
+  EXPECT_NE(gone["error"].get<std::string>().find("no live object"), std::string::npos);
+  EXPECT_FALSE(f.Run(R"j({"cmd":"get","path":"Car_1(Clone)[3]"})j")["ok"]);
+  EXPECT_FALSE(f.Run(R"j({"cmd":"get","objectId":"seven"})j")["ok"]);
+
+  // waitFor follows the object by id.
+  kw::GameObject* flat = f.world.Find("Canvas/Hidden");
+  const auto hiddenId = f.Run(R"j({"cmd":"find","path":"Canvas/Hidden"})j")["objects"][0]["objectId"];
+  flat->SetActive(true);
+  EXPECT_TRUE(f.Run(json{{"cmd", "waitFor"}, {"objectId", hiddenId}, {"maxFrames", 2}}.dump())["ok"]);
+}
