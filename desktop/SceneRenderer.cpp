@@ -11,22 +11,44 @@
 
 #include "desktop/MaterialLook.h"
 #include "desktop/PrimitiveMesh.h"
+#include "desktop/models/ModelLibrary.h"
+#include "desktop/models/ParticleLook.h"
 #include "desktop/SceneShaders.h"
 #include "desktop/WorldTextRenderer.h"
 #include "engine_api/Camera.h"
 #include "engine_api/Effects.h"
 #include "engine_api/GameObject.h"
+#include "engine_api/Model.h"
+#include "engine_api/Particles.h"
+#include "engine_api/Time.h"
 #include "engine_api/World.h"
 
 namespace kw::desktop {
 namespace {
 
-constexpr int kMeshCount = 6;
-constexpr GLsizei kInstanceStride = sizeof(float) * 33;
+constexpr int kPrimitiveCount = 6;
+constexpr GLsizei kInstanceStride = sizeof(float) * 41;
+constexpr GLuint kFirstInstanceAttribute = 2, kLastInstanceAttribute = 12;
 // Shapes are cut into few segments on purpose: faceted wheels and heads are the game's look.
 constexpr int kSegments = 14;
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// A primitive as a model mesh: one white surface painted in the renderer's colour.
+ModelMesh FromPrimitive(const PrimitiveMesh& p) {
+  ModelMesh m;
+  m.indices = p.indices;
+  for (const auto& v : p.vertices)
+    m.vertices.push_back({v.position, v.normal, Vec3(1), static_cast<float>(Paint::Primary)});
+  return m;
+}
+
+void SetColour(float (&dst)[4], const Color& c) {
+  dst[0] = c.r;
+  dst[1] = c.g;
+  dst[2] = c.b;
+  dst[3] = c.a;
+}
 
 glm::mat4 MeshMatrix(const Transform& t, const MeshRenderer& r) {
   glm::mat4 m = t.localToWorldMatrix();
@@ -73,34 +95,16 @@ bool SceneRenderer::Init() {
     return false;
   }
   glGenBuffers(1, &instanceVbo_);
-  for (int i = 0; i < kMeshCount; ++i) {
-    const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveType>(i), kSegments);
-    MeshBuffers& b = meshes_[i];
-    glGenVertexArrays(1, &b.vao);
-    glBindVertexArray(b.vao);
-    glGenBuffers(1, &b.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    glGenBuffers(1, &b.ibo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    b.indexCount = static_cast<GLsizei>(mesh.indices.size());
-    float r = 0;
-    for (const auto& v : mesh.vertices) r = std::max(r, glm::length(v.position));
-    b.boundingRadius = r;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    for (GLuint a = 2; a <= 10; ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribDivisor(a, 1);
-    }
+  for (int i = 0; i < kPrimitiveCount; ++i)
+    meshes_.push_back(Upload(FromPrimitive(PrimitiveMesh::Build(static_cast<PrimitiveType>(i), kSegments))));
+  gemMesh_ = static_cast<int>(meshes_.size());
+  meshes_.push_back(Upload(BuildParticleGem()));
+  flakeMesh_ = static_cast<int>(meshes_.size());
+  meshes_.push_back(Upload(BuildParticleFlake()));
+  library_ = &ModelLibrary::Shipped();
+  if (!library_->error().empty()) {
+    error_ = library_->error();
+    return false;
   }
   // The sky is one triangle over the whole viewport.
   static const float kSkyTri[] = {-1, -1, 3, -1, -1, 3};
@@ -129,8 +133,50 @@ bool SceneRenderer::Init() {
   return true;
 }
 
+SceneRenderer::MeshBuffers SceneRenderer::Upload(const ModelMesh& mesh) {
+  MeshBuffers b;
+  glGenVertexArrays(1, &b.vao);
+  glBindVertexArray(b.vao);
+  glGenBuffers(1, &b.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(ModelVertex)),
+               mesh.vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
+                        reinterpret_cast<void*>(offsetof(ModelVertex, normal)));
+  glEnableVertexAttribArray(13);
+  glVertexAttribPointer(13, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
+                        reinterpret_cast<void*>(offsetof(ModelVertex, color)));
+  glEnableVertexAttribArray(14);
+  glVertexAttribPointer(14, 1, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
+                        reinterpret_cast<void*>(offsetof(ModelVertex, slot)));
+  glGenBuffers(1, &b.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  b.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  b.boundingRadius = mesh.BoundingRadius();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  for (GLuint a = kFirstInstanceAttribute; a <= kLastInstanceAttribute; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  glBindVertexArray(0);
+  return b;
+}
+
+void SceneRenderer::UploadNewModelMeshes() {
+  while (static_cast<int>(modelMesh_.size()) < library_->meshCount()) {
+    modelMesh_.push_back(static_cast<int>(meshes_.size()));
+    meshes_.push_back(Upload(library_->mesh(static_cast<int>(modelMesh_.size()) - 1)));
+  }
+}
+
 void SceneRenderer::Render(World& world, int width, int height, WorldTextRenderer* texts) {
   stats_ = {};
+  ++frame_;
   LightSet lights;
   for (Light* l : world.FindObjectsOfType<Light>()) {
     if (!l->enabled()) continue;
@@ -207,43 +253,16 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
       glm::row(viewProj, 3) + glm::row(viewProj, 2), glm::row(viewProj, 3) - glm::row(viewProj, 2)};
   for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled()) continue;
-    const glm::mat4 m = MeshMatrix(r->transform(), *r);
-    const glm::mat3 lin(m);
-    const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
-    if (scale < 1e-6f) continue;  // scaled to nothing: hidden
-    const int meshIndex = static_cast<int>(r->mesh);
-    const Vec3 centre(m[3]);
-    const float radius = meshes_[meshIndex].boundingRadius * scale;
-    bool inside = true;
-    for (const auto& p : planes) {
-      const float len = glm::length(Vec3(p));
-      if (glm::dot(Vec3(p), centre) + p.w < -radius * len) {
-        inside = false;
-        break;
-      }
-    }
-    if (!inside) {
-      ++stats_.meshesCulled;
-      continue;
-    }
     const MaterialLook look = MaterialLook::Resolve(r->material, r->color, r->emission);
     if (look.alpha <= 0.001f) continue;
-    Item item;
-    item.mesh = meshIndex;
-    item.distance = glm::length(centre - camPos);
-    std::memcpy(item.instance.model, glm::value_ptr(m), sizeof item.instance.model);
-    const glm::mat3 n = glm::inverseTranspose(lin);
-    std::memcpy(item.instance.normal, glm::value_ptr(n), sizeof item.instance.normal);
-    item.instance.color[0] = look.color.r;
-    item.instance.color[1] = look.color.g;
-    item.instance.color[2] = look.color.b;
-    item.instance.color[3] = look.alpha;
-    item.instance.params[0] = look.emission;
-    item.instance.params[1] = look.gloss;
-    item.instance.params[2] = 0;
-    item.instance.params[3] = 0;
-    (look.alpha < 0.999f ? transparent_ : opaque_).push_back(item);
+    Instance inst{};
+    SetColour(inst.color, Color{look.color.r, look.color.g, look.color.b, look.alpha});
+    inst.params[0] = look.emission;
+    inst.params[1] = look.gloss;
+    Push(static_cast<int>(r->mesh), MeshMatrix(r->transform(), *r), inst, planes, camPos, look.alpha < 0.999f);
   }
+  GatherModels(world, planes, camPos);
+  GatherParticles(world, planes, camPos);
   stats_.meshesDrawn += static_cast<int>(opaque_.size() + transparent_.size());
 
   lit_.Use();
@@ -289,6 +308,84 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
 
   DrawOutlines(world, viewProj, vw, vh);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::Push(int mesh, const glm::mat4& m, const Instance& look, const glm::vec4 (&planes)[6],
+                         const Vec3& camPos, bool transparent) {
+  const glm::mat3 lin(m);
+  const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
+  if (scale < 1e-6f) return;  // scaled to nothing: hidden
+  const Vec3 centre(m[3]);
+  const float radius = meshes_[static_cast<std::size_t>(mesh)].boundingRadius * scale;
+  for (const auto& p : planes) {
+    if (glm::dot(Vec3(p), centre) + p.w < -radius * glm::length(Vec3(p))) {
+      ++stats_.meshesCulled;
+      return;
+    }
+  }
+  Item item;
+  item.mesh = mesh;
+  item.distance = glm::length(centre - camPos);
+  item.instance = look;
+  std::memcpy(item.instance.model, glm::value_ptr(m), sizeof item.instance.model);
+  const glm::mat3 n = glm::inverseTranspose(lin);
+  std::memcpy(item.instance.normal, glm::value_ptr(n), sizeof item.instance.normal);
+  (transparent ? transparent_ : opaque_).push_back(item);
+}
+
+void SceneRenderer::GatherModels(World& world, const glm::vec4 (&planes)[6], const Vec3& camPos) {
+  static thread_local std::vector<ModelPart> parts;
+  // The siren halves swap four times a second.
+  const float sirenHalf = std::fmod(static_cast<float>(Time::time()) * 4.0f, 2.0f) < 1.0f ? 0.0f : 1.0f;
+  for (ModelRenderer* r : world.FindObjectsOfType<ModelRenderer>()) {
+    if (!r->enabled()) continue;
+    const Transform& t = r->transform();
+    const glm::mat4 object = t.localToWorldMatrix();
+    float turn = 0;
+    if (const float radius = library_->WheelRadius(r->model); radius > 0) {
+      Rolling& roll = rolling_[r];
+      const Vec3 pos = t.position();
+      if (roll.seen == frame_ - 1) roll.turn += glm::dot(pos - roll.lastPos, t.forward()) / radius;
+      roll.lastPos = pos;
+      roll.seen = frame_;
+      turn = roll.turn;
+    }
+    parts.clear();
+    if (!library_->Parts(*r, turn, parts)) continue;
+    UploadNewModelMeshes();
+    Instance inst{};
+    SetColour(inst.color, r->primary);
+    SetColour(inst.secondary, r->secondary);
+    SetColour(inst.skin, r->skin);
+    inst.params[1] = 0.35f;
+    inst.params[2] = (r->lightsOn ? 1.0f : 0.0f) + (r->sirenOn ? 2.0f : 0.0f);
+    inst.params[3] = sirenHalf;
+    for (const ModelPart& part : parts)
+      Push(modelMesh_[static_cast<std::size_t>(part.mesh)], object * part.local, inst, planes, camPos, false);
+  }
+  // Forget the cars that went away.
+  if (frame_ % 120 == 0) {
+    for (auto it = rolling_.begin(); it != rolling_.end();)
+      it = it->second.seen < frame_ - 1 ? rolling_.erase(it) : std::next(it);
+  }
+}
+
+void SceneRenderer::GatherParticles(World& world, const glm::vec4 (&planes)[6], const Vec3& camPos) {
+  static thread_local std::vector<Particle> particles;
+  for (ParticleEffect* e : world.FindObjectsOfType<ParticleEffect>()) {
+    if (!e->enabled() || !e->isPlaying()) continue;
+    const float time = e->loop ? std::fmod(e->time(), std::max(e->duration, 0.05f)) : e->time();
+    particles.clear();
+    // Looping smoke and fire run on the effect's whole time so their puffs never restart together.
+    EmitParticles(e->kind, e->loop ? e->time() : time, e->duration, e->size, e->color, e->seed, particles);
+    const glm::mat4 object = e->transform().localToWorldMatrix();
+    for (const Particle& p : particles) {
+      Instance inst{};
+      SetColour(inst.color, p.color);
+      inst.params[0] = p.glow;
+      Push(p.flake ? flakeMesh_ : gemMesh_, object * p.local, inst, planes, camPos, p.color.a < 0.999f);
+    }
+  }
 }
 
 void SceneRenderer::DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos,
@@ -344,6 +441,8 @@ void SceneRenderer::BindInstanceAttributes(std::size_t firstInstance) {
     glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, kInstanceStride, at(16 + c * 3));
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(25));
   glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(29));
+  glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(33));
+  glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(37));
 }
 
 void SceneRenderer::DrawItems(std::vector<Item>& items, bool sortBackToFront) {
@@ -373,17 +472,7 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
   for (Outline* o : world.FindObjectsOfType<Outline>()) {
     if (!o->enabled() || o->outlineWidth <= 0.0f) continue;
     std::vector<Item> parts;
-    for (MeshRenderer* r : o->gameObject().GetComponentsInChildren<MeshRenderer>()) {
-      if (!r->enabled()) continue;
-      const glm::mat4 m = MeshMatrix(r->transform(), *r);
-      if (glm::length(glm::mat3(m)[0]) < 1e-6f) continue;
-      Item it{};
-      it.mesh = static_cast<int>(r->mesh);
-      std::memcpy(it.instance.model, glm::value_ptr(m), sizeof it.instance.model);
-      const glm::mat3 n(1.0f);
-      std::memcpy(it.instance.normal, glm::value_ptr(n), sizeof it.instance.normal);
-      parts.push_back(it);
-    }
+    CollectParts(o->gameObject(), parts);
     if (parts.empty()) continue;
     std::sort(parts.begin(), parts.end(),
               [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
@@ -429,6 +518,30 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     glEnable(GL_CULL_FACE);
     glUniform1f(lit_.Uniform("uOutlinePixels"), 0.0f);
     glUniform4f(lit_.Uniform("uFlatColor"), 0, 0, 0, 0);
+  }
+}
+
+void SceneRenderer::CollectParts(GameObject& root, std::vector<Item>& parts) {
+  auto add = [&](int mesh, const glm::mat4& m) {
+    if (glm::length(glm::mat3(m)[0]) < 1e-6f) return;
+    Item it{};
+    it.mesh = mesh;
+    std::memcpy(it.instance.model, glm::value_ptr(m), sizeof it.instance.model);
+    const glm::mat3 n(1.0f);
+    std::memcpy(it.instance.normal, glm::value_ptr(n), sizeof it.instance.normal);
+    parts.push_back(it);
+  };
+  for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>()) {
+    if (r->enabled()) add(static_cast<int>(r->mesh), MeshMatrix(r->transform(), *r));
+  }
+  static thread_local std::vector<ModelPart> model;
+  for (ModelRenderer* r : root.GetComponentsInChildren<ModelRenderer>()) {
+    if (!r->enabled()) continue;
+    model.clear();
+    if (!library_->Parts(*r, 0, model)) continue;
+    UploadNewModelMeshes();
+    const glm::mat4 object = r->transform().localToWorldMatrix();
+    for (const ModelPart& p : model) add(modelMesh_[static_cast<std::size_t>(p.mesh)], object * p.local);
   }
 }
 

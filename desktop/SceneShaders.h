@@ -17,7 +17,11 @@ layout(location = 6) in vec3 iN0;
 layout(location = 7) in vec3 iN1;
 layout(location = 8) in vec3 iN2;
 layout(location = 9) in vec4 iColor;
-layout(location = 10) in vec4 iParams;   // emission, gloss
+layout(location = 10) in vec4 iParams;   // emission, gloss, switches (1 lights, 2 siren), siren half
+layout(location = 11) in vec4 iSecondary;
+layout(location = 12) in vec4 iSkin;
+layout(location = 13) in vec3 aColor;    // the vertex's own colour
+layout(location = 14) in float aSlot;    // where its final colour comes from (desktop/MeshBuilder.h)
 uniform mat4 uViewProj;
 uniform float uOutlinePixels;   // > 0: push the silhouette out by this many pixels
 uniform vec2 uViewportSize;
@@ -48,9 +52,29 @@ void main() {
   if (uFlatColor.a > 0.0) { vColor = uFlatColor; return; }
 
   vec3 n = normalize(mat3(iN0, iN1, iN2) * aNormal);
-  vec3 base = iColor.rgb;
+  vec3 base = aColor;
   float emission = iParams.x;
   float gloss = iParams.y;
+  int slot = int(aSlot + 0.5);
+  bool lightsOn = mod(iParams.z, 2.0) >= 1.0;
+  bool sirenOn = iParams.z >= 2.0;
+  if (slot == 1) base *= iColor.rgb;
+  else if (slot == 2) base *= iSecondary.rgb;
+  else if (slot == 3) base *= iSkin.rgb;
+  else if (slot == 4) gloss = 0.9;
+  else if (slot == 5) emission = lightsOn ? 1.0 : 0.25;
+  else if (slot == 6) { emission = lightsOn ? 1.0 : 0.3; base *= lightsOn ? 1.0 : 0.75; }
+  else if (slot == 7 || slot == 8) {
+    bool lit = sirenOn && ((slot == 7) == (iParams.w < 0.5));
+    emission = lit ? 1.0 : 0.0;
+    base *= lit ? 1.15 : 0.5;
+    gloss = 0.6;
+  }
+  else if (slot == 9) emission = 1.0;
+  else if (slot == 10) {
+    if (lightsOn) emission = 1.0;
+    else { base = vec3(0.2, 0.27, 0.34); gloss = 0.9; }
+  }
   vec3 toEye = normalize(uCameraPos - wp.xyz);
   // Faces turned away still catch the sky above and the bounce from the ground below.
   vec3 light = uAmbient * (0.8 + 0.35 * n.y);

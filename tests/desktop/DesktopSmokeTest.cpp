@@ -21,6 +21,9 @@
 #include "desktop/Desktop.h"
 #include "desktop/FontBank.h"
 #include "desktop/Picture.h"
+#include "desktop/models/ModelLibrary.h"
+#include "engine_api/Model.h"
+#include "engine_api/Particles.h"
 #include "engine_api/Application.h"
 #include "engine_api/GUI.h"
 #include "engine_api/Input.h"
@@ -446,3 +449,75 @@ TEST_F(DesktopSmoke, ScratchDragShowsWhatLiesUnderAndLabelsAreDrawn) {
 }
 
 }  // namespace
+
+// Every model of the look table side by side in daylight, with a posed crowd and the particle
+// kinds: the picture the model library is judged by (artifacts/models.png).
+TEST_F(DesktopSmoke, ModelGalleryDrawsEveryModel) {
+  test::TestWorld tw;
+  World& w = *tw;
+  GameObject* cam = w.CreateGameObject("Main Camera");
+  cam->tag = "MainCamera";
+  const char* view = std::getenv("KW_GALLERY_VIEW");
+  cam->transform().SetPosition(view && *view == 'c' ? Vec3(-2, 2.6f, -6) : Vec3(0, 14, -22));
+  cam->transform().LookAt(view && *view == 'c' ? Vec3(-2, 0.8f, 1) : Vec3(0, 0, 8));
+  cam->AddComponent<Camera>();
+  GameObject* sun = w.CreateGameObject("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<Light>()->intensity = 1.0f;
+  test::AddMesh(w, "Ground", PrimitiveType::Plane, {0, 0, 20}, {8, 1, 8}, {0.75f, 0.78f, 0.72f, 1});
+  const auto names = desktop::ModelLibrary::Shipped().Names();
+  const Color paints[] = {{0.84f, 0.27f, 0.25f, 1}, {0.23f, 0.48f, 0.84f, 1}, {0.95f, 0.79f, 0.3f, 1},
+                          {0.3f, 0.69f, 0.31f, 1}};
+  int i = 0, c = 0;
+  for (const std::string& name : names) {
+    GameObject* go = w.CreateGameObject(name);
+    auto* m = go->AddComponent<ModelRenderer>();
+    m->model = name;
+    const bool big = name.rfind("scenery.", 0) == 0;
+    const bool car = name.rfind("car.", 0) == 0 && name.find("part") == std::string::npos;
+    m->primary = name.find("police") != std::string::npos ? Color{0.96f, 0.96f, 0.97f, 1} : paints[i % 4];
+    m->secondary = name.find("police") != std::string::npos ? Color{0.1f, 0.16f, 0.4f, 1} : Color{0.2f, 0.25f, 0.35f, 1};
+    m->sirenOn = true;
+    m->variant = i;
+    if (car) {
+      go->transform().SetPosition({-16.0f + 5.0f * static_cast<float>(c % 7), 0, static_cast<float>(c / 7) * 6.0f});
+      go->transform().SetEulerAngles({0, 60, 0});
+      ++c;
+    } else if (big) {
+      go->transform().SetPosition({-30.0f + 7.0f * static_cast<float>(i % 9), 0, 40.0f + 14.0f * static_cast<float>(i % 2)});
+      go->transform().SetLocalScale(Vec3(name.find("mesa") != std::string::npos ? 0.1f : 0.4f));
+    } else {
+      go->transform().SetPosition({-14.0f + 1.4f * static_cast<float>(i % 20), 0, 14.0f + (i % 3)});
+      go->transform().SetLocalScale(Vec3(name.rfind("person.", 0) == 0 ? 1.0f : 2.5f));
+      go->transform().SetEulerAngles({0, 180, 0});
+    }
+    ++i;
+  }
+  for (int p = 0; p < 8; ++p) {
+    GameObject* go = w.CreateGameObject("Pose");
+    go->transform().SetPosition({-4.0f + 1.2f * static_cast<float>(p), 0, 10});
+    go->transform().SetEulerAngles({0, 200, 0});
+    auto* m = go->AddComponent<ModelRenderer>();
+    m->model = p % 2 ? "person.driver" : "person.officer";
+    m->pose = static_cast<FigurePose>(p);
+    m->poseTime = 0.3f;
+    m->primary = paints[p % 4];
+    m->variant = p * 3;
+  }
+  for (int k = 0; k < 7; ++k) {
+    GameObject* go = w.CreateGameObject("Effect");
+    go->transform().SetPosition({-10.0f + 3.0f * static_cast<float>(k), 1, 20});
+    auto* e = go->AddComponent<ParticleEffect>();
+    e->kind = static_cast<ParticleKind>(k);
+    e->loop = true;
+    e->duration = 1.5f;
+    e->size = 2.0f;
+  }
+  const std::string shot = ArtifactDir() + "/models.png";
+  std::filesystem::remove(shot);
+  DesktopStats stats;
+  ASSERT_EQ(Run(w, Options(shot, 40), &stats), 0);
+  EXPECT_EQ(stats.glErrors, 0);
+  ASSERT_TRUE(stats.screenshotWritten);
+  ExpectDrawnPicture(Load(shot), "model gallery");
+}

@@ -1,0 +1,238 @@
+#include "desktop/models/CarModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kw::desktop {
+namespace {
+
+constexpr std::uint32_t kTrim = 0x2E3138;      // bumpers, sills, grille
+constexpr std::uint32_t kGlass = 0x2C3E50;
+constexpr std::uint32_t kHead = 0xFFF3C4;
+constexpr std::uint32_t kTail = 0xD0201A;
+constexpr std::uint32_t kPlate = 0xF2F2EC;
+
+// Block letters on a 3 x 5 grid, top row first.
+const char* LetterRows(char c) {
+  switch (c) {
+    case 'P': return "111101111100100";
+    case 'O': return "111101101101111";
+    case 'L': return "100100100100111";
+    case 'I': return "111010010010111";
+    case 'C': return "111100100100111";
+    case 'E': return "111100111100111";
+    default: return "000000000000000";
+  }
+}
+
+// A word laid on the car side at x (`side` is +1 right, -1 left), so it reads from outside.
+void Word(MeshBuilder& b, const char* word, float x, float side, float yCentre, float zCentre, float cell) {
+  const int n = static_cast<int>(std::char_traits<char>::length(word));
+  const float letterW = cell * 4;
+  const float total = letterW * static_cast<float>(n) - cell;
+  for (int i = 0; i < n; ++i) {
+    const char* rows = LetterRows(word[i]);
+    for (int r = 0; r < 5; ++r) {
+      for (int c = 0; c < 3; ++c) {
+        if (rows[r * 3 + c] != '1') continue;
+        // Read from outside, the word runs towards the front on the right side (+x) and towards
+        // the back on the left side.
+        const float along = -total * 0.5f + letterW * static_cast<float>(i) + cell * (static_cast<float>(c) + 0.5f);
+        const float z = zCentre + (side > 0 ? along : -along);
+        const float y = yCentre + cell * (2.0f - static_cast<float>(r));
+        b.Box({x, y, z}, {0.02f, cell * 1.02f, cell * 1.02f});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+CarProfile ProfileOf(const CarShape& s) {
+  CarProfile p;
+  const float L = s.length * 0.5f, H = s.height;
+  const bool tall = s.style == CarStyle::Suv || s.style == CarStyle::Van || s.style == CarStyle::Pickup;
+  p.sill = tall ? 0.32f : (s.style == CarStyle::Sports ? 0.16f : 0.22f);
+  float beltShare = 0.58f;
+  if (s.style == CarStyle::Sports) beltShare = 0.6f;
+  if (s.style == CarStyle::Van) beltShare = 0.45f;
+  if (tall && s.style != CarStyle::Van) beltShare = 0.55f;
+  p.belt = p.sill + (H - p.sill) * beltShare;
+  const float nose = s.style == CarStyle::Sports ? 0.35f : 0.22f;
+  p.lower = {{-L + 0.12f, p.sill}, {L - 0.18f, p.sill},       {L, p.sill + 0.14f},
+             {L, p.belt - nose},   {L - 0.3f, p.belt},         {-L + 0.12f, p.belt},
+             {-L, p.belt - 0.12f}, {-L, p.sill + 0.12f}};
+  // The glass house: where the cabin starts and ends along the car, and how far the pillars lean.
+  float rear = -L + 1.0f, front = L - 1.2f, rake = 0.55f, backRake = 0.45f;
+  switch (s.style) {
+    case CarStyle::Sedan: rear = -L + 1.0f; front = rear + 2.3f; break;
+    case CarStyle::Hatchback: rear = -L + 0.12f; front = L - 1.05f; backRake = 0.18f; break;
+    case CarStyle::Suv: rear = -L + 0.2f; front = L - 1.35f; rake = 0.45f; backRake = 0.12f; break;
+    case CarStyle::Pickup: rear = -L + 2.3f; front = L - 1.35f; rake = 0.4f; backRake = 0.05f; break;
+    case CarStyle::Van: rear = -L + 0.05f; front = L - 0.6f; rake = 0.5f; backRake = 0.02f; break;
+    case CarStyle::Sports: rear = -L + 1.15f; front = L - 1.75f; rake = 0.7f; backRake = 0.55f; break;
+    case CarStyle::Muscle: rear = -L + 1.2f; front = L - 1.7f; rake = 0.55f; backRake = 0.4f; break;
+  }
+  const float top = H;
+  p.cabin = {{rear, p.belt}, {front, p.belt}, {front - rake, top}, {rear + backRake, top}};
+  return p;
+}
+
+ModelMesh BuildWheel() {
+  MeshBuilder b;
+  b.Wheel({0, 0, 0}, 1.0f, 1.0f, 1.0f, Hex(0x1E1F22), Hex(0xC9CDD3), 12);
+  return b.Build();
+}
+
+void BuildSirenBar(MeshBuilder& b, Vec3 base, int style, float width) {
+  b.Colour(0x23262B);
+  if (style == 1) {  // a single dome
+    b.Box(base + Vec3(0, 0.04f, 0), {0.42f, 0.08f, 0.42f}, 0.03f);
+    b.Colour(0xFF2A1F, Paint::SirenA);
+    b.Sphere(base + Vec3(0, 0.1f, 0), {0.19f, 0.2f, 0.19f}, 8, 4);
+    return;
+  }
+  b.Box(base + Vec3(0, 0.05f, 0), {width, 0.1f, 0.34f}, 0.03f);
+  std::uint32_t left = 0xFF2A1F, right = 0x2A6BFF;
+  if (style == 2) left = 0x2A6BFF;
+  if (style == 3) left = right = 0xFFA21C;
+  if (style == 4) { left = 0xE040FB; right = 0x2BFF88; }
+  const float half = width * 0.5f - 0.04f;
+  b.Colour(left, Paint::SirenA);
+  b.Box(base + Vec3(-half * 0.5f - 0.03f, 0.16f, 0), {half - 0.04f, 0.13f, 0.3f}, 0.04f);
+  b.Colour(right, Paint::SirenB);
+  b.Box(base + Vec3(half * 0.5f + 0.03f, 0.16f, 0), {half - 0.04f, 0.13f, 0.3f}, 0.04f);
+  b.Colour(0xE8E8E8);
+  b.Box(base + Vec3(0, 0.15f, 0), {0.08f, 0.11f, 0.28f});
+}
+
+ModelMesh BuildCarBody(const CarShape& s, int sirenStyle) {
+  MeshBuilder b;
+  const CarProfile p = ProfileOf(s);
+  const float W = s.width * 0.5f, L = s.length * 0.5f;
+  const float wb = s.wheelbase() * 0.5f;
+  const float r = s.wheelRadius;
+
+  // Lower body in paint, the glass house in glass with the roof and pillars in paint over it.
+  b.Colour(Color::White(), Paint::Primary);
+  if (s.style == CarStyle::Pickup) {
+    // The bed is open: the body below the bed floor runs the full length, the front part rises
+    // to the belt, and thin walls close the bed.
+    const float floorY = p.belt - 0.42f;
+    std::vector<Vec2> low = {{-L + 0.1f, p.sill}, {L - 0.18f, p.sill}, {L, p.sill + 0.14f}, {L, floorY},
+                             {-L, floorY}, {-L, p.sill + 0.1f}};
+    b.Extrude(low, W, 0.06f);
+    const float cabRear = p.cabin[0].x;
+    std::vector<Vec2> front = {{cabRear, floorY}, {L, floorY}, {L, p.belt - 0.2f}, {L - 0.3f, p.belt},
+                               {cabRear, p.belt}};
+    b.Extrude(front, W, 0.06f);
+    const float bedLen = cabRear + L;
+    const float bedZ = -L + bedLen * 0.5f;
+    for (float sx : {-1.0f, 1.0f})
+      b.Box({sx * (W - 0.05f), (floorY + p.belt) * 0.5f, bedZ}, {0.1f, p.belt - floorY, bedLen}, 0.02f);
+    b.Box({0, (floorY + p.belt) * 0.5f, -L + 0.05f}, {s.width - 0.1f, p.belt - floorY, 0.1f}, 0.02f);
+    b.Colour(0x3A3D42);
+    b.Box({0, floorY + 0.01f, bedZ}, {s.width - 0.2f, 0.02f, bedLen - 0.2f});
+  } else {
+    b.Extrude(p.lower, W, 0.08f);
+  }
+  const float cabinHalf = W - 0.075f - (s.style == CarStyle::Van ? -0.05f : 0.0f);
+  b.Colour(kGlass, Paint::Glass);
+  b.Extrude(p.cabin, cabinHalf, 0.06f);
+  // Roof slab and pillars in paint over the glass.
+  b.Colour(Color::White(), Paint::Primary);
+  const Vec2 rb = p.cabin[0], fb = p.cabin[1], ft = p.cabin[2], rt = p.cabin[3];
+  b.Box({0, s.height - 0.03f, (ft.x + rt.x) * 0.5f}, {cabinHalf * 2 + 0.02f, 0.07f, ft.x - rt.x + 0.06f}, 0.03f);
+  auto pillar = [&](Vec2 a, Vec2 c, float x, float thick) {
+    const Vec2 d = c - a;
+    const float len = glm::length(d);
+    const float pitch = glm::degrees(std::atan2(d.x, d.y));
+    b.TurnedBox({x, (a.y + c.y) * 0.5f, (a.x + c.x) * 0.5f}, {0.06f, len, thick}, pitch, 0);
+  };
+  for (float sx : {-1.0f, 1.0f}) {
+    const float x = sx * (cabinHalf + 0.005f);
+    pillar(fb, ft, x, 0.1f);                  // A pillar
+    pillar(rb, rt, x, s.style == CarStyle::Van ? 0.2f : 0.16f);  // C pillar
+    if (s.style != CarStyle::Sports && s.style != CarStyle::Pickup) {
+      const float mid = (fb.x + rb.x) * 0.5f + (s.style == CarStyle::Van ? (fb.x - rb.x) * 0.25f : 0.0f);
+      const float topMid = std::clamp(mid, rt.x, ft.x);
+      pillar({mid, p.belt}, {topMid, s.height}, x, 0.09f);  // B pillar
+    }
+    if (s.style == CarStyle::Van) {
+      // The van's load box: solid sides behind the front doors.
+      b.Box({x * 0.999f, (p.belt + s.height) * 0.5f, (rb.x + (fb.x + rb.x) * 0.5f + (fb.x - rb.x) * 0.25f) * 0.5f},
+            {0.03f, s.height - p.belt - 0.06f, (((fb.x + rb.x) * 0.5f + (fb.x - rb.x) * 0.25f) - rb.x) - 0.1f});
+    }
+    // Mirrors.
+    b.Box({sx * (cabinHalf + 0.12f), p.belt + 0.08f, fb.x - 0.15f}, {0.16f, 0.1f, 0.12f}, 0.02f);
+  }
+  b.Colour(kTrim);
+  // Bumpers, side sills and wheel arches in trim.
+  b.Box({0, p.sill + 0.14f, L + 0.02f}, {s.width + 0.04f, 0.2f, 0.14f}, 0.05f);
+  b.Box({0, p.sill + 0.14f, -L - 0.02f}, {s.width + 0.04f, 0.2f, 0.14f}, 0.05f);
+  for (float sx : {-1.0f, 1.0f}) {
+    b.Box({sx * (W + 0.005f), p.sill + 0.04f, 0}, {0.04f, 0.1f, wb * 2 - r * 2.4f});
+    for (float sz : {-1.0f, 1.0f})
+      b.Box({sx * (W - 0.03f), r * 1.3f, sz * wb}, {0.08f, r * 0.45f, r * 2.5f}, 0.06f);
+  }
+  // Grille, lamps and plates.
+  const float lampY = std::max(p.sill + 0.32f, p.belt - 0.22f);
+  b.Box({0, lampY - 0.05f, L + 0.005f}, {s.width * 0.38f, 0.16f, 0.02f});
+  b.Colour(kHead, Paint::HeadLamp);
+  for (float sx : {-1.0f, 1.0f}) b.Box({sx * (W - 0.28f), lampY, L + 0.008f}, {0.38f, 0.13f, 0.03f}, 0.02f);
+  b.Colour(kTail, Paint::TailLamp);
+  const float tailY = s.style == CarStyle::Van ? s.height - 0.35f : lampY;
+  for (float sx : {-1.0f, 1.0f}) {
+    if (s.style == CarStyle::Van) b.Box({sx * (W - 0.08f), tailY - 0.4f, -L - 0.008f}, {0.14f, 0.7f, 0.03f});
+    else b.Box({sx * (W - 0.25f), tailY, -L - 0.008f}, {0.34f, 0.12f, 0.03f}, 0.02f);
+  }
+  b.Colour(kPlate);
+  b.Box({0, p.sill + 0.16f, L + 0.095f}, {0.52f, 0.12f, 0.01f});
+  b.Box({0, p.sill + 0.38f, -L - 0.01f}, {0.52f, 0.12f, 0.02f});
+
+  // Body details by style.
+  b.Colour(Color::White(), Paint::Primary);
+  if (s.style == CarStyle::Suv) {
+    b.Colour(0x2B2E33);
+    for (float sx : {-1.0f, 1.0f}) b.Box({sx * (cabinHalf - 0.12f), s.height + 0.04f, (ft.x + rt.x) * 0.5f}, {0.05f, 0.06f, ft.x - rt.x - 0.1f});
+  }
+  if (s.style == CarStyle::Sports || s.style == CarStyle::Muscle) {
+    b.Colour(Color::White(), Paint::Primary);
+    const float spoilerY = p.belt + 0.2f;
+    b.Box({0, spoilerY, -L + 0.2f}, {s.width - 0.1f, 0.05f, 0.3f}, 0.015f);
+    b.Colour(kTrim);
+    for (float sx : {-0.55f, 0.55f}) b.Box({sx, (spoilerY + p.belt) * 0.5f, -L + 0.22f}, {0.06f, spoilerY - p.belt, 0.1f});
+  }
+  if (s.style == CarStyle::Muscle) {
+    b.Colour(kTrim);
+    b.Box({0, p.belt + 0.04f, L - 1.0f}, {0.5f, 0.1f, 0.7f}, 0.03f);  // bonnet scoop
+  }
+  if (s.style == CarStyle::Van) {
+    b.Colour(kTrim);
+    b.Box({0, (p.sill + s.height) * 0.5f, -L - 0.012f}, {0.02f, s.height - p.sill - 0.4f, 0.01f});  // rear door line
+    for (float sx : {-1.0f, 1.0f}) b.Box({sx * (cabinHalf + 0.02f), (p.belt + s.height) * 0.5f - 0.1f, -0.3f}, {0.01f, s.height - p.belt, 0.02f});
+    b.Box({-(W + 0.01f), p.belt - 0.02f, -0.3f}, {0.01f, 0.04f, 1.9f});  // the sliding door's rail
+  }
+  if (s.police) {
+    // Livery: a band along the doors in the secondary colour with the word on it, a push bar.
+    const float bandY = (p.sill + p.belt) * 0.5f + 0.04f;
+    const float bandH = (p.belt - p.sill) * 0.42f;
+    b.Colour(Color::White(), Paint::Secondary);
+    for (float sx : {-1.0f, 1.0f}) b.Box({sx * (W + 0.006f), bandY, -0.05f}, {0.02f, bandH, s.length * 0.78f});
+    b.Box({0, p.belt + 0.005f, L - 0.7f}, {s.width * 0.3f, 0.01f, 0.9f});  // bonnet stripe
+    b.Colour(0xF8F8F8);
+    const float cell = std::min(bandH * 0.8f / 5.0f, 0.07f);
+    for (float sx : {-1.0f, 1.0f}) Word(b, "POLICE", sx * (W + 0.02f), sx, bandY, -0.05f, cell);
+    b.Colour(0x1B1D21);
+    b.Box({0, p.sill + 0.3f, L + 0.2f}, {s.width * 0.55f, 0.07f, 0.07f});
+    b.Box({0, p.sill + 0.12f, L + 0.2f}, {s.width * 0.55f, 0.07f, 0.07f});
+    for (float sx : {-0.3f, 0.3f}) b.Box({sx * s.width, p.sill + 0.22f, L + 0.14f}, {0.07f, 0.36f, 0.16f});
+    if (sirenStyle >= 0) {
+      b.Colour(0x23262B);
+      BuildSirenBar(b, {0, s.height + 0.01f, (ft.x + rt.x) * 0.5f}, sirenStyle, std::min(1.3f, cabinHalf * 1.6f));
+    }
+  }
+  return b.Build();
+}
+
+}  // namespace kw::desktop

@@ -1,0 +1,225 @@
+#include "desktop/models/ModelLibrary.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
+
+#include "desktop/models/PropModels.h"
+
+namespace kw::desktop {
+namespace {
+
+const std::map<std::string, CarStyle, std::less<>> kCarStyles = {
+    {"sedan", CarStyle::Sedan}, {"hatchback", CarStyle::Hatchback}, {"suv", CarStyle::Suv},
+    {"pickup", CarStyle::Pickup}, {"van", CarStyle::Van}, {"sports", CarStyle::Sports},
+    {"muscle", CarStyle::Muscle}};
+const std::map<std::string, FigureStyle, std::less<>> kFigureStyles = {
+    {"civilian", FigureStyle::Civilian}, {"officer", FigureStyle::Officer},
+    {"officer_lady", FigureStyle::OfficerLady}, {"dancer", FigureStyle::Dancer}};
+const char* const kProps[] = {"bag", "bottle", "box", "gun", "knife", "drugs", "cash", "phone", "bomb", "wire",
+                              "spikestrip", "cone", "barrier", "extinguisher", "handcuffs", "sign", "siren"};
+const char* const kScenery[] = {"building", "house", "shop", "tree", "palm", "lamp", "rock", "cactus",
+                                "mesa", "pole", "roadsign", "billboard", "stage"};
+const char* const kParts[] = {"trunklid", "reardoor.left", "reardoor.right", "siren", "sirenlight"};
+
+template <class List>
+bool Listed(const List& list, std::string_view kind) {
+  for (const char* k : list)
+    if (kind == k) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ModelLibrary::Load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    error_ = path + ": cannot open the model look table";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), path);
+}
+
+bool ModelLibrary::LoadText(const std::string& jsonText, const std::string& source) {
+  entries_.clear();
+  nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("models") || !doc["models"].is_object()) {
+    error_ = source + ": expected an object with a \"models\" object";
+    return false;
+  }
+  for (const auto& [name, spec] : doc["models"].items()) {
+    const std::string where = source + ": models." + name;
+    if (!spec.is_object() || !spec.contains("family") || !spec["family"].is_string()) {
+      error_ = where + ".family: missing";
+      return false;
+    }
+    const std::string family = spec["family"];
+    const std::string kind = spec.value("kind", std::string());
+    Entry e;
+    e.kind = kind;
+    if (family == "car") {
+      e.family = Family::Car;
+      auto style = kCarStyles.find(kind);
+      if (style == kCarStyles.end()) {
+        error_ = where + ".kind: \"" + kind + "\" is no car body";
+        return false;
+      }
+      e.car.style = style->second;
+      for (const char* field : {"length", "width", "height", "wheel"}) {
+        if (!spec.contains(field) || !spec[field].is_number() || spec[field].get<float>() <= 0.0f) {
+          error_ = where + "." + field + ": a positive number of metres is needed";
+          return false;
+        }
+      }
+      e.car.length = spec["length"];
+      e.car.width = spec["width"];
+      e.car.height = spec["height"];
+      e.car.wheelRadius = spec["wheel"];
+      e.car.police = spec.value("police", false);
+    } else if (family == "person") {
+      e.family = Family::Person;
+      if (!kFigureStyles.count(kind)) {
+        error_ = where + ".kind: \"" + kind + "\" is no figure style";
+        return false;
+      }
+    } else if (family == "prop" || family == "scenery" || family == "part") {
+      e.family = family == "prop" ? Family::Prop : family == "scenery" ? Family::Scenery : Family::Part;
+      const bool known = family == "prop" ? Listed(kProps, kind)
+                         : family == "scenery" ? Listed(kScenery, kind) : Listed(kParts, kind);
+      if (!known) {
+        error_ = where + ".kind: \"" + kind + "\" is not a " + family + " this window can build";
+        return false;
+      }
+    } else {
+      error_ = where + ".family: \"" + family + "\" is not car, part, person, prop or scenery";
+      return false;
+    }
+    entries_.emplace(name, e);
+  }
+  error_.clear();
+  return true;
+}
+
+const ModelLibrary::Entry* ModelLibrary::Find(std::string_view name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ModelLibrary::Names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, e] : entries_) out.push_back(name);
+  return out;
+}
+
+template <class Build>
+int ModelLibrary::Mesh(const std::string& key, Build build) {
+  auto it = meshIndex_.find(key);
+  if (it != meshIndex_.end()) return it->second;
+  meshes_.push_back(std::make_unique<ModelMesh>(build()));
+  const int index = static_cast<int>(meshes_.size()) - 1;
+  meshIndex_.emplace(key, index);
+  return index;
+}
+
+float ModelLibrary::WheelRadius(std::string_view name) const {
+  const Entry* e = Find(name);
+  return e && e->family == Family::Car ? e->car.wheelRadius : 0.0f;
+}
+
+bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<ModelPart>& out) {
+  const Entry* found = Find(r.model);
+  if (!found) return false;
+  const Entry& e = *found;
+  switch (e.family) {
+    case Family::Car: {
+      const CarShape s = e.car;
+      // Police bodies wear the light bar of their variant; variant -1 leaves the roof bare for a
+      // scene that mounts its own siren.
+      const int siren = s.police ? (r.variant < 0 ? -1 : r.variant % kSirenStyles) : -1;
+      const int body = Mesh(r.model + "#" + std::to_string(siren), [&] { return BuildCarBody(s, siren); });
+      out.push_back({body, glm::mat4(1.0f)});
+      const int wheel = Mesh("wheel", [] { return BuildWheel(); });
+      const float width = s.style == CarStyle::Suv || s.style == CarStyle::Pickup ? 0.3f : 0.24f;
+      const float rad = s.wheelRadius;
+      const float wx = s.width * 0.5f - width * 0.42f, wz = s.wheelbase() * 0.5f;
+      for (float sx : {-1.0f, 1.0f}) {
+        for (float sz : {-1.0f, 1.0f}) {
+          glm::mat4 m = glm::translate(glm::mat4(1.0f), Vec3(sx * wx, rad, sz * wz));
+          if (sx < 0) m = glm::rotate(m, glm::radians(180.0f), Vec3(0, 1, 0));
+          // Rolling forward turns the top of the wheel towards +z on both sides.
+          m = glm::rotate(m, sx < 0 ? -wheelTurn : wheelTurn, Vec3(1, 0, 0));
+          out.push_back({wheel, glm::scale(m, Vec3(width, rad, rad))});
+        }
+      }
+      return true;
+    }
+    case Family::Person: {
+      const FigureStyle style = kFigureStyles.find(e.kind)->second;
+      const int hair = (style == FigureStyle::OfficerLady ? 4 : 0) +
+                       (std::abs(r.variant) % 25) / kHairStyles * kHairStyles +
+                       (style == FigureStyle::OfficerLady ? 0 : std::abs(r.variant) % kHairStyles);
+      const auto pose = PoseFigure(r.pose, r.poseTime);
+      for (int p = 0; p < kFigurePartCount; ++p) {
+        const auto part = static_cast<FigurePart>(p);
+        const bool head = part == FigurePart::Head;
+        const std::string key = "person." + e.kind + "#" + std::to_string(p) + (head ? "h" + std::to_string(hair) : "");
+        const int mesh = Mesh(key, [&] { return BuildFigurePart(style, part, hair); });
+        out.push_back({mesh, pose[static_cast<std::size_t>(p)]});
+      }
+      return true;
+    }
+    case Family::Prop:
+      out.push_back({Mesh(r.model, [&] { return BuildProp(e.kind); }), glm::mat4(1.0f)});
+      return true;
+    case Family::Scenery: {
+      const int v = std::abs(r.variant) % SceneryVariants(e.kind);
+      out.push_back({Mesh(r.model + "#" + std::to_string(v), [&] { return BuildScenery(e.kind, v); }), glm::mat4(1.0f)});
+      return true;
+    }
+    case Family::Part: {
+      const int v = std::abs(r.variant);
+      const int mesh = Mesh(r.model + "#" + std::to_string(v), [&] {
+        MeshBuilder b;
+        if (e.kind == "trunklid") {
+          // Hinged at its front edge (the origin), lying towards -z.
+          b.Colour(Color::White(), Paint::Primary);
+          b.Box({0, 0.03f, -0.5f}, {1.6f, 0.06f, 1.0f}, 0.03f);
+        } else if (e.kind == "reardoor.left" || e.kind == "reardoor.right") {
+          // Hinged at its outer edge (the origin), reaching towards the middle of the van.
+          const float dir = e.kind == "reardoor.left" ? 1.0f : -1.0f;
+          b.Colour(Color::White(), Paint::Primary);
+          b.Box({dir * 0.49f, 0.85f, 0}, {0.98f, 1.7f, 0.05f}, 0.02f);
+          b.Colour(0x2C3E50, Paint::Glass);
+          b.Box({dir * 0.49f, 1.3f, -0.03f}, {0.7f, 0.5f, 0.02f});
+          b.Colour(0x2E3138);
+          b.Box({dir * 0.85f, 0.9f, -0.04f}, {0.05f, 0.18f, 0.04f});
+        } else if (e.kind == "siren") {
+          BuildSirenBar(b, {0, 0, 0}, v % kSirenStyles, 1.2f);
+        } else {  // sirenlight: one glowing lens, coloured by the renderer
+          b.Colour(Color::White(), Paint::Primary);
+          b.Box({0, 0, 0}, {1, 1, 1}, 0.1f);
+        }
+        return b.Build();
+      });
+      out.push_back({mesh, glm::mat4(1.0f)});
+      return true;
+    }
+  }
+  return false;
+}
+
+ModelLibrary& ModelLibrary::Shipped() {
+  static ModelLibrary* library = [] {
+    auto* lib = new ModelLibrary();
+    lib->Load(std::string(KW_SOURCE_DIR) + "/assets/looks/models.json");
+    return lib;
+  }();
+  return *library;
+}
+
+}  // namespace kw::desktop

@@ -1,0 +1,69 @@
+#pragma once
+// The window's model library: every model name a scene may put on a `kw::ModelRenderer`, read from
+// the look table (assets/looks/models.json, keyed by exact names and checked when it loads), and
+// the meshes that draw each one. The renderer asks for the parts of a renderer (body, wheels turned
+// by how far the car has rolled, the jointed parts of a posed figure) and draws them; it never
+// looks at object names.
+//
+// Meshes are built on first use and then kept; `mesh(i)` stays valid for the library's lifetime,
+// so the renderer uploads the ones it has not seen yet.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "desktop/MeshBuilder.h"
+#include "desktop/models/CarModel.h"
+#include "desktop/models/FigureModel.h"
+#include "engine_api/Model.h"
+
+namespace kw::desktop {
+
+struct ModelPart {
+  int mesh = 0;
+  glm::mat4 local{1.0f};  // relative to the object's own transform
+};
+
+class ModelLibrary {
+ public:
+  enum class Family { Car, Part, Person, Prop, Scenery };
+  struct Entry {
+    Family family = Family::Prop;
+    std::string kind;        // body style, figure style, prop / scenery kind, part kind
+    CarShape car;            // cars
+  };
+
+  // Reads the look table; false with `error()` naming the file and the entry on a bad table.
+  bool Load(const std::string& path);
+  bool LoadText(const std::string& jsonText, const std::string& sourceName);
+  const std::string& error() const { return error_; }
+
+  const Entry* Find(std::string_view name) const;
+  std::vector<std::string> Names() const;
+
+  // The parts that draw `r`; `wheelTurn` is the wheels' roll in radians. False (and nothing
+  // appended) for a name the table does not list.
+  bool Parts(const ModelRenderer& r, float wheelTurn, std::vector<ModelPart>& out);
+  // A car's wheel radius (for turning the wheels by distance); 0 for other models.
+  float WheelRadius(std::string_view name) const;
+
+  int meshCount() const { return static_cast<int>(meshes_.size()); }
+  const ModelMesh& mesh(int i) const { return *meshes_[static_cast<std::size_t>(i)]; }
+
+  // The table the game ships with (assets/looks/models.json), loaded once.
+  static ModelLibrary& Shipped();
+
+ private:
+  template <class Build>
+  int Mesh(const std::string& key, Build build);
+
+  std::map<std::string, Entry, std::less<>> entries_;
+  std::map<std::string, int, std::less<>> meshIndex_;
+  std::vector<std::unique_ptr<ModelMesh>> meshes_;
+  std::string error_;
+};
+
+}  // namespace kw::desktop
