@@ -12,6 +12,7 @@
 #include "app/AppStore.h"
 #include "app/CommandLine.h"
 #include "app/LogSinks.h"
+#include "engine/SqliteStore.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine_api/Application.h"
 #include "engine_api/Clock.h"
@@ -128,8 +129,9 @@ int main(int argc, char** argv) {
   if (o.headless || !o.script.empty()) wo.clock = std::make_shared<kw::VirtualClock>(o.fps);
   else wo.clock = kw::MakeSystemClock();
   std::string storeError;
-  wo.store = OpenAppStore(o.dataDir, &storeError);
-  if (!wo.store) {
+  std::shared_ptr<kw::SqliteStore> store = OpenAppStore(o.dataDir, &storeError);
+  wo.store = store;
+  if (!store) {
     std::cerr << "kerbwatch: " << storeError << "\n";
     return 2;
   }
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
   auto fileSink = std::make_shared<FileLogSink>(o.dataDir + "/kerbwatch.log");
   if (fileSink->Open()) world.AddLogSink(fileSink);
   else std::cerr << "kerbwatch: cannot write the log file in " << o.dataDir << "\n";
+  LogStoreOpening(*store);
 
   if (platform.dataDir.empty()) platform.dataDir = o.dataDir;
   if (platform.seed == 0) platform.seed = o.seed;

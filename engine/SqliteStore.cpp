@@ -6,8 +6,11 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine_api/Debug.h"
+#include "engine_api/World.h"
 
 namespace kw {
 
@@ -24,19 +27,24 @@ std::string Timestamp() {
 }
 }  // namespace
 
-SqliteStore::SqliteStore(const std::string& directory) {
+SqliteStore::SqliteStore(const std::string& directory, int busyTimeoutMs)
+    : busyTimeoutMs_(busyTimeoutMs) {
   std::error_code ec;
   fs::create_directories(directory, ec);
   path_ = (fs::path(directory) / kFileName).string();
   std::string error;
-  if (Open(error)) return;
-  Close();
-  SetAside(error);
-  if (Open(error)) return;
+  OpenResult result = Open(error);
+  if (result == OpenResult::Damaged) {
+    Close();
+    result = SetAside(error) ? Open(error) : OpenResult::Unusable;
+    if (result == OpenResult::Damaged) result = OpenResult::Unusable;  // a fresh file is not
+  }
+  if (result == OpenResult::Ok) return;
   Close();
   cache_.clear();
-  Debug::LogError("The store " + path_ + " cannot be opened (" + error +
-                  "); settings and progress are kept in memory for this run only");
+  openError_ = error;
+  Report("The store " + path_ + " cannot be used (" + error +
+         "); it was left as it is, and settings and progress are kept in memory for this run only");
 }
 
 SqliteStore::~SqliteStore() {
@@ -47,6 +55,15 @@ SqliteStore::~SqliteStore() {
   Close();
 }
 
+void SqliteStore::Report(const std::string& line) {
+  openMessages_.push_back(line);
+  if (World::CurrentOrNull()) {
+    Debug::LogError(line);
+  } else {
+    openMessagesLogged_ = false;
+  }
+}
+
 bool SqliteStore::Exec(const char* sql, std::string& error) {
   char* msg = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
@@ -55,42 +72,55 @@ bool SqliteStore::Exec(const char* sql, std::string& error) {
   return false;
 }
 
-bool SqliteStore::Open(std::string& error) {
+// Only SQLite's own verdict that the file is damaged moves it aside. A lock, a permission, a
+// read-only file or an I/O error says nothing about the player's progress, which is still there.
+SqliteStore::OpenResult SqliteStore::Failed(std::string& error, const std::string& what) {
+  const int code = db_ ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_NOMEM;
+  if (error.empty()) error = db_ ? sqlite3_errmsg(db_) : "out of memory";
+  if (!what.empty()) error = what + ": " + error;
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return OpenResult::Damaged;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+    error += " (another program holds the file; waited " + std::to_string(busyTimeoutMs_) + " ms)";
+  else if (code == SQLITE_READONLY)
+    error += " (the file or its journal cannot be written: check their permissions)";
+  else if (code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH)
+    error += " (check that the folder and the file can be read and written)";
+  return OpenResult::Unusable;
+}
+
+SqliteStore::OpenResult SqliteStore::Open(std::string& error) {
   cache_.clear();
+  error.clear();
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      nullptr) != SQLITE_OK) {
-    error = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    return false;
-  }
-  sqlite3_busy_timeout(db_, 2000);
+                      nullptr) != SQLITE_OK)
+    return Failed(error, "open");
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
   if (!Exec("PRAGMA journal_mode=WAL", error) || !Exec("PRAGMA synchronous=NORMAL", error))
-    return false;
+    return Failed(error, "");
   // A damaged file often opens fine; the check finds it before the game reads wrong values.
   sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(db_);
-    return false;
-  }
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+    return Failed(error, "integrity check");
   int rc = sqlite3_step(check);
-  std::string verdict =
-      rc == SQLITE_ROW && sqlite3_column_text(check, 0)
-          ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-          : std::string(sqlite3_errmsg(db_));
+  if (rc != SQLITE_ROW) {
+    sqlite3_finalize(check);
+    return Failed(error, "integrity check");
+  }
+  const auto* text = sqlite3_column_text(check, 0);
+  const std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
   sqlite3_finalize(check);
   if (verdict != "ok") {
     error = "integrity check: " + verdict;
-    return false;
+    return OpenResult::Damaged;
   }
   if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
             "kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL)",
             error))
-    return false;
+    return Failed(error, "");
   sqlite3_stmt* all = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, kind, ivalue, fvalue FROM prefs", -1, &all,
-                         nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(db_);
-    return false;
-  }
+                         nullptr) != SQLITE_OK)
+    return Failed(error, "read");
   while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
     const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
     const int bytes = sqlite3_column_bytes(all, 0);
@@ -103,20 +133,23 @@ bool SqliteStore::Open(std::string& error) {
     }
   }
   sqlite3_finalize(all);
-  if (rc != SQLITE_DONE) {
-    error = sqlite3_errmsg(db_);
-    return false;
-  }
+  if (rc != SQLITE_DONE) return Failed(error, "read");
+  // One committed write now: a file (or its journal) that can only be read would otherwise lose
+  // every write of the run behind a single log line.
+  if (!Exec("CREATE TABLE IF NOT EXISTS opened (id INTEGER PRIMARY KEY CHECK (id = 1), "
+            "count INTEGER NOT NULL);"
+            "INSERT INTO opened (id, count) VALUES (1, 1) "
+            "ON CONFLICT(id) DO UPDATE SET count = count + 1",
+            error))
+    return Failed(error, "test write");
   if (sqlite3_prepare_v2(db_,
                          "INSERT INTO prefs (key, kind, ivalue, fvalue) VALUES (?1, ?2, ?3, ?4) "
                          "ON CONFLICT(key) DO UPDATE SET kind = ?2, ivalue = ?3, fvalue = ?4",
                          -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr) !=
-          SQLITE_OK) {
-    error = sqlite3_errmsg(db_);
-    return false;
-  }
-  return true;
+          SQLITE_OK)
+    return Failed(error, "prepare");
+  return OpenResult::Ok;
 }
 
 void SqliteStore::Close() {
@@ -127,31 +160,34 @@ void SqliteStore::Close() {
   db_ = nullptr;
 }
 
-void SqliteStore::SetAside(const std::string& reason) {
+// Moves the damaged file and its journals aside. Nothing is ever deleted: if a move fails, the
+// store stays unusable and the files stay where they are for someone to look at.
+bool SqliteStore::SetAside(const std::string& reason) {
   std::string target = path_ + ".damaged-" + Timestamp();
   std::error_code ec;
-  for (int n = 2; fs::exists(target, ec); ++n)
+  for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
     target = path_ + ".damaged-" + Timestamp() + "-" + std::to_string(n);
-  fs::rename(path_, target, ec);
-  if (ec) {
-    Debug::LogError("The store " + path_ + " is damaged (" + reason +
-                    ") and could not be moved aside: " + ec.message());
-    fs::remove(path_, ec);
-  } else {
-    setAside_ = target;
-    Debug::LogError("The store " + path_ + " is damaged (" + reason + "); moved it to " +
-                    target + " and started a fresh store");
-  }
-  // The journal files belong to the damaged file: keep them beside it, out of the new store's way.
-  for (const char* suffix : {"-wal", "-shm"}) {
-    const std::string side = path_ + suffix;
-    if (!fs::exists(side, ec)) continue;
-    if (setAside_.empty()) {
-      fs::remove(side, ec);
-    } else {
-      fs::rename(side, setAside_ + suffix, ec);
+  // The journals first: a journal left behind by a moved file would be read into the fresh one.
+  std::vector<std::pair<std::string, std::string>> moved;
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    const std::string from = path_ + suffix, to = target + suffix;
+    if (!fs::exists(fs::symlink_status(from, ec))) continue;
+    fs::rename(from, to, ec);
+    if (ec) {
+      for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+        std::error_code back;
+        fs::rename(it->second, it->first, back);
+      }
+      Report("The store " + path_ + " is damaged (" + reason + ") and could not be moved aside (" +
+             from + ": " + ec.message() + "); nothing was deleted");
+      return false;
     }
+    moved.emplace_back(from, to);
   }
+  setAside_ = target;
+  Report("The store " + path_ + " is damaged (" + reason + "); moved it to " + target +
+         " and started a fresh store");
+  return true;
 }
 
 void SqliteStore::ReportWriteFailure(const char* what) {

@@ -196,3 +196,35 @@ TEST(Kerbwatch, EveryBadCommandLineValueIsRefusedWithStatusTwo) {
   RunResult big = RunKerbwatch(dir, "--headless --frames 1 --seed 18446744073709551615");
   EXPECT_EQ(big.status, 0) << "the largest 64-bit seed is a seed: " << big.err;
 }
+
+// A damaged store is set aside and the notice reaches the log file; a store that cannot be used
+// (here its journal index is a folder) stops the start with status 2 and keeps the progress.
+TEST(Kerbwatch, TheStoreIsSetAsideOnlyWhenDamagedAndTheLogFileSaysSo) {
+  {
+    DataDir dir;
+    std::ofstream(dir.path() + "/prefs.sqlite", std::ios::binary) << std::string(4096, 'Z');
+    RunResult r = RunKerbwatch(dir, "--headless --frames 1");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string log = ReadAll(dir.path() + "/kerbwatch.log");
+    EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
+    EXPECT_NE(log.find("moved it to " + dir.path() + "/prefs.sqlite.damaged-"), std::string::npos)
+        << log;
+    EXPECT_EQ(r.err.find("is damaged"), r.err.rfind("is damaged")) << "told once: " << r.err;
+  }
+  {
+    DataDir dir;
+    RunResult first = RunKerbwatch(dir, "--script -",
+                                   "{\"cmd\":\"setPrefs\",\"values\":{\"cashPref\":777}}\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string before = ReadAll(dir.path() + "/prefs.sqlite");
+    std::filesystem::create_directory(dir.path() + "/prefs.sqlite-shm");
+    RunResult blocked = RunKerbwatch(dir, "--headless --frames 1");
+    EXPECT_EQ(blocked.status, 2);
+    EXPECT_NE(blocked.err.find("cannot be used"), std::string::npos) << blocked.err;
+    EXPECT_EQ(ReadAll(dir.path() + "/prefs.sqlite"), before);
+    std::filesystem::remove(dir.path() + "/prefs.sqlite-shm");
+    RunResult after = RunKerbwatch(dir, "--script -", "{\"cmd\":\"prefs\",\"key\":\"cashPref\"}\n");
+    ASSERT_EQ(after.Answers().size(), 1u) << after.err;
+    EXPECT_EQ(after.Answers()[0]["value"], 777);
+  }
+}

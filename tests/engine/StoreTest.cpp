@@ -1,11 +1,13 @@
 // The persisted store: types and defaults, durability against a killed process, damaged files.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/MemoryStore.h"
 #include "engine/SqliteStore.h"
@@ -162,9 +164,138 @@ TEST(Store, AnUnusableDirectoryFallsBackToMemoryWithAClearError) {
   test::TestWorld tw;
   SqliteStore s(blocker.string());
   EXPECT_FALSE(s.persistent());
+  EXPECT_FALSE(s.openError().empty());
   s.Set("Cash", std::int32_t{3});
   EXPECT_EQ(std::get<std::int32_t>(*s.Get("Cash")), 3);
   EXPECT_EQ(tw.CountLogged("kept in memory"), 1u);
+}
+
+// Runs `open` in a child process as a player without root's rights (root reads any file, so a
+// permission could not fail otherwise) and hands back what it wrote.
+std::string AsPlayer(const std::function<std::string()>& open) {
+  int out[2];
+  if (::pipe(out) != 0) return "pipe failed";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    const std::string said = open();
+    (void)!::write(out[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string said;
+  char buf[512];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return said;
+}
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store holding the player's progress that this run cannot use is not damaged: it is left
+// exactly as it is (nothing moved aside, nothing fresh started), the store says why, and the
+// progress is there for the next run that can use it.
+TEST(Store, ALockedUnreadableOrReadOnlyStoreIsLeftUntouched) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& dir, const fs::path& file)> block;
+    const char* reason;  // a part of openError()
+  };
+  const Case cases[] = {
+      {"unreadable file",
+       [](const fs::path&, const fs::path& f) { fs::permissions(f, fs::perms::none); },
+       "can be read and written"},
+      {"read-only file",
+       [](const fs::path&, const fs::path& f) {
+         fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       "cannot be written"},
+      {"read-only journal index",
+       [](const fs::path&, const fs::path& f) {
+         const fs::path shm = f.string() + "-shm";
+         std::ofstream(shm) << "";
+         fs::permissions(shm, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       "test write"},
+      {"journal index is a folder",
+       [](const fs::path&, const fs::path& f) { fs::create_directory(f.string() + "-shm"); },
+       "cannot be written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir.path / SqliteStore::kFileName;
+    { SqliteStore(dir.path.string()).Set("cashPref", std::int32_t{777}); }
+    // The player owns the folder and the file; the case takes a right away.
+    ::chown(dir.path.c_str(), 65534, 65534);
+    ::chown(file.c_str(), 65534, 65534);
+    const std::string before = Bytes(file);
+    c.block(dir.path, file);
+    const std::string said = AsPlayer([&] {
+      SqliteStore s(dir.path.string(), 100);
+      return std::string(s.persistent() ? "persistent" : "unusable") + "|" + s.openError() + "|" +
+             s.setAsidePath();
+    });
+    EXPECT_EQ(said.rfind("unusable|", 0), 0u) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_EQ(said.back(), '|') << "nothing was set aside: " << said;
+    EXPECT_EQ(Bytes(file), before);
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+    for (auto& n : names) EXPECT_EQ(n.find("damaged"), std::string::npos) << n;
+    fs::remove_all(file.string() + "-shm");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    SqliteStore again(dir.path.string());
+    ASSERT_TRUE(again.Get("cashPref"));
+    EXPECT_EQ(std::get<std::int32_t>(*again.Get("cashPref")), 777);
+  }
+}
+
+TEST(Store, AStoreLockedByAnotherProgramIsWaitedForThenReportedAndKept) {
+  TempDir dir;
+  { SqliteStore(dir.path.string()).Set("cashPref", std::int32_t{777}); }
+  const fs::path file = dir.path / SqliteStore::kFileName;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE prefs SET ivalue = ivalue", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  {
+    SqliteStore s(dir.path.string(), 100);
+    EXPECT_FALSE(s.persistent());
+    EXPECT_NE(s.openError().find("another program holds the file"), std::string::npos)
+        << s.openError();
+    EXPECT_TRUE(s.setAsidePath().empty());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  SqliteStore after(dir.path.string());
+  EXPECT_TRUE(after.persistent());
+  EXPECT_EQ(std::get<std::int32_t>(*after.Get("cashPref")), 777);
+}
+
+// A damaged file that cannot be moved aside (its folder is not writable) is not deleted either.
+TEST(Store, ADamagedFileThatCannotBeMovedIsNotDeleted) {
+  TempDir dir;
+  const fs::path file = dir.path / SqliteStore::kFileName;
+  std::ofstream(file, std::ios::binary) << std::string(4096, '\x5a');
+  ::chown(file.c_str(), 65534, 65534);
+  const std::string said = AsPlayer([&] {
+    SqliteStore s(dir.path.string(), 100);
+    std::string lines;
+    for (auto& l : s.openMessages()) lines += l + "\n";
+    return std::string(s.persistent() ? "persistent" : "unusable") + "|" + lines;
+  });
+  EXPECT_EQ(said.rfind("unusable|", 0), 0u) << said;
+  EXPECT_NE(said.find("could not be moved aside"), std::string::npos) << said;
+  EXPECT_NE(said.find("nothing was deleted"), std::string::npos) << said;
+  EXPECT_EQ(Bytes(file), std::string(4096, '\x5a'));
 }
 
 TEST(Store, DefaultDataDirFollowsXdg) {
