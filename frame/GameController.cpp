@@ -1,4 +1,5 @@
 #include "frame/GameController.h"
+#include "frame/StoredSum.h"
 
 #include <stdexcept>
 #include <string>
@@ -59,5 +60,5 @@ void GameController::AdvanceLevel() {
     PrefsManager::SetCurrentLevel(0);
     kw::Debug::Log("Level set to 0 after level complete");
   }
-  PrefsManager::SetFakeLevelPref(PrefsManager::GetFakeLevelPref() + 1);
+  PrefsManager::SetFakeLevelPref(StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number"));
 }

@@ -1,4 +1,5 @@
 #include "frame/LevelTesting.h"
+#include "frame/StoredSum.h"
 
 #include "frame/GameController.h"
 #include "frame/PrefsManager.h"
@@ -9,7 +10,7 @@ LevelTesting::LevelTesting() {
   BindMessage("OnReloadLevel", [this](const kw::MessageArg&) { OnReloadLevel(); });
 }
 
-void LevelTesting::OnNextLevel() { PrefsManager::SetCurrentLevel(PrefsManager::GetCurrentLevel() + 1); }
+void LevelTesting::OnNextLevel() { PrefsManager::SetCurrentLevel(StoredSum::Add(PrefsManager::GetCurrentLevel(), 1, "The level index")); }
 
 void LevelTesting::OnPreviousLevel() {
   const int i = PrefsManager::GetCurrentLevel();

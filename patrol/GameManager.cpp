@@ -1,4 +1,5 @@
 #include "patrol/GameManager.h"
+#include "frame/StoredSum.h"
 
 #include <exception>
 #include <string>
@@ -46,7 +47,7 @@ void GameManager::Start() {
 
   StartAsync(StartScreen());
 
-  LevelEvents::LevelStarted(PrefsManager::GetFakeLevelPref() + 1);
+  LevelEvents::LevelStarted(StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number"));
 
   if (auto* ads = AdsManager::Insatance()) ads->ShowBanner();
 }

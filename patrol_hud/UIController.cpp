@@ -1,4 +1,5 @@
 #include "patrol_hud/UIController.h"
+#include "frame/StoredSum.h"
 
 #include <cmath>
 #include <string>
@@ -80,7 +81,7 @@ void UIController::Start() {
     earnedCash = levelEarnings[kw::Random::Range(0, static_cast<int>(levelEarnings.size()))];
   SetText(earnedCashText, std::to_string(earnedCash));
   FineSliderListener();
-  SetDayNumText(std::to_string(PrefsManager::GetFakeLevelPref() + 1));
+  SetDayNumText(std::to_string(StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number")));
   if (kw::SceneManager::GetActiveSceneBuildIndex() == static_cast<int>(ModeType::MainGame))
     SetActive(mainmenuPanel, true);
 }
@@ -104,9 +105,10 @@ kw::Coroutine UIController::CashCountUp(int amount) {
   co_await kw::WaitForSecondsRealtime{1.0f};
   // The balance is stored before the number moves, so a level load during the count loses nothing.
   const int old = PrefsManager::GetCash();
-  PrefsManager::SetCash(old + amount);
+  const int total = StoredSum::Add(old, amount, "Cash");
+  PrefsManager::SetCash(total);
   currentCash = old;
-  targetDisplayCash = old + amount;
+  targetDisplayCash = total;
   auto* sound = Sound();
   // The real-time wait resumes in the middle of a frame, so the first end-of-frame wait comes in
   // that same frame: one step per frame means skipping an end of frame that already had its step.
@@ -119,7 +121,7 @@ kw::Coroutine UIController::CashCountUp(int amount) {
     stepFrame = kw::Time::frameCount();
     // Scaled frame time: the count halts while the game is paused.
     const int step = kw::Mathf::CeilToInt(kw::Time::deltaTime() * 3000.0f);
-    currentCash = kw::Mathf::Clamp(currentCash + step, 0, targetDisplayCash);
+    currentCash = kw::Mathf::Clamp(StoredSum::Add(currentCash, step, "Cash"), 0, targetDisplayCash);
     SetText(cashText, std::to_string(currentCash));
     if (sound) sound->PlayEffectSound(sound->textAudio);
     co_await kw::EndOfFrame{};
@@ -147,12 +149,13 @@ kw::Coroutine UIController::LevelCompleteSequence() {
   }
   SetActive(completePanel, true);
 
-  const int n = PrefsManager::GetFakeLevelPref() + 1;  // the number shown during this level
+  // The number shown during this level.
+  const int n = StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number");
   if (GameController* gc = GameController::Instance()) {
     gc->AdvanceLevel();
   } else {
     // No level controller in this run (a scene opened on its own): still count the level.
-    PrefsManager::SetFakeLevelPref(PrefsManager::GetFakeLevelPref() + 1);
+    PrefsManager::SetFakeLevelPref(StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number"));
   }
   LevelEvents::LevelCompleted(n);
   co_await kw::NextFrame{};
@@ -160,7 +163,7 @@ kw::Coroutine UIController::LevelCompleteSequence() {
 
 void UIController::ShowMultipliedText(int val) {
   cashMultiplier = val;
-  SetText(multipliedCashText, std::to_string(val * earnedCash));
+  SetText(multipliedCashText, std::to_string(StoredSum::Multiply(val, earnedCash, "The level reward")));
 }
 
 void UIController::OnGetCashRewardedClicked() {
@@ -169,7 +172,7 @@ void UIController::OnGetCashRewardedClicked() {
     if (auto* anim = spinParent->GetComponent<kw::Animator>()) anim->SetEnabled(false);
     if (auto* anim = spinParent->GetComponent<kw::Animation>()) anim->SetEnabled(false);
   }
-  multipliedCash = earnedCash * cashMultiplier;
+  multipliedCash = StoredSum::Multiply(earnedCash, cashMultiplier, "The level reward");
   CashIncrease(multipliedCash);
   StartAsync(LoadNextLevelAfter(1500));
 }

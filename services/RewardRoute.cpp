@@ -1,4 +1,5 @@
 #include "services/RewardRoute.h"
+#include "frame/StoredSum.h"
 
 #include <array>
 #include <map>
@@ -86,7 +87,7 @@ void RewardRoute::ApplyOperations(int code) {
       if (ui) ui->OnSkipLevelClicked();
       break;
     case 5:
-      PrefsManager::SetCash(PrefsManager::GetCash() + 1000);
+      PrefsManager::SetCash(StoredSum::Add(PrefsManager::GetCash(), 1000, "Cash"));
       if (ui) {
         ui->UpdateCash();
         ui->OnGetCashClaimClicked();

@@ -244,3 +244,26 @@ TEST(LevelEnd, MultiplierNeedleStaysOnItsDial) {
     EXPECT_LT(n.y1, amount.y0) << "clear of the multiplied amount";
   }
 }
+
+// Stored counts at the 32-bit limit: a reward, a level end and the free-cash reward stop at the
+// limit instead of wrapping to a large negative number, and say so once.
+TEST(LevelEnd, CountsAtTheStoreLimitStopThereAndSaySoOnce) {
+  constexpr int kMax = 2147483647;
+  HudWorld w({{"cashPref", kMax - 147}, {"fakeLevelPref", kMax}, {"RateUsShown", 1}});
+  w.ui().OnLevelCompleted_();
+  w.tw.Frames(2);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), kMax);
+  w.ui().earnedCash = 300;
+  w.ui().ShowMultipliedText(5);
+  EXPECT_EQ(w.TextOf("HUD/LevelComplete/MultipliedCash"), "1500");
+  w.ui().OnGetCashRewardedClicked();
+  w.tw.RunSeconds(1.2);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), kMax);
+  w.tw.RunSeconds(0.3);
+  EXPECT_EQ(w.ui().cashText->text, std::to_string(kMax));
+  Data_GP::AdType() = 5;  // the main menu's free cash
+  Data_GP::RewardedAdWatched();
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), kMax);
+  EXPECT_EQ(w.tw.CountLogged("Cash stops at 2147483647"), 1u);
+  EXPECT_EQ(w.tw.CountLogged("The shown level number stops at 2147483647"), 1u);
+}
