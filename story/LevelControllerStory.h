@@ -1,0 +1,30 @@
+#pragma once
+// The story scene's level start: switches on the mission the current catalogue entry names,
+// opens the level (the loading panel right after launch, else the start fade, which also cuts
+// the mission's wait before tap-to-play to a second), reports the level start and shows the
+// banner.
+//
+// A catalogue entry that names no mission of `allLevels` starts nothing and says so in the log;
+// the catalogue check refuses such an entry when the game loads.
+#include <vector>
+
+#include "engine_api/Component.h"
+#include "engine_api/Coroutine.h"
+#include "engine_api/GameObject.h"
+#include "engine_api/Object.h"
+
+class LevelControllerStory : public kw::Component {
+ public:
+  // The missions' root objects, by LevelNo.
+  std::vector<kw::Ref<kw::GameObject>> allLevels;
+
+  // Milliseconds the loading panel stays up on the first level after launch, and the start
+  // fade's hold on a later one.
+  static constexpr int kLaunchLoadingMs = 3000;
+  static constexpr int kStartFadeMs = 1000;
+
+  void Start() override;
+
+ private:
+  kw::Task OpeningSequence();
+};
