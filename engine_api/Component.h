@@ -23,6 +23,7 @@ class Transform;
 class Collider;
 class World;
 struct PointerEventData;
+class FieldSink;
 
 // The fixed argument of a message sent by name (animation events, scene button bindings,
 // sequence signals): none, int, float, string or bool.
@@ -53,6 +54,9 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   // Raised on surviving objects after every completed scene load but the first.
   virtual void OnSceneLoaded(int /*buildIndex*/) {}
+
+  // The fields a tester may read, by the game's names (engine_api/Inspect.h).
+  virtual void InspectFields(FieldSink& /*fields*/) const {}
 
   // Triggers (sent to components of both sides' objects, also when the component is disabled).
   virtual void OnTriggerEnter(Collider& /*other*/) {}

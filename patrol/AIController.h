@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_api/Inspect.h"
 #include "engine_api/Component.h"
 #include "engine_api/Coroutine.h"
 #include "engine_api/GameObject.h"
@@ -45,6 +46,16 @@ class AIController : public kw::Component {
   std::string trafficTag = "TrafficCar";
   bool racePressed = false;
   int rayDistance = 0;
+
+  void InspectFields(kw::FieldSink& f) const override {
+    f("Carspeed", Carspeed);
+    f("OriginalSpeed", OriginalSpeed);
+    f("_laneType", _laneType);
+    f("_XPos", _XPos);
+    f("_carType", _carType);
+    f("IsActive", IsActive);
+    f("racePressed", racePressed);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -108,3 +108,14 @@ void RaycastMain::CarChaseEnd() {
   if (auto* reticle = RaycastManager::Instance()) reticle->EnableRayElements();
   isRayEnabled = true;
 }
+
+void RaycastMain::InspectFields(kw::FieldSink& f) const {
+  f("isRayEnabled", isRayEnabled);
+  f("gotTarget", gotTarget);
+  f("lineVisible", LineVisible());
+  f("_Target", _Target);
+  if (auto* line = _LineRenderer.Get()) {
+    f("rayStart", line->start);
+    f("hitPoint", line->end);
+  }
+}

@@ -1,5 +1,6 @@
 #include "patrol/RaycastManager.h"
 
+#include "engine_api/Camera.h"
 #include "engine_api/Debug.h"
 #include "engine_api/Time.h"
 #include "engine_api/Transform.h"
@@ -142,5 +143,14 @@ void RaycastManager::SetNumPlatePos() {
   if (targetGO) {
     targetGO->transform().SetPosition(lastHit_);
     targetGO->SetActive(true);
+  }
+}
+
+void RaycastManager::InspectFields(kw::FieldSink& f) const {
+  f("hitPoint", lastHit_);
+  f("targetGO", targetGO);
+  if (kw::Camera* cam = kw::Camera::main()) {
+    const kw::Vec3 at = targetGO ? targetGO->transform().position() : lastHit_;
+    f("reticleScreen", cam->WorldToScreenPoint(at));
   }
 }

@@ -83,3 +83,14 @@ void Animator::Advance(float dt) {
 }
 
 }  // namespace kw
+
+namespace kw {
+void Animator::InspectFields(FieldSink& f) const {
+  f("currentState", current_);
+  f("stateTime", playback_.time);
+  f("normalizedTime", normalizedTime());
+  f("isPlaying", playback_.playing);
+  f("speed", speed);
+  f("enabled", enabled());
+}
+}  // namespace kw

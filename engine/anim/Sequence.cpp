@@ -121,3 +121,12 @@ void Sequence::Advance(float dt) {
 }
 
 }  // namespace kw
+
+namespace kw {
+void Sequence::InspectFields(FieldSink& f) const {
+  f("time", time_);
+  f("isPlaying", playing_);
+  f("finished", finished_);
+  f("enabled", enabled());
+}
+}  // namespace kw

@@ -7,6 +7,7 @@
 #include "engine_api/Application.h"
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
+#include "engine_api/Inspect.h"
 #include "engine_api/PlayerPrefs.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Time.h"
@@ -197,8 +198,48 @@ json Fields(GameObject& go) {
   return f;
 }
 
+// A component's inspectable fields (engine_api/Inspect.h) as one JSON object.
+class JsonFields : public FieldSink {
+ public:
+  json out = json::object();
+  void Number(const char* name, double v) override { out[name] = std::isfinite(v) ? json(v) : json(nullptr); }
+  void Flag(const char* name, bool v) override { out[name] = v; }
+  void Text(const char* name, const std::string& v) override { out[name] = v; }
+  void Vector(const char* name, const Vec3& v) override { out[name] = Vec(v); }
+};
+
+json ComponentFields(GameObject& go, const json& r) {
+  const std::string cls = StringArg(r, "component");
+  const long long index = IntArg(r, "index", 0, 0, 1'000'000);
+  long long seen = 0;
+  for (auto& comp : go.components()) {
+    if (!comp || !comp->IsLive() || comp->ClassName() != cls || seen++ != index) continue;
+    JsonFields fields;
+    comp->InspectFields(fields);
+    json answer = {{"objectId", IdOf(go)}, {"path", PathOf(go)}, {"component", cls}};
+    if (!r.contains("field")) {
+      answer["fields"] = fields.out;
+      return answer;
+    }
+    const std::string field = StringArg(r, "field");
+    auto it = fields.out.find(field);
+    if (it == fields.out.end()) {
+      std::string names;
+      for (auto& [k, v] : fields.out.items()) names += (names.empty() ? "" : ", ") + k;
+      throw CommandError(cls + " on \"" + PathOf(go) + "\" shows no field \"" + field + "\"" +
+                         (names.empty() ? " (it shows none)" : " (it shows " + names + ")"));
+    }
+    answer["field"] = field;
+    answer["value"] = *it;
+    return answer;
+  }
+  throw CommandError("\"" + PathOf(go) + "\" has no " + cls +
+                     (index > 0 ? " number " + std::to_string(index) : std::string()));
+}
+
 json Get(CommandContext& c, const json& r) {
   GameObject& go = ObjectOf(c.world(), r);
+  if (r.contains("component")) return ComponentFields(go, r);
   json fields = Fields(go);
   if (!r.contains("field")) return {{"object", fields}};
   const std::string field = StringArg(r, "field");
@@ -338,7 +379,10 @@ void AddBuiltinCommands(CommandRegistry& reg) {
   reg.Add("timeScale", "the game's time scale", TimeScale);
   reg.Add("scene", "index and name of the active scene", Scene);
   reg.Add("find", "objects by {\"name\"}, {\"tag\"} or {\"path\"}, with their active state", Find);
-  reg.Add("get", "fields of an object: {\"path\":P, \"field\":F} (all fields without F)", Get);
+  reg.Add("get",
+          "fields of an object: {\"path\":P, \"field\":F} (all fields without F); of one of its "
+          "components: {\"path\":P, \"component\":C, \"field\":F}",
+          Get);
   reg.Add("prefs", "a store key with its type, or absent: {\"key\":K}; all keys without K", Prefs);
   reg.Add("setPrefs", "write keys: {\"values\":{K:1, K:0.5, K:{\"type\":\"float\",\"value\":1}}}",
           SetPrefs);

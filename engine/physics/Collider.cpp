@@ -74,3 +74,13 @@ bool BoxCollider::ContainsPoint(const Vec3& worldPoint) const {
 }
 
 }  // namespace kw
+
+namespace kw {
+void Collider::InspectFields(FieldSink& f) const {
+  f("enabled", enabled());
+  f("isTrigger", isTrigger);
+  const Bounds b = bounds();
+  f("boundsCenter", b.center);
+  f("boundsSize", b.size());
+}
+}  // namespace kw

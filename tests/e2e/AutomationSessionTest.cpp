@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/AutomationSession.h"
+#include "engine_api/Animation.h"
 #include "engine_api/EngineLayers.h"
+#include "engine_api/Physics.h"
 #include "engine_api/PlayerPrefs.h"
 #include "engine_api/Time.h"
 #include "engine_api/UI.h"
@@ -199,4 +201,29 @@ TEST(AutomationSession, EveryObjectCanBeAddressedByIdOrIndexedPath) {
   const auto hiddenId = f.Run(R"j({"cmd":"find","path":"Canvas/Hidden"})j")["objects"][0]["objectId"];
   flat->SetActive(true);
   EXPECT_TRUE(f.Run(json{{"cmd", "waitFor"}, {"objectId", hiddenId}, {"maxFrames", 2}}.dump())["ok"]);
+}
+
+// Components show their fields by the game's names, read-only; asking for what a component does
+// not show names what it does show.
+TEST(AutomationSession, ComponentFieldsAreListedAndReadByName) {
+  UiFixture f;
+  kw::GameObject* box = f.world.CreateGameObject("Gate");
+  auto* collider = box->AddComponent<kw::BoxCollider>();
+  collider->isTrigger = true;
+  box->AddComponent<kw::Animator>();
+  collider->SetEnabled(false);
+
+  json all = f.Run(R"({"cmd":"get","path":"Gate","component":"BoxCollider"})");
+  ASSERT_TRUE(all["ok"]) << all;
+  EXPECT_EQ(all["fields"]["enabled"], false);
+  EXPECT_EQ(all["fields"]["isTrigger"], true);
+  json state = f.Run(R"({"cmd":"get","path":"Gate","component":"Animator","field":"isPlaying"})");
+  EXPECT_EQ(state["value"], false) << state;
+
+  json missing = f.Run(R"({"cmd":"get","path":"Gate","component":"BoxCollider","field":"_Speed"})");
+  EXPECT_FALSE(missing["ok"]);
+  EXPECT_NE(missing["error"].get<std::string>().find("isTrigger"), std::string::npos) << missing;
+  json none = f.Run(R"({"cmd":"get","path":"Gate","component":"AIController"})");
+  EXPECT_FALSE(none["ok"]);
+  EXPECT_NE(none["error"].get<std::string>().find("has no AIController"), std::string::npos);
 }
