@@ -1,5 +1,6 @@
 #include "app/LogSinks.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -10,29 +11,23 @@ const char* Prefix(kw::LogLevel level) {
     default: return "info";
   }
 }
+
+std::string Format(const kw::LogLine& line) {
+  return "[" + std::to_string(line.frame) + "] " + Prefix(line.level) + ": " + line.text;
+}
 }  // namespace
 
 void ConsoleLogSink::Write(const kw::LogLine& line) {
-  std::fprintf(stderr, "[%lld] %s: %s\n", line.frame, Prefix(line.level), line.text.c_str());
+  std::fprintf(stderr, "%s\n", Format(line).c_str());
 }
 
-FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
-  if (file_) {
-    const std::time_t now = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-    std::fprintf(file_, "---- run started %s\n", stamp);
-    std::fflush(file_);
-  }
+FileLogSink::FileLogSink(const std::string& path) : file_(path) {
+  if (!file_.open()) return;
+  const std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+  file_.WriteLine(std::string("---- run started ") + stamp);
 }
 
-FileLogSink::~FileLogSink() {
-  if (file_) std::fclose(file_);
-}
-
-void FileLogSink::Write(const kw::LogLine& line) {
-  if (!file_) return;
-  std::fprintf(file_, "[%lld] %s: %s\n", line.frame, Prefix(line.level), line.text.c_str());
-  // Flushed per line, so a killed run leaves its last lines behind.
-  std::fflush(file_);
-}
+// Flushed per line (by the file), so a killed run leaves its last lines behind.
+void FileLogSink::Write(const kw::LogLine& line) { file_.WriteLine(Format(line)); }

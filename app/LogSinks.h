@@ -1,10 +1,10 @@
 #pragma once
 // Where the game's log lines go in the app: the console (standard error, so that standard output
-// stays free for automation answers) and a file in the data directory.
-#include <cstdio>
+// stays free for automation answers) and a file in the data directory, rotated by size.
 #include <memory>
 #include <string>
 
+#include "engine/RotatingFile.h"
 #include "engine_api/Debug.h"
 
 class ConsoleLogSink : public kw::LogSink {
@@ -16,10 +16,9 @@ class FileLogSink : public kw::LogSink {
  public:
   // Appends to `path`; Open() tells whether the file could be opened.
   explicit FileLogSink(const std::string& path);
-  ~FileLogSink() override;
-  bool Open() const { return file_ != nullptr; }
+  bool Open() const { return file_.open(); }
   void Write(const kw::LogLine& line) override;
 
  private:
-  std::FILE* file_ = nullptr;
+  kw::RotatingFile file_;
 };

@@ -45,13 +45,8 @@ void Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     return;
   }
-  // Kept in memory for tests and automation; the oldest half goes beyond a million lines.
-  constexpr std::size_t kMaxLines = 1'000'000;
-  if (impl->logLines.size() >= kMaxLines)
-    impl->logLines.erase(impl->logLines.begin(),
-                         impl->logLines.begin() + static_cast<std::ptrdiff_t>(kMaxLines / 2));
-  impl->logLines.push_back(LogLine{level, std::string(text), impl->time.frame});
-  const LogLine& line = impl->logLines.back();
+  impl->logLines.Push(LogLine{level, std::string(text), impl->time.frame});
+  const LogLine& line = impl->logLines.items().back();
   for (auto& sink : impl->sinks) {
     try {
       sink->Write(line);
@@ -68,9 +63,16 @@ void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 const std::vector<LogLine>& Debug::Lines() {
   static const std::vector<LogLine> none;
   World::Impl* impl = WOrNull();
-  return impl ? impl->logLines : none;
+  return impl ? impl->logLines.items() : none;
 }
-std::size_t Debug::LineCount() { return Lines().size(); }
+std::size_t Debug::LineCount() {
+  World::Impl* impl = WOrNull();
+  return impl ? impl->logLines.total() : 0;
+}
+std::size_t Debug::FirstLine() {
+  World::Impl* impl = WOrNull();
+  return impl ? impl->logLines.first() : 0;
+}
 
 void LogCallbackException(std::string_view who, std::string_view callback, std::string_view what) {
   std::string text = "Exception in ";

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/RecentWindow.h"
 #include "engine/FrameTime.h"
 #include "engine/Lifecycle.h"
 #include "engine/Scheduler.h"
@@ -38,6 +39,10 @@ struct AppState {
   int qualityLevel = 2;
 };
 
+// Log lines kept in memory: between 2,048 and 4,096 of the latest (a bot run logs about 9,000 a
+// million frames), enough for what automation reads between two looks.
+constexpr std::size_t kLogWindow = 2048;
+
 struct World::Impl {
   Impl(World& w, WorldOptions o);
 
@@ -53,7 +58,8 @@ struct World::Impl {
   std::vector<GameObject*> roots;
   std::uint64_t lastCreation = 0;
 
-  std::vector<LogLine> logLines;
+  // The recent log lines (tests and automation read them); the sinks have every line.
+  RecentWindow<LogLine> logLines{kLogWindow};
   std::vector<std::shared_ptr<LogSink>> sinks;
 
   struct StaticSlot {

@@ -22,9 +22,13 @@ class Debug {
   static void Log(std::string_view text);
   static void LogWarning(std::string_view text);
   static void LogError(std::string_view text);
-  // Every line logged in the current world so far (tests and automation read it).
+  // The recent lines of the current world (tests and automation read them): memory stays flat
+  // over a long session, so only the last few thousand are kept; the sinks get every line.
+  // Lines are numbered from the first of the world: Lines()[0] is number FirstLine(), and
+  // LineCount() is the number the next line gets (a mark for "the lines since").
   static const std::vector<LogLine>& Lines();
   static std::size_t LineCount();
+  static std::size_t FirstLine();
 };
 
 // Where a world's lines go besides its own memory (console, file).

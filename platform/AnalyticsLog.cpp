@@ -12,8 +12,8 @@ AnalyticsLog::AnalyticsLog(const std::string& path) : path_(path) {
   if (path_.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-  file_.open(path_, std::ios::app);
-  if (!file_) kw::Debug::LogError("Analytics file could not be opened: " + path_);
+  file_ = std::make_unique<kw::RotatingFile>(path_);
+  if (!file_->open()) kw::Debug::LogError("Analytics file could not be opened: " + path_);
 }
 
 void AnalyticsLog::Write(const std::string& service, const std::string& event,
@@ -24,16 +24,21 @@ void AnalyticsLog::Write(const std::string& service, const std::string& event,
   const bool haveWorld = kw::World::CurrentOrNull() != nullptr;
   line["time"] = haveWorld ? kw::Time::time() : 0.0;
   line["frame"] = haveWorld ? kw::Time::frameCount() : 0;
-  if (file_) {
-    file_ << line.dump() << '\n';
-    file_.flush();
-  }
-  lines_.push_back(std::move(line));
+  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (file_) file_->WriteLine(text);
+  lines_.Push(std::move(text));
 }
 
 std::vector<nlohmann::json> AnalyticsLog::Since(std::size_t mark) const {
-  if (mark >= lines_.size()) return {};
-  return {lines_.begin() + static_cast<std::ptrdiff_t>(mark), lines_.end()};
+  std::vector<nlohmann::json> out;
+  const auto& kept = lines_.items();
+  for (std::size_t i = lines_.IndexOf(mark); i < kept.size(); ++i)
+    out.push_back(nlohmann::json::parse(kept[i]));
+  return out;
+}
+
+std::size_t AnalyticsLog::DroppedSince(std::size_t mark) const {
+  return mark < lines_.first() ? lines_.first() - mark : 0;
 }
 
 }  // namespace kwp

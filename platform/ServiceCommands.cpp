@@ -38,7 +38,9 @@ void AddServiceCommands(kw::automation::CommandRegistry& registry) {
                  for (auto& line : p.analytics->Since(since))
                    if (service.empty() || line["service"] == service) lines.push_back(line);
                  p.analyticsMark = p.analytics->size();
-                 return {{"lines", lines}, {"mark", p.analyticsMark}};
+                 json answer = {{"lines", lines}, {"mark", p.analyticsMark}};
+                 if (const std::size_t gone = p.analytics->DroppedSince(since)) answer["dropped"] = gone;
+                 return answer;
                });
   registry.Add("analyticsMark", "the current end of the analytics lines, for a later read",
                [](CommandContext& ctx, const json&) -> json {

@@ -1,6 +1,7 @@
 // The built-in automation commands: time, scenes, objects, the store, the log, quitting.
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/ObjectLookup.h"
@@ -122,9 +123,12 @@ json WaitFor(CommandContext& c, const json& r) {
     }
   } else if (r.contains("log")) {
     const std::string text = StringArg(r, "log");
-    const std::size_t from = Debug::LineCount();
-    done = [from, text] {
+    // Each check reads only the lines that came since the last one.
+    auto next = std::make_shared<std::size_t>(Debug::LineCount());
+    done = [next, text] {
       const auto& lines = Debug::Lines();
+      const std::size_t from = *next <= Debug::FirstLine() ? 0 : *next - Debug::FirstLine();
+      *next = Debug::LineCount();
       for (std::size_t i = from; i < lines.size(); ++i)
         if (lines[i].text.find(text) != std::string::npos) return true;
       return false;
@@ -344,20 +348,25 @@ const char* LevelName(LogLevel l) {
   return "info";
 }
 
+// Marks number the lines from the start of the run; only the recent ones are kept in memory, so
+// a mark older than that answers what is left and how many lines went ("dropped").
 json Log(CommandContext& c, const json& r) {
   const auto& lines = Debug::Lines();
+  const std::size_t first = Debug::FirstLine(), end = Debug::LineCount();
   const long long since = IntArg(r, "since", static_cast<long long>(c.logMark), 0,
                                  std::numeric_limits<long long>::max());
   const std::string contains = r.contains("contains") ? StringArg(r, "contains") : "";
+  const std::size_t from = std::min(static_cast<std::size_t>(since), end);
   json out = json::array();
-  for (std::size_t i = static_cast<std::size_t>(std::min<long long>(since, lines.size()));
-       i < lines.size(); ++i) {
+  for (std::size_t i = from < first ? 0 : from - first; i < lines.size(); ++i) {
     if (!contains.empty() && lines[i].text.find(contains) == std::string::npos) continue;
     out.push_back({{"level", LevelName(lines[i].level)}, {"text", lines[i].text},
                    {"frame", lines[i].frame}});
   }
-  c.logMark = lines.size();
-  return {{"lines", out}, {"mark", lines.size()}};
+  c.logMark = end;
+  json answer = {{"lines", out}, {"mark", end}};
+  if (from < first) answer["dropped"] = first - from;
+  return answer;
 }
 
 json Quit(CommandContext& c, const json&) {

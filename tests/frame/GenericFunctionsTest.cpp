@@ -54,7 +54,7 @@ TEST(GenericFunctions, FirstTaggedChildLogsTheChildrenItVisits) {
   EXPECT_EQ(GenericFunctions::FindObjectWithTagInChildren(t.root, "Van"), nullptr);
   std::vector<std::string> logged;
   for (std::size_t i = before; i < kw::Debug::LineCount(); ++i)
-    logged.push_back(kw::Debug::Lines()[i].text);
+    logged.push_back(kw::Debug::Lines()[i - kw::Debug::FirstLine()].text);
   EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "c", "Child with Tag Not Found"}));
 }
 

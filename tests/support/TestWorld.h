@@ -60,7 +60,7 @@ class TestWorld {
   std::vector<std::string> LinesSince(std::size_t mark, std::string_view containing = {}) const {
     std::vector<std::string> out;
     const auto& lines = Debug::Lines();
-    for (std::size_t i = mark; i < lines.size(); ++i)
+    for (std::size_t i = mark > Debug::FirstLine() ? mark - Debug::FirstLine() : 0; i < lines.size(); ++i)
       if (containing.empty() || lines[i].text.find(containing) != std::string::npos)
         out.push_back(lines[i].text);
     return out;

@@ -1,0 +1,42 @@
+#pragma once
+// The most recent items of an endless stream (log lines, analytics lines), numbered from the start
+// of the stream, in bounded memory: at least the last `keep` items are kept and never more than
+// twice that (the oldest half goes at once, so a push costs O(1) on average). A reader that keeps
+// a number (a mark) asks for the items from it on; items older than the window are gone, and
+// first() says where the window starts.
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace kw {
+
+template <class T>
+class RecentWindow {
+ public:
+  explicit RecentWindow(std::size_t keep) : keep_(keep < 1 ? 1 : keep) {}
+
+  void Push(T item) {
+    if (items_.size() >= 2 * keep_) {
+      items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(keep_));
+      first_ += keep_;
+    }
+    items_.push_back(std::move(item));
+  }
+  // The kept items, oldest first; items()[0] is number first().
+  const std::vector<T>& items() const { return items_; }
+  std::size_t first() const { return first_; }
+  // How many were ever pushed: the number the next one gets.
+  std::size_t total() const { return first_ + items_.size(); }
+  // The index into items() of number `mark`, or 0 when it is older than the window.
+  std::size_t IndexOf(std::size_t mark) const {
+    return mark <= first_ ? 0 : std::min(mark - first_, items_.size());
+  }
+
+ private:
+  std::size_t keep_;
+  std::size_t first_ = 0;
+  std::vector<T> items_;
+};
+
+}  // namespace kw

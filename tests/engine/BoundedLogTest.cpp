@@ -1,0 +1,55 @@
+// Memory and disk stay bounded over a long session: the in-memory log keeps a window of recent
+// lines with marks that count from the start, and the log files rotate by size.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/RotatingFile.h"
+#include "engine_api/Debug.h"
+#include "tests/support/TestWorld.h"
+
+namespace fs = std::filesystem;
+
+TEST(BoundedLog, AMillionLinesKeepAWindowAndMarksCountFromTheStart) {
+  kw::test::TestWorld tw;
+  constexpr std::size_t kLines = 1'000'000;
+  for (std::size_t i = 0; i < kLines; ++i) kw::Debug::Log(std::to_string(i));
+  EXPECT_EQ(kw::Debug::LineCount(), kLines);
+  const auto& kept = kw::Debug::Lines();
+  EXPECT_GE(kept.size(), 2048u);
+  EXPECT_LE(kept.size(), 4096u);
+  EXPECT_EQ(kw::Debug::FirstLine() + kept.size(), kLines);
+  EXPECT_EQ(kept.front().text, std::to_string(kw::Debug::FirstLine()));
+  EXPECT_EQ(kept.back().text, std::to_string(kLines - 1));
+  // A mark taken now reads exactly the lines that follow it.
+  const std::size_t mark = tw.Mark();
+  kw::Debug::Log("after the mark");
+  EXPECT_EQ(tw.LinesSince(mark), std::vector<std::string>{"after the mark"});
+}
+
+TEST(BoundedLog, AFileRotatesPastItsLimitAndKeepsOneBefore) {
+  const fs::path dir = fs::temp_directory_path() / ("kw-rotate-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "game.log").string();
+  {
+    kw::RotatingFile file(path, 1000);
+    ASSERT_TRUE(file.open());
+    for (int i = 0; i < 250; ++i) file.WriteLine("line " + std::to_string(i));  // about 2.3 KB
+  }
+  EXPECT_LE(fs::file_size(path), 1000u);
+  EXPECT_LE(fs::file_size(path + ".1"), 1000u);
+  std::ifstream current(path);
+  std::string last, line;
+  while (std::getline(current, line)) last = line;
+  EXPECT_EQ(last, "line 249") << "the newest line is in the current file";
+  {
+    // Reopened, the file counts what it already holds.
+    kw::RotatingFile again(path, 1000);
+    for (int i = 0; i < 120; ++i) again.WriteLine("more " + std::to_string(i));
+  }
+  EXPECT_LE(fs::file_size(path), 1000u);
+  fs::remove_all(dir);
+}
