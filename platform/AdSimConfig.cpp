@@ -63,15 +63,58 @@ double Fraction(const std::string& key, const std::string& text) {
 }
 }  // namespace
 
+AdOutcome AdScript::ParseOutcome(const std::string& text) {
+  if (text == "ok") return {true, 0};
+  if (text.rfind("fail:", 0) == 0) {
+    int code = 0;
+    const std::string digits = text.substr(5);
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, code);
+    if (!digits.empty() && ptr == end && ec == std::errc()) return {false, code};
+  }
+  throw std::invalid_argument("--ads: an outcome is \"ok\" or \"fail:CODE\", got \"" + text + "\"");
+}
+
+void AdScript::Push(const std::string& source, const std::string& format, AdOutcome outcome) {
+  queues_[source + "." + format].push_back(outcome);
+}
+
+std::optional<AdOutcome> AdScript::Next(const std::string& source, const std::string& format) {
+  auto it = queues_.find(source + "." + format);
+  if (it == queues_.end() || it->second.empty()) return std::nullopt;
+  const AdOutcome o = it->second.front();
+  it->second.pop_front();
+  return o;
+}
+
+std::size_t AdScript::Pending(const std::string& source, const std::string& format) const {
+  auto it = queues_.find(source + "." + format);
+  return it == queues_.end() ? 0 : it->second.size();
+}
+
 AdSimConfig AdSimConfig::Parse(const std::string& text) {
   AdSimConfig config;
+  std::string scripting;  // "source.format" while the entries continue an outcome list
   for (const std::string& entry : Split(text, ',')) {
     if (entry.empty()) continue;
     const auto eq = entry.find('=');
+    if (eq == std::string::npos && !scripting.empty()) {
+      const auto dot = scripting.find('.');
+      config.script->Push(scripting.substr(0, dot), scripting.substr(dot + 1),
+                          AdScript::ParseOutcome(entry));
+      continue;
+    }
+    scripting.clear();
     if (eq == std::string::npos)
       throw std::invalid_argument("--ads: \"" + entry + "\" is not key=value");
     const std::string lhs = entry.substr(0, eq);
     const std::string value = entry.substr(eq + 1);
+    if (const auto dot = lhs.find('.'); dot != std::string::npos &&
+        kSources.count(lhs.substr(0, dot)) && kFormats.count(lhs.substr(dot + 1))) {
+      config.script->Push(lhs.substr(0, dot), lhs.substr(dot + 1), AdScript::ParseOutcome(value));
+      scripting = lhs;
+      continue;
+    }
     if (lhs == "autoclose" || lhs == "pause") {
       const bool on = Switch(lhs, value);
       (lhs == "autoclose" ? config.autoClose : config.pauseApp) = on;

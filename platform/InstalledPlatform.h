@@ -9,6 +9,7 @@ namespace kwp {
 
 class AnalyticsLog;
 class AdStage;
+class AdScript;
 class LocalReachability;
 class LocalNativeBridge;
 class LocalRemoteConfig;
@@ -25,6 +26,7 @@ struct InstalledPlatform {
   std::shared_ptr<LocalReview> review;
   std::shared_ptr<SimulatedMediationSdk> mediation;
   std::shared_ptr<SimulatedDirectNetwork> direct;
+  std::shared_ptr<AdScript> adScript;  // the scripted load outcomes both networks take
   std::size_t analyticsMark = 0;  // where the automation's last "analytics" read ended
 };
 

@@ -11,10 +11,11 @@
 namespace kwp {
 
 LocalRemoteConfig::LocalRemoteConfig(std::map<std::string, std::string> values,
-                                     FetchScenario scenario, ServicePump& pump,
+                                     std::vector<FetchScenario> scenarios, ServicePump& pump,
                                      std::shared_ptr<kw::Reachability> reachability)
     : remote_(std::move(values)),
-      scenario_(scenario),
+      scenarios_(scenarios.empty() ? std::vector<FetchScenario>{FetchScenario::Success}
+                                   : std::move(scenarios)),
       pump_(pump),
       reachability_(std::move(reachability)) {}
 
@@ -46,6 +47,22 @@ FetchScenario LocalRemoteConfig::ParseScenario(const std::string& name) {
   return it->second;
 }
 
+std::vector<FetchScenario> LocalRemoteConfig::ParseScenarios(const std::string& text) {
+  std::vector<FetchScenario> out;
+  std::istringstream in(text);
+  std::string name;
+  while (std::getline(in, name, ',')) out.push_back(ParseScenario(name));
+  if (out.empty()) throw std::invalid_argument("--remote-fetch: needs at least one outcome");
+  return out;
+}
+
+void LocalRemoteConfig::SetScenarios(std::vector<FetchScenario> scenarios) {
+  if (scenarios.empty()) return;
+  scenarios_ = std::move(scenarios);
+  // The outcomes given are for the fetches to come, counted from now.
+  scenarios_.insert(scenarios_.begin(), static_cast<std::size_t>(fetches_), scenarios_.front());
+}
+
 void LocalRemoteConfig::SetDefaults(const std::map<std::string, bool>& defaults,
                                     std::function<void()> done) {
   for (const auto& [k, v] : defaults) defaults_[k] = v;
@@ -54,12 +71,14 @@ void LocalRemoteConfig::SetDefaults(const std::map<std::string, bool>& defaults,
 
 void LocalRemoteConfig::Fetch(double /*cacheSeconds*/,
                               std::function<void(kw::FetchTaskOutcome)> done) {
+  const FetchScenario planned =
+      scenarios_[std::min<std::size_t>(static_cast<std::size_t>(fetches_), scenarios_.size() - 1)];
   ++fetches_;
   const bool online =
       !reachability_ ||
       reachability_->internetReachability() != kw::NetworkReachability::NotReachable;
-  pump_.Post(0.5, [this, online, done = std::move(done)] {
-    const FetchScenario s = online ? scenario_ : FetchScenario::Error;
+  pump_.Post(0.5, [this, online, planned, done = std::move(done)] {
+    const FetchScenario s = online ? planned : FetchScenario::Error;
     kw::FetchTaskOutcome outcome = kw::FetchTaskOutcome::Completed;
     switch (s) {
       case FetchScenario::Success:

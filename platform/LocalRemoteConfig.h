@@ -2,6 +2,7 @@
 // A local remote-configuration service: its values come from the --remote option, its fetch
 // answers asynchronously with the outcome chosen by --remote-fetch, and it fails while offline.
 #include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -16,12 +17,17 @@ enum class FetchScenario { Success, Error, Canceled, Throttled, Failed, Silent, 
 
 class LocalRemoteConfig : public kw::RemoteConfig {
  public:
-  LocalRemoteConfig(std::map<std::string, std::string> values, FetchScenario scenario,
+  // One outcome per fetch, in order; the last one answers every later fetch.
+  LocalRemoteConfig(std::map<std::string, std::string> values, std::vector<FetchScenario> scenarios,
                     ServicePump& pump, std::shared_ptr<kw::Reachability> reachability);
 
   // "Is_Show_Add_Ads=true,Is_Show_AppOpen=false"; throws std::invalid_argument on a bad entry.
   static std::map<std::string, std::string> ParseValues(const std::string& text);
   static FetchScenario ParseScenario(const std::string& name);
+  // "error,success": the outcome of each fetch in turn.
+  static std::vector<FetchScenario> ParseScenarios(const std::string& text);
+  // Replaces the outcomes of the fetches still to come (automation).
+  void SetScenarios(std::vector<FetchScenario> scenarios);
 
   void SetDefaults(const std::map<std::string, bool>& defaults, std::function<void()> done) override;
   void Fetch(double cacheSeconds, std::function<void(kw::FetchTaskOutcome)> done) override;
@@ -35,7 +41,7 @@ class LocalRemoteConfig : public kw::RemoteConfig {
   std::map<std::string, std::string> fetched_;
   std::map<std::string, std::string> active_;
   std::map<std::string, bool> defaults_;
-  FetchScenario scenario_;
+  std::vector<FetchScenario> scenarios_;
   ServicePump& pump_;
   std::shared_ptr<kw::Reachability> reachability_;
   kw::RemoteConfigInfo info_;

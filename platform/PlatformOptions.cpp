@@ -63,9 +63,11 @@ void AddPlatformOptions(CLI::App& app, PlatformOptions& o) {
                  "Remote configuration values, e.g. Is_Show_Add_Ads=true,Is_Show_AppOpen=true")
       ->check(Checked("VALUES", [](const std::string& t) { kwp::LocalRemoteConfig::ParseValues(t); }));
   app.add_option("--remote-fetch", o.remoteFetch,
-                 "Outcome of the remote fetch: success, error, canceled, throttled, failed, "
-                 "silent, pending")
-      ->check(Checked("OUTCOME", [](const std::string& t) { kwp::LocalRemoteConfig::ParseScenario(t); }));
+                 "Outcome of each remote fetch in turn, the last repeating: success, error, "
+                 "canceled, throttled, failed, silent, pending (e.g. error,success)")
+      ->check(Checked("OUTCOMES", [](const std::string& t) { kwp::LocalRemoteConfig::ParseScenarios(t); }));
+  app.add_flag("--analytics-unavailable", o.analyticsUnavailable,
+               "The first analytics service fails its dependency check at start");
   app.add_flag("--offline", o.offline, "Start without internet reachability");
   kwp::AddWholeOption(app, "--memory-mb", o.memoryMb, 1, 1 << 24, "Device memory in MB");
   kwp::AddWholeOption<std::uint64_t>(app, "--service-seed", o.seed, 0, UINT64_MAX,
@@ -89,7 +91,7 @@ void InstallPlatformServices(kw::World& world, const PlatformOptions& o) {
   // Parse everything first, so a bad option fails before anything is installed.
   const kwp::AdSimConfig ads = kwp::AdSimConfig::Parse(o.ads);
   auto remoteValues = kwp::LocalRemoteConfig::ParseValues(o.remote);
-  const kwp::FetchScenario fetch = kwp::LocalRemoteConfig::ParseScenario(o.remoteFetch);
+  auto fetch = kwp::LocalRemoteConfig::ParseScenarios(o.remoteFetch);
   CheckConsent(o.consent);
 
   const std::string dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
@@ -101,11 +103,12 @@ void InstallPlatformServices(kw::World& world, const PlatformOptions& o) {
   installed.analytics = std::make_shared<kwp::AnalyticsLog>(
       inMemory ? "" : (std::filesystem::path(dir) / "analytics.jsonl").string());
   installed.stage = std::make_shared<kwp::AdStage>(ads.autoClose, ads.pauseApp);
+  installed.adScript = ads.script;
   installed.reachability = std::make_shared<kwp::LocalReachability>(!o.offline);
   installed.native = std::make_shared<kwp::LocalNativeBridge>(
       installed.analytics,
       inMemory ? "" : (std::filesystem::path(dir) / "native_prefs.json").string());
-  installed.remote = std::make_shared<kwp::LocalRemoteConfig>(std::move(remoteValues), fetch,
+  installed.remote = std::make_shared<kwp::LocalRemoteConfig>(std::move(remoteValues), std::move(fetch),
                                                               pump, installed.reachability);
   installed.review = std::make_shared<kwp::LocalReview>(pump, o.review);
   installed.mediation = std::make_shared<kwp::SimulatedMediationSdk>(
@@ -123,8 +126,10 @@ void InstallPlatformServices(kw::World& world, const PlatformOptions& o) {
   s.directAds = installed.direct;
   s.adScreen = installed.stage;
   s.consent = std::make_shared<kwp::LocalConsent>(pump, o.consent);
-  s.analytics = std::make_shared<kwp::LocalEventAnalytics>(installed.analytics, pump,
-                                                           kw::DependencyStatus::Available);
+  s.analytics = std::make_shared<kwp::LocalEventAnalytics>(
+      installed.analytics, pump,
+      o.analyticsUnavailable ? kw::DependencyStatus::UnavailableMissing
+                             : kw::DependencyStatus::Available);
   s.remoteConfig = installed.remote;
   s.customEvents = std::make_shared<kwp::LocalCustomEvents>(installed.analytics);
   s.progression = std::make_shared<kwp::LocalProgression>(installed.analytics);

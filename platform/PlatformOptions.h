@@ -17,8 +17,10 @@ struct PlatformOptions {
   std::string ads;
   // Remote values, e.g. "Is_Show_Add_Ads=true,Is_Show_AppOpen=false".
   std::string remote;
-  // Outcome of the remote fetch: success, error, canceled, throttled, failed, silent, pending.
+  // Outcome of each remote fetch in turn, the last repeating: "error,success".
   std::string remoteFetch = "success";
+  // The first analytics service reports its dependencies missing at start.
+  bool analyticsUnavailable = false;
   // Start without internet reachability (it can be restored during the run by automation).
   bool offline = false;
   // Device memory in MB.

@@ -3,10 +3,12 @@
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/CommandRegistry.h"
 #include "engine_api/Effects.h"
+#include "platform/AdSimConfig.h"
 #include "platform/AdStage.h"
 #include "platform/AnalyticsLog.h"
 #include "platform/InstalledPlatform.h"
 #include "platform/LocalDevice.h"
+#include "platform/LocalRemoteConfig.h"
 
 using kw::automation::CommandContext;
 using kw::automation::CommandError;
@@ -17,6 +19,24 @@ kwp::InstalledPlatform& Platform(CommandContext& ctx) {
   auto& p = kwp::InstalledOf(ctx.world());
   if (!p.analytics) throw CommandError("the platform services are not installed");
   return p;
+}
+
+// The request's "outcomes" list, each text read by `parse` (which throws std::invalid_argument):
+// all of them or none, so a bad entry changes nothing.
+template <class Parse>
+auto Outcomes(const json& req, Parse parse) {
+  const json& list = kw::automation::Arg(req, "outcomes");
+  if (!list.is_array() || list.empty()) throw CommandError("outcomes must be a non-empty list");
+  std::vector<decltype(parse(std::string()))> out;
+  for (const json& o : list) {
+    if (!o.is_string()) throw CommandError("each outcome is a text, e.g. \"ok\"");
+    try {
+      out.push_back(parse(o.get<std::string>()));
+    } catch (const std::invalid_argument& e) {
+      throw CommandError(e.what());
+    }
+  }
+  return out;
 }
 }  // namespace
 
@@ -81,6 +101,32 @@ void AddServiceCommands(kw::automation::CommandRegistry& registry) {
                    p.reachability->SetOnline(req["online"].get<bool>());
                  }
                  return {{"online", p.reachability->online()}};
+               });
+  registry.Add("adScript",
+               "queue the outcomes of the next loads of one source and format: {\"source\":"
+               "\"mediation\"|\"direct\",\"format\":F,\"outcomes\":[\"fail:3\",\"ok\"]}",
+               [](CommandContext& ctx, const json& req) -> json {
+                 auto& p = Platform(ctx);
+                 const std::string source = kw::automation::StringArg(req, "source");
+                 const std::string format = kw::automation::StringArg(req, "format");
+                 const bool direct = source == "direct";
+                 if (!direct && source != "mediation")
+                   throw CommandError("source must be \"mediation\" or \"direct\"");
+                 const bool known = format == "rewarded" || format == "interstitial" ||
+                                    (!direct && (format == "banner" || format == "appopen"));
+                 if (!known) throw CommandError("no format \"" + format + "\" on " + source);
+                 const auto outcomes = Outcomes(req, kwp::AdScript::ParseOutcome);
+                 for (const kwp::AdOutcome& o : outcomes) p.adScript->Push(source, format, o);
+                 return {{"pending", p.adScript->Pending(source, format)}};
+               });
+  registry.Add("remoteFetch",
+               "the outcomes of the remote fetches to come, in turn, the last repeating: "
+               "{\"outcomes\":[\"error\",\"success\"]}",
+               [](CommandContext& ctx, const json& req) -> json {
+                 auto& p = Platform(ctx);
+                 auto scenarios = Outcomes(req, kwp::LocalRemoteConfig::ParseScenario);
+                 p.remote->SetScenarios(std::move(scenarios));
+                 return {{"fetches", p.remote->fetchCount()}};
                });
   registry.Add("toast", "the toast on screen now, if any",
                [](CommandContext&, const json&) -> json {

@@ -12,9 +12,12 @@ void SimulatedDirectAd::Load() {
   loading_ = true;
   const AdProfile p = network_->ProfileFor(kind_);
   const double latency = p.latencyMin + (p.latencyMax - p.latencyMin) * network_->Draw();
-  const bool filled = network_->Draw() < p.fill;
-  const int code =
-      p.errors[static_cast<std::size_t>(network_->Draw() * p.errors.size()) % p.errors.size()];
+  bool filled = network_->Draw() < p.fill;
+  int code = p.errors[static_cast<std::size_t>(network_->Draw() * p.errors.size()) % p.errors.size()];
+  if (auto scripted = network_->NextScripted(kind_)) {
+    filled = scripted->fill;
+    code = scripted->fill ? code : scripted->code;
+  }
   std::weak_ptr<SimulatedDirectAd> self = weak_from_this();
   network_->pump().Post(latency, [self, filled, code] {
     auto ad = self.lock();

@@ -31,6 +31,10 @@ std::shared_ptr<kw::DirectAd> SimulatedDirectNetwork::CreateAd(kw::DirectAdKind 
   return std::make_shared<SimulatedDirectAd>(shared_from_this(), kind, adUnitId);
 }
 
+std::optional<AdOutcome> SimulatedDirectNetwork::NextScripted(kw::DirectAdKind kind) {
+  return config_.script->Next("direct", kind == kw::DirectAdKind::Rewarded ? "rewarded" : "interstitial");
+}
+
 AdProfile SimulatedDirectNetwork::ProfileFor(kw::DirectAdKind kind) const {
   return config_.For("direct", kind == kw::DirectAdKind::Rewarded ? "rewarded" : "interstitial");
 }

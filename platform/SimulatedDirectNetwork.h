@@ -30,6 +30,7 @@ class SimulatedDirectNetwork : public kw::DirectAdNetwork,
 
   // Used by the ad objects.
   AdProfile ProfileFor(kw::DirectAdKind kind) const;
+  std::optional<AdOutcome> NextScripted(kw::DirectAdKind kind);
   double Draw();
   bool Online() const;
   ServicePump& pump() { return pump_; }

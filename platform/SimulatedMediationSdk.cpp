@@ -78,8 +78,14 @@ void SimulatedMediationSdk::LoadAd(kw::MediatedFormat format, const std::string&
   unit.state = UnitState::Loading;
   const AdProfile p = ProfileFor(format);
   const double latency = p.latencyMin + (p.latencyMax - p.latencyMin) * Draw();
-  const bool filled = Draw() < p.fill;
-  const int error = p.errors[static_cast<std::size_t>(Draw() * p.errors.size()) % p.errors.size()];
+  bool filled = Draw() < p.fill;
+  int error = p.errors[static_cast<std::size_t>(Draw() * p.errors.size()) % p.errors.size()];
+  // A scripted outcome replaces the draw (the draws still happen, so the rest of a seeded run
+  // stays as it was).
+  if (auto scripted = config_.script->Next("mediation", FormatKey(format))) {
+    filled = scripted->fill;
+    error = scripted->fill ? error : scripted->code;
+  }
   std::weak_ptr<bool> alive = alive_;
   pump_.Post(latency, [this, alive, format, adUnitId, filled, error] {
     if (alive.expired()) return;
@@ -153,13 +159,18 @@ void SimulatedMediationSdk::CreateBanner(const std::string& adUnitId, kw::Banner
   b.created = true;
   const AdProfile p = ProfileFor(kw::MediatedFormat::Banner);
   const double latency = p.latencyMin + (p.latencyMax - p.latencyMin) * Draw();
-  const bool filled = Draw() < p.fill;
+  bool filled = Draw() < p.fill;
+  int error = p.errors.front();
+  if (auto scripted = config_.script->Next("mediation", "banner")) {
+    filled = scripted->fill;
+    error = scripted->fill ? error : scripted->code;
+  }
   std::weak_ptr<bool> alive = alive_;
-  pump_.Post(latency, [this, alive, adUnitId, filled, p] {
+  pump_.Post(latency, [this, alive, adUnitId, filled, error] {
     if (alive.expired()) return;
     if (!filled || !Online()) {
       OnAdLoadFailed.Invoke(kw::MediatedFormat::Banner, adUnitId,
-                            Online() ? p.errors.front() : kNoNetworkError);
+                            Online() ? error : kNoNetworkError);
       return;
     }
     banners_[adUnitId].loaded = true;

@@ -154,3 +154,55 @@ TEST(SimulatedMediation, BannerPaysOncePerDisplay) {
   sdk.ShowBanner("banner-unit");
   EXPECT_EQ(paid, 2);
 }
+
+// A scripted outcome list is taken load by load, then the profile applies again; bad outcomes are
+// refused at start-up with their text.
+TEST(SimulatedMediation, ScriptedOutcomesAreTakenInOrder) {
+  kw::World world;
+  world.MakeCurrent();
+  kwp::ServicePump pump;
+  auto stage = std::make_shared<kwp::AdStage>(false, false);
+  const AdSimConfig config =
+      AdSimConfig::Parse("fill=1,latency=0-0,mediation.rewarded=fail:3,fail:7,ok,mediation.banner.fill=1");
+  kwp::SimulatedMediationSdk sdk(config, stage, pump, nullptr, 1);
+  std::vector<std::string> seen;
+  sdk.OnAdLoaded.Add([&](kw::MediatedFormat, const kw::MediatedAdInfo&) { seen.push_back("ok"); });
+  sdk.OnAdLoadFailed.Add([&](kw::MediatedFormat, const std::string&, int code) {
+    seen.push_back("fail:" + std::to_string(code));
+  });
+  double now = 0;
+  auto run = [&] { pump.RunDue(now += 1.0); };
+  sdk.InitializeSdk();
+  run();
+  config.script->Push("mediation", "rewarded", {false, 5});  // what the adScript command does
+  for (int i = 0; i < 4; ++i) {
+    sdk.LoadAd(kw::MediatedFormat::Rewarded, "unit");
+    run();
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"fail:3", "fail:7", "ok"}));
+  EXPECT_EQ(config.script->Pending("mediation", "rewarded"), 1u) << "the loaded ad waits to be shown";
+  EXPECT_THROW(AdSimConfig::Parse("mediation.rewarded=fail:x"), std::invalid_argument);
+  EXPECT_THROW(AdSimConfig::Parse("mediation.rewarded=ok,maybe"), std::invalid_argument);
+}
+
+TEST(RemoteOptions, EachFetchTakesTheNextOutcomeAndTheLastRepeats) {
+  const auto list = kwp::LocalRemoteConfig::ParseScenarios("error,throttled,success");
+  EXPECT_EQ(list, (std::vector<kwp::FetchScenario>{kwp::FetchScenario::Error,
+                                                   kwp::FetchScenario::Throttled,
+                                                   kwp::FetchScenario::Success}));
+  EXPECT_THROW(kwp::LocalRemoteConfig::ParseScenarios("error,,sometimes"), std::invalid_argument);
+  kw::World world;
+  world.MakeCurrent();
+  kwp::ServicePump pump;
+  kwp::LocalRemoteConfig remote({}, {kwp::FetchScenario::Error, kwp::FetchScenario::Success}, pump,
+                                nullptr);
+  std::vector<kw::LastFetchStatus> statuses;
+  double now = 0;
+  for (int i = 0; i < 3; ++i) {
+    remote.Fetch(0, [&](kw::FetchTaskOutcome) { statuses.push_back(remote.Info().lastFetchStatus); });
+    pump.RunDue(now += 1.0);
+  }
+  EXPECT_EQ(statuses, (std::vector<kw::LastFetchStatus>{kw::LastFetchStatus::Failure,
+                                                        kw::LastFetchStatus::Success,
+                                                        kw::LastFetchStatus::Success}));
+}
