@@ -1,28 +1,21 @@
 #include "bot/Bot.h"
 
 #include <iostream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "bot/BotFinger.h"
 #include "bot/BotTally.h"
-#include "bot/PatrolPlayer.h"
+#include "bot/ModePlayer.h"
+#include "bot/SharedHudHands.h"
+#include "bot/SharedHudPaths.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/World.h"
 
 namespace {
 
 constexpr int kStartScene = 0;
-constexpr int kPatrolScene = 1;
-
-const char* ModeOfScene(int index) {
-  switch (index) {
-    case 1: return "MainGame";
-    case 2: return "StoryMode";
-    case 3: return "KerbwatchSS";
-    case 4: return "SpeedScanMode";
-  }
-  return "none";
-}
 
 // Waits through the start scene and scene loads until a level's scene is up.
 int WaitForLevelScene(BotFinger& finger, double timeoutSeconds) {
@@ -48,6 +41,31 @@ bool LoggedSince(BotFinger& finger, std::size_t mark, const std::string& text) {
   return false;
 }
 
+// A level of a mode the bot has no player for: skipped with the shared skip button and its ad, as
+// a player who cannot get on would, until the next level's start screen has run.
+void SkipUnplayed(BotFinger& finger, SharedHudHands& hands, const BotOptions& options, int shown,
+                  const char* mode) {
+  const double start = finger.gameTime();
+  const long long startFrame = finger.frame();
+  const std::size_t mark = hands.Mark();
+  const long long maxFrames = static_cast<long long>(options.levelTimeoutSeconds * 60.0 * 4.0);
+  bool skipped = false;
+  while (!hands.NextLevelStarted(mark)) {
+    if (finger.quit()) throw BotStuck("the game quit during level " + std::to_string(shown));
+    if (finger.gameTime() - start > options.levelTimeoutSeconds || finger.frame() - startFrame > maxFrames)
+      throw BotStuck("level " + std::to_string(shown) + " (" + mode + ") could not be skipped within " +
+                     std::to_string(static_cast<int>(options.levelTimeoutSeconds)) +
+                     " s of game time: " + (skipped ? "the next level did not start" : "the skip button or its ad never worked"));
+    if (hands.WatchAdOnScreen()) continue;
+    if (!skipped && hands.SkipLevel(shared_hud_paths::kSkipLevel)) {
+      skipped = true;
+      hands.Say("skipped the level: the bot has no player for " + std::string(mode));
+      continue;
+    }
+    finger.Frames(10);
+  }
+}
+
 }  // namespace
 
 int RunBot(kw::World& world, const BotOptions& options) {
@@ -58,34 +76,45 @@ int RunBot(kw::World& world, const BotOptions& options) {
 
   BotFinger finger(world);
   BotTally tally;
-  PatrolPlayer player(finger, options, tally, out);
+  SharedHudHands hands(finger, options, tally, out);
+  BotSeat seat{finger, options, tally, out, hands};
+  // Made when the first level of their mode comes up, and kept, so a player's own rotation of
+  // choices runs on across the levels of its mode.
+  std::map<int, std::unique_ptr<ModePlayer>> players;
   int completed = 0;
   int skipped = 0;
+  int unplayed = 0;
   int status = 0;
   bool stuck = false;
   std::string skipNotes;
   try {
     for (;;) {
-      if (options.levels > 0 && completed + skipped >= options.levels) break;
+      if (options.levels > 0 && completed + skipped + unplayed >= options.levels) break;
       const int scene = WaitForLevelScene(finger, options.levelTimeoutSeconds);
       const int shown = finger.PrefInt("fakeLevelPref").value_or(0) + 1;
-      if (scene != kPatrolScene) {
-        out << "level " << shown << " mode " << ModeOfScene(scene) << " outcome unplayed cash "
-            << finger.PrefInt("cashPref").value_or(0) << '\n';
-        err << "bot: level " << shown << " is a " << ModeOfScene(scene)
-            << " level; the bot plays highway patrol levels only\n";
-        stuck = true;
-        break;
-      }
+      const ModePlayerRow* row = ModePlayerFor(scene, options.players ? *options.players : ModePlayers());
+      const char* mode = row ? row->mode : "none";
       const std::size_t mark = finger.LogMark();
-      const std::string outcome = player.PlayLevel(shown);
-      if (outcome == "complete") {
-        ++completed;
+      std::string outcome;
+      if (!row || !row->make) {
+        hands.SetLevel(shown);
+        SkipUnplayed(finger, hands, options, shown, mode);
+        ++unplayed;
+        outcome = "unplayed";
+        err << "bot: level " << shown << " is a " << mode
+            << " level; the bot has no player for that mode yet and skipped it\n";
       } else {
-        ++skipped;
-        skipNotes += "bot: level " + std::to_string(shown) + " was skipped: " + player.skipReason() + "\n";
+        std::unique_ptr<ModePlayer>& player = players[scene];
+        if (!player) player = row->make(seat);
+        outcome = player->PlayLevel(shown);
+        if (outcome == "complete") {
+          ++completed;
+        } else {
+          ++skipped;
+          skipNotes += "bot: level " + std::to_string(shown) + " was skipped: " + player->skipReason() + "\n";
+        }
       }
-      out << "level " << shown << " mode " << ModeOfScene(scene) << " outcome " << outcome << " cash "
+      out << "level " << shown << " mode " << mode << " outcome " << outcome << " cash "
           << finger.PrefInt("cashPref").value_or(0) << '\n';
       out.flush();
       // Without a level count the bot plays one pass of the catalogue: until it wraps.
@@ -103,10 +132,14 @@ int RunBot(kw::World& world, const BotOptions& options) {
     err << skipNotes;
     status = 1;
   }
-  out << "summary levels " << completed + skipped << " complete " << completed << " skipped " << skipped
-      << " cash " << finger.PrefInt("cashPref").value_or(0) << " index "
+  std::string counts;
+  for (const auto& [scene, player] : players) counts += player->Counts();
+  out << "summary levels " << completed + skipped + unplayed << " complete " << completed << " skipped "
+      << skipped;
+  if (unplayed > 0) out << " unplayed " << unplayed;
+  out << " cash " << finger.PrefInt("cashPref").value_or(0) << " index "
       << finger.PrefInt("currentLevelPref").value_or(0) << " shown "
-      << finger.PrefInt("fakeLevelPref").value_or(0) + 1 << ' ' << tally.Summary()
+      << finger.PrefInt("fakeLevelPref").value_or(0) + 1 << ' ' << tally.Summary() << counts
       << (status == 0 ? " result ok" : skipped > 0 && !stuck ? " result skipped" : " result stuck") << '\n';
   out.flush();
   return status;

@@ -1,14 +1,17 @@
 #pragma once
-// The automated player: plays the highway patrol levels of the catalogue as a finger would,
-// through the automation commands only (clicks on UI objects by path, pointer drags, waits), and
-// prints one line per level and a summary. The app calls RunBot when `--bot` is given.
+// The automated player: plays the levels of the catalogue as a finger would, each with the player
+// of its mode (bot/ModePlayer.h), through the automation commands only (clicks on UI objects by
+// path, pointer drags, waits), and prints one line per level and a summary. The app calls RunBot
+// when `--bot` is given.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace kw {
 class World;
 }
+struct ModePlayerRow;
 
 // What the bot does with a chase offer at the end of an encounter.
 enum class BotChasePolicy {
@@ -24,6 +27,8 @@ struct BotOptions {
   BotChasePolicy chase = BotChasePolicy::Alternate;
   std::ostream* out = nullptr;       // where the level lines go; null = standard output
   std::ostream* err = nullptr;       // where "stuck" reports go; null = standard error
+  // The players by mode scene (bot/ModePlayer.h); null = the game's own table.
+  const std::vector<ModePlayerRow>* players = nullptr;
 };
 
 // Plays on `world` (its first scene already loaded by the caller, or loaded here when none is).

@@ -1,21 +1,23 @@
 #pragma once
-// Where the patrol HUD's panels, buttons and texts sit, by path from the HUD canvas: the places a
-// player's eye and finger go. One list, so a renamed object is fixed in one place.
+// Where the patrol HUD's own panels, buttons and texts sit, by path from the HUD canvas: the places
+// a player's eye and finger go. One list, so a renamed object is fixed in one place. The pieces
+// every mode shares are in bot/SharedHudPaths.h and visible here too.
+#include "bot/SharedHudPaths.h"
+
 namespace patrol_hud_paths {
 
-inline constexpr const char* kLoading = "HUD/LoadingPanel";
-inline constexpr const char* kFadeIn = "HUD/FadeOutGameStart";
+using namespace shared_hud_paths;
+
 inline constexpr const char* kMainMenu = "HUD/MainMenu";
 inline constexpr const char* kPlay = "HUD/MainMenu/PlayButton";
-inline constexpr const char* kCash = "HUD/Cash/CashText";
-inline constexpr const char* kDay = "HUD/Day/DayText";
 inline constexpr const char* kTouchPad = "HUD/TouchPad";
 inline constexpr const char* kJoystick = "HUD/Joystick";
 
 inline constexpr const char* kGameplay = "HUD/Gameplay";
 inline constexpr const char* kProgress = "HUD/Gameplay/ProgressBar/Fill";
 inline constexpr const char* kChaseButton = "HUD/Gameplay/ChaseButton";
-inline constexpr const char* kSkipLevel = "HUD/Gameplay/SkipLevelButton";
+// The patrol keeps the shared skip button in its in-play panel.
+inline constexpr const char* kGameplaySkipLevel = "HUD/Gameplay/SkipLevelButton";
 
 inline constexpr const char* kScanPanel = "HUD/ScanPanel";
 inline constexpr const char* kScanPromptBg = "HUD/ScanPanel/Details/PromptBG";
@@ -57,27 +59,14 @@ inline constexpr const char* kLicenceVerdict = "HUD/LicensePanel/ButtonsHighligh
 inline constexpr const char* kLicenceLetSlide = "HUD/LicensePanel/ButtonsHighlighted/ApproveButton";
 inline constexpr const char* kLicenceArrest = "HUD/LicensePanel/ButtonsHighlighted/ArrestButton";
 
-inline constexpr const char* kLevelComplete = "HUD/LevelComplete";
-inline constexpr const char* kGetCash = "HUD/LevelComplete/GetCashButton";
-inline constexpr const char* kNoThanks = "HUD/LevelComplete/NoThanksButton";
-inline constexpr const char* kEarnedCash = "HUD/LevelComplete/EarnedCash";
-inline constexpr const char* kRatePanel = "HUD/LevelComplete/RateUs/RatePanel";
-inline constexpr const char* kRateTopStar = "HUD/LevelComplete/RateUs/RatePanel/Box/Star5";
-
 inline constexpr const char* kCarOffer = "HUD/CarOffer";
 inline constexpr const char* kCarOfferClaim = "HUD/CarOffer/ClaimButton";
 inline constexpr const char* kCarOfferDecline = "HUD/CarOffer/NoThanksButton";
 
-inline constexpr const char* kSettingsPanel = "HUD/SettingsPanel";
-inline constexpr const char* kSettingsClose = "HUD/SettingsPanel/Box/CloseButton";
 inline constexpr const char* kGetCashPanel = "HUD/GetCashPanel";
 inline constexpr const char* kGetCashPanelClose = "HUD/GetCashPanel/Box/NoThanksButton";
 inline constexpr const char* kGarage = "HUD/Garage";
 inline constexpr const char* kGarageClose = "HUD/Garage/CloseButton";
-
-inline constexpr const char* kGoodMood = "HUD/Moods/GoodMood";
-inline constexpr const char* kAvgMood = "HUD/Moods/AvgMood";
-inline constexpr const char* kBadMood = "HUD/Moods/BadMood";
 
 inline constexpr const char* kTutorialObjective = "HUD/Tutorial/Objective";
 inline constexpr const char* kTutorialText = "HUD/Tutorial/Objective/Text";

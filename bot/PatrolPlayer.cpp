@@ -13,12 +13,14 @@ namespace {
 constexpr int kPatrolScene = 1;
 }
 
-PatrolPlayer::PatrolPlayer(BotFinger& finger, const BotOptions& options, BotTally& tally, std::ostream& out)
-    : finger_(finger), options_(options), tally_(tally), out_(out), sweep_(finger, kTouchPad) {}
+PatrolPlayer::PatrolPlayer(BotSeat& seat)
+    : finger_(seat.finger),
+      options_(seat.options),
+      tally_(seat.tally),
+      hands_(seat.hands),
+      sweep_(seat.finger, kTouchPad) {}
 
-void PatrolPlayer::Say(const std::string& line) {
-  if (options_.verbose) out_ << "  [" << level_ << "] " << line << std::endl;
-}
+void PatrolPlayer::Say(const std::string& line) { hands_.Say(line); }
 
 void PatrolPlayer::Wait(int frames) {
   sweep_.Hold(frames);
@@ -30,6 +32,7 @@ bool PatrolPlayer::Usable(const std::string& path) {
 
 std::string PatrolPlayer::PlayLevel(int shownLevel) {
   level_ = shownLevel;
+  hands_.SetLevel(shownLevel);
   scanDecided_ = actionDecided_ = licenceJudged_ = false;
   chaseOfferAnswered_ = chaseRunning_ = rewardTaken_ = carOfferAnswered_ = carClaimTried_ = skipped_ = false;
   radarHiddenSince_ = -1;
@@ -169,57 +172,7 @@ bool PatrolPlayer::TakeTurn() {
 }
 
 bool PatrolPlayer::OnAd() {
-  const json ad = finger_.Ad();
-  if (!ad.value("onScreen", false)) return false;
-  sweep_.Lift();
-  const json& shown = ad["ad"];
-  // An ad is watched to its end, then closed if it does not close by itself.
-  if (shown.value("rewardEarned", false) || shown.value("secondsLeft", 1.0) <= 0.0) {
-    finger_.CloseAd();
-    finger_.Frames(2);
-  } else {
-    finger_.Frames(15);
-  }
-  return true;
-}
-
-bool PatrolPlayer::WatchRewardedAd() {
-  bool seen = false;
-  // The networks answer within a few seconds; an ad that never comes leaves a toast instead.
-  for (int waited = 0; waited < 600; waited += 10) {
-    const json ad = finger_.Ad();
-    if (ad.value("onScreen", false)) {
-      seen = true;
-      const json& shown = ad["ad"];
-      if (shown.value("rewardEarned", false)) {
-        finger_.CloseAd();
-        finger_.Frames(2);
-        ++tally_.rewardedAds;
-        return true;
-      }
-    } else if (seen) {
-      // It ran its course and closed by itself.
-      ++tally_.rewardedAds;
-      return true;
-    } else if (!finger_.Toast().empty()) {
-      break;  // the phone says there is no ad
-    }
-    finger_.Frames(10);
-  }
-  ++tally_.adsMissing;
-  Say("no rewarded ad came");
-  return false;
-}
-
-bool PatrolPlayer::TapWhenReady(const std::string& path, int maxFrames) {
-  std::string why;
-  for (int waited = 0; waited <= maxFrames; waited += 5) {
-    why = finger_.Tap(path);
-    if (why.empty()) return true;
-    finger_.Frames(5);
-  }
-  Say("could not tap " + path + ": " + why);
-  return false;
+  return hands_.WatchAdOnScreen([this] { sweep_.Lift(); });
 }
 
 bool PatrolPlayer::ReticleWide() {
@@ -242,7 +195,7 @@ bool PatrolPlayer::SkipIfRadarGone() {
   sweep_.Lift();
   radarHiddenSince_ = finger_.gameTime();  // try again later if the skip does not go through
   Say("the radar has been gone for a minute; skipping the level");
-  if (!TapWhenReady(kSkipLevel, 30) || !WatchRewardedAd()) return true;
+  if (!hands_.SkipLevel(kGameplaySkipLevel)) return true;
   skipReason_ = "the radar did not come back for " + std::to_string(static_cast<int>(kRadarGoneSeconds)) +
                 " s of play";
   skipped_ = true;
@@ -458,25 +411,7 @@ void PatrolPlayer::OnLevelComplete() {
     chaseRunning_ = false;
     Say("caught the runaway");
   }
-  // The rating card comes first; the reward buttons wait under it.
-  if (finger_.Active(kRatePanel)) {
-    if (TapWhenReady(kRateTopStar, 60)) Say("rated the game five stars");
-    Wait(30);
-    return;
-  }
-  const std::string earned = finger_.Text(kEarnedCash);
-  // Every other level the reward is multiplied by watching an ad.
-  if (level_ % 2 == 0 && TapWhenReady(kGetCash, 120)) {
-    if (WatchRewardedAd()) {
-      Say("took the reward " + earned + " multiplied by the ad");
-      rewardTaken_ = true;
-      return;
-    }
-  }
-  if (TapWhenReady(kNoThanks, 240)) {
-    Say("took the reward " + earned);
-    rewardTaken_ = true;
-  }
+  if (hands_.TakeLevelReward()) rewardTaken_ = true;
 }
 
 void PatrolPlayer::OnCarOffer() {

@@ -3,32 +3,21 @@
 // sweeps the radar until a car locks, waits for the scan, then deals with the driver on the scan,
 // action, fine and licence panels; takes or doubles the level reward, answers chase and car
 // offers, watches the rewarded ads it asked for, and hands back once the next level's scene is up.
-#include <iosfwd>
-#include <stdexcept>
 #include <string>
 
-#include "bot/Bot.h"
-#include "bot/BotFinger.h"
-#include "bot/BotTally.h"
 #include "bot/DriverJudge.h"
+#include "bot/ModePlayer.h"
 #include "bot/RadarSweep.h"
 
-// The bot could not get on: the level did not finish in time, or the game refused a step.
-class BotStuck : public std::runtime_error {
+class PatrolPlayer : public ModePlayer {
  public:
-  using std::runtime_error::runtime_error;
-};
-
-class PatrolPlayer {
- public:
-  PatrolPlayer(BotFinger& finger, const BotOptions& options, BotTally& tally, std::ostream& out);
+  explicit PatrolPlayer(BotSeat& seat);
 
   // Plays the patrol level on screen until its reward is taken (or the level is skipped) and a
   // new scene has come up; returns "complete" or "skipped". `shownLevel` only labels the bot's
   // own lines. Throws BotStuck.
-  std::string PlayLevel(int shownLevel);
-  // Why the last skipped level was skipped.
-  const std::string& skipReason() const { return skipReason_; }
+  std::string PlayLevel(int shownLevel) override;
+  const std::string& skipReason() const override { return skipReason_; }
 
   // Game time the radar may stay hidden during play before the bot gives up on the level and
   // skips it, as a player whose radar never comes back would.
@@ -49,11 +38,10 @@ class PatrolPlayer {
   void Aim();
   bool SkipIfRadarGone();
 
-  // Taps a button, retrying while it is still popping in, covered or not yet switched on; false
-  // when it never took the tap within `maxFrames`.
-  bool TapWhenReady(const std::string& path, int maxFrames = 180);
-  // After asking for a rewarded ad: waits for it and watches it to the end. False when no ad came.
-  bool WatchRewardedAd();
+  bool TapWhenReady(const std::string& path, int maxFrames = 180) {
+    return hands_.TapWhenReady(path, maxFrames);
+  }
+  bool WatchRewardedAd() { return hands_.WatchRewardedAd(); }
   bool ReticleWide();
   bool Usable(const std::string& path);
   bool WantsChase();
@@ -63,7 +51,7 @@ class PatrolPlayer {
   BotFinger& finger_;
   const BotOptions& options_;
   BotTally& tally_;
-  std::ostream& out_;
+  SharedHudHands& hands_;
   DriverJudge judge_;
   RadarSweep sweep_;
 

@@ -24,10 +24,4 @@ class GameManager : public SceneSingleton<GameManager> {
   void UpgradeHandOnOff(bool state);
   void ExitGame();
   void TimeScale();
-
-  // The level content index of the current catalogue entry (entry 0 when no catalogue runs).
-  static int CurrentLevelNo();
-
- private:
-  kw::Task StartScreen();
 };

@@ -31,7 +31,7 @@ void CarSelectBttn::ChangeCar(int carNum) {
     UpgradeManager::pressedCarBttnIndex() = buttonIndex;
     UpgradeManager::price() = price;
     if (purchaseType == PurchaseType::rewardedAd) {
-      if (IapPanel* panel = IapPanel::Instance()) panel->ShowRewardedAd(8);
+      if (IapPanel* panel = IapPanel::Instance()) panel->ShowRewardedAd(RewardCode::CarUnlock);
       return;
     }
   }
@@ -43,7 +43,7 @@ void CarSelectBttn::ChangeLight(int lightNum) {
     UpgradeManager::pressedLightBttnIndex() = buttonIndex;
     UpgradeManager::price() = price;
     if (purchaseType == PurchaseType::rewardedAd) {
-      if (IapPanel* panel = IapPanel::Instance()) panel->ShowRewardedAd(7);
+      if (IapPanel* panel = IapPanel::Instance()) panel->ShowRewardedAd(RewardCode::SirenLight);
       return;
     }
   }

@@ -139,7 +139,14 @@ void UIController::OnCollectDailyReward(int value) {
 
 void UIController::OnLevelCompleted_() { ShowLevelComplete(); }
 
-void UIController::ShowLevelComplete() { StartCoroutine(LevelCompleteSequence()); }
+void UIController::ShowLevelComplete() {
+  if (levelCompleted_) {
+    kw::Debug::Log("Level already complete in this scene; the second level end is ignored");
+    return;
+  }
+  levelCompleted_ = true;
+  StartCoroutine(LevelCompleteSequence());
+}
 
 kw::Coroutine UIController::LevelCompleteSequence() {
   if (auto* sound = Sound()) {
@@ -299,13 +306,8 @@ void UIController::ShowMoodLine(const kw::Ref<kw::GameObject>& moodObject,
   if (!moodObject || lines.empty()) return;
   const std::string& line = lines[kw::Random::Range(0, static_cast<int>(lines.size()))];
   if (auto* text = moodObject->GetComponentInChildren<kw::Text>(true)) text->text = line;
+  // The mood object hides itself after its stay.
   moodObject->SetActive(true);
-  StartAsync(HideAfter(moodObject, 1500));
-}
-
-kw::Task UIController::HideAfter(kw::Ref<kw::GameObject> object, int milliseconds) {
-  co_await kw::Delay{milliseconds};
-  if (object) object->SetActive(false);
 }
 
 // ---- Chase and garage ----
@@ -493,7 +495,7 @@ kw::Task UIController::ArrestMoodLine() {
   if (auto* text = badMood->GetComponentInChildren<kw::Text>(true))
     text->text = lines[kw::Random::Range(0, static_cast<int>(lines.size()))];
   badMood->SetActive(true);
-  co_await kw::Delay{1500};
+  co_await kw::Delay{kMoodStayMilliseconds};
   if (badMood) badMood->SetActive(false);
   if (UIManager::characterLicenseDetail() == 1)
     if (const DriverDialogues* again = Dialogues()) ShowMoodLine(goodMood, again->goodMoodtext);

@@ -108,6 +108,8 @@ class UIController : public SceneSingleton<UIController> {
   void UpdateCash();
   void SetDayNumText(const std::string& text);
   void CashIncrease(int toBeAddedCash);
+  // The level end of every mode. Counted once per scene: a later call in the same scene (a
+  // second path ending the same level) logs a line and does nothing.
   void OnLevelCompleted_();
   void ShowLevelComplete();
   void ShowMultipliedText(int val);
@@ -150,11 +152,15 @@ class UIController : public SceneSingleton<UIController> {
   // from 0.6 on; computed in 32-bit float and rounded up.
   static int FineForSliderValue(float v);
   static constexpr float kAdFineThreshold = 0.6f;
+  // How long a mood line stays up (each mood object hides itself, patrol_hud/MoodLine.h).
+  static constexpr int kMoodStayMilliseconds = 1500;
+
+  // True once this scene's level has been counted as complete.
+  bool levelCompleted() const { return levelCompleted_; }
 
  private:
   void ShowMoodLine(const kw::Ref<kw::GameObject>& moodObject,
                     const std::vector<std::string>& lines);
-  kw::Task HideAfter(kw::Ref<kw::GameObject> object, int milliseconds);
   kw::Task LoadNextLevelAfter(int milliseconds);
   kw::Task PauseAfterSettingsOpened(int ticket);
   kw::Task AdAreaShown();
@@ -168,5 +174,6 @@ class UIController : public SceneSingleton<UIController> {
   void SetFineText(const kw::Ref<kw::Text>& text);
 
   bool fineHandlerRegistered_ = false;
+  bool levelCompleted_ = false;  // a scene ends its level once, whichever path gets there first
   int settingsTicket_ = 0;  // bumped on every open and close of the settings panel
 };

@@ -119,5 +119,5 @@ void UIManager::HitButtonLockStatus() {
 }
 
 void UIManager::ShowRewardedAdToUnlockRamBttn() {
-  if (IapPanel* panel = IapPanel::Instance()) panel->ShowRewardedAd(13);
+  if (IapPanel* panel = IapPanel::Instance()) panel->ShowRewardedAd(RewardCode::RamButtonUnlock);
 }

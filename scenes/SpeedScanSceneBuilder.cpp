@@ -1,5 +1,12 @@
 #include "engine_api/World.h"
+#include "frame/HudOnlyLevelStart.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/hud/SharedHud.h"
 
-// The mode's level contents go under this root; until they are built the scene is an empty level.
-void BuildSpeedScanScene(kw::World& world) { world.CreateGameObject("SpeedScanLevels"); }
+// The speed-scan scene: the shared HUD, the mode's own parts, then the shared overlays on top.
+void BuildSpeedScanScene(kw::World& world) {
+  world.CreateGameObject("SpeedScanLevels");
+  SharedHud hud = BuildSharedHud(world, LoadHudContent());
+  world.CreateGameObject("LevelStart")->AddComponent<HudOnlyLevelStart>()->mode = "Speed-scan";
+  RaiseSharedOverlays(hud);
+}

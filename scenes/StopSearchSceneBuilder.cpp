@@ -1,5 +1,12 @@
 #include "engine_api/World.h"
+#include "frame/HudOnlyLevelStart.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/hud/SharedHud.h"
 
-// The mode's level contents go under this root; until they are built the scene is an empty level.
-void BuildStopSearchScene(kw::World& world) { world.CreateGameObject("StopSearchLevels"); }
+// The stop-and-search scene: the shared HUD, the mode's own parts, then the shared overlays on top.
+void BuildStopSearchScene(kw::World& world) {
+  world.CreateGameObject("StopSearchLevels");
+  SharedHud hud = BuildSharedHud(world, LoadHudContent(), {.completeTitle = "SEARCH COMPLETE!"});
+  world.CreateGameObject("LevelStart")->AddComponent<HudOnlyLevelStart>()->mode = "Stop-and-search";
+  RaiseSharedOverlays(hud);
+}

@@ -2,6 +2,7 @@
 // The request front of rewarded ads: buttons call ShowRewardedAd with the code of what the player
 // gets for watching. The first panel enabled while none is remembered becomes the instance.
 #include "engine_api/Component.h"
+#include "services/RewardCode.h"
 
 class IapPanel : public kw::Component {
  public:
@@ -9,6 +10,7 @@ class IapPanel : public kw::Component {
 
   // Stores the code and asks the reward controller for an ad; returns at once.
   void ShowRewardedAd(int AdType);
+  void ShowRewardedAd(RewardCode code) { ShowRewardedAd(static_cast<int>(code)); }
   // Opens the mediation SDK's debugger (a test aid).
   void ShowDebugger();
   // Hides the panel's own object.

@@ -1,27 +1,24 @@
 #pragma once
 // The table of rewarded-ad reward codes: what each code grants, the event it reports and the
-// custom-event path it sends. A code with no row grants nothing and reports nothing.
-#include <functional>
+// custom-event path it sends. A code with no row grants nothing and reports nothing; so does a
+// code whose controller is not in the loaded scene (see services/RewardOperations.h).
 #include <string>
 #include <vector>
+
+#include "services/RewardCode.h"
 
 class RewardRoute {
  public:
   struct Row {
-    int code;
+    RewardCode code;
     const char* eventName;
     std::vector<std::string> path;
+    bool (*grant)();  // the code's operations, looked up on the loaded scene when it runs
   };
 
   // The row of a code, or null.
   static const Row* Find(int code);
-  // Applies the row's reward operations, then sends its event and its path.
-  static void Grant(int code);
-
-  // Rows whose reward belongs to a mode's own garage or customization (codes 9-12) reach it
-  // through the operation that mode installs for the run when its controller wakes.
-  static void InstallOperation(int code, std::function<void()> operation);
-
- private:
-  static void ApplyOperations(int code);
+  // Applies the row's reward operations, then sends its event and its path; nothing at all when
+  // the row's controller is not in the loaded scene. True when the reward was granted.
+  static bool Grant(int code);
 };

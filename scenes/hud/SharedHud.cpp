@@ -8,12 +8,14 @@
 #include "presentation/SoundManager.h"
 #include "presentation/UIScaleAnimation.h"
 #include "scenes/hud/HudWidgets.h"
+#include "scenes/hud/LevelEndServices.h"
+#include "patrol_hud/MoodLine.h"
 #include "services/IapPanel.h"
 
 using hud::Place;
 using hud::Rgba;
 
-std::function<void()> RequestReward(int code) {
+std::function<void()> RequestReward(RewardCode code) {
   return [code] {
     if (IapPanel* panel = IapPanel::Instance()) panel->ShowRewardedAd(code);
   };
@@ -42,10 +44,11 @@ kw::AnimationClip NeedleSwing() {
   return clip;
 }
 
-void BuildLevelComplete(kw::World& world, kw::GameObject* root, UIController* ui) {
+void BuildLevelComplete(kw::World& world, kw::GameObject* root, UIController* ui,
+                        const std::string& title) {
   kw::GameObject* panel = hud::Cover(world, root, "LevelComplete");
   hud::AddImage(panel, Rgba(10, 20, 40, 0.85f));
-  hud::Label(world, panel, "Title", "SHIFT COMPLETE!", {{0, 600}, {900, 140}}, 90,
+  hud::Label(world, panel, "Title", title, {{0, 600}, {900, 140}}, 90,
              Rgba(255, 215, 64));
   ui->earnedCashText = hud::Label(world, panel, "EarnedCash", "0", {{0, 420}, {600, 120}}, 80);
   kw::GameObject* dial = hud::Node(world, panel, "Multiplier", {{0, 120}, {700, 360}});
@@ -68,7 +71,7 @@ void BuildLevelComplete(kw::World& world, kw::GameObject* root, UIController* ui
   ui->multipliedCashText =
       hud::Label(world, panel, "MultipliedCash", "0", {{0, -160}, {600, 110}}, 70, Rgba(120, 255, 140));
   hud::MakeButton(world, panel, "GetCashButton", "WATCH AD & MULTIPLY", {{0, -380}, {760, 160}},
-                  Rgba(40, 170, 70), RequestReward(2));
+                  Rgba(40, 170, 70), RequestReward(RewardCode::LevelCashMultiplied));
   hud::MakeButton(world, panel, "NoThanksButton", "No thanks", {{0, -580}, {420, 110}},
                   Rgba(90, 90, 110), Call(ui, &UIController::OnNoThanksClicked));
   panel->SetActive(false);
@@ -130,6 +133,8 @@ void BuildMoods(kw::World& world, kw::GameObject* root, UIController* ui) {
     auto* pop = go->AddComponent<UIScaleAnimation>();
     pop->scaleType = ScaleType::scaleOnce;
     pop->xyzUpScaleOnce = 1.0f;
+    // Whoever shows a mood line, it goes again after its stay.
+    go->AddComponent<MoodLine>()->stayMilliseconds = UIController::kMoodStayMilliseconds;
     go->SetActive(false);
     return kw::Ref<kw::GameObject>(go);
   };
@@ -140,7 +145,8 @@ void BuildMoods(kw::World& world, kw::GameObject* root, UIController* ui) {
 
 }  // namespace
 
-SharedHud BuildSharedHud(kw::World& world, const HudContent& content) {
+SharedHud BuildSharedHud(kw::World& world, const HudContent& content,
+                         const SharedHudOptions& options) {
   SharedHud out;
   out.sound = BuildSound(world);
   world.CreateGameObject("QualityCheck")->AddComponent<QualityCheck>();
@@ -189,7 +195,17 @@ SharedHud BuildSharedHud(kw::World& world, const HudContent& content) {
   gain->SetActive(false);
   ui->cashGetAnimationGO = gain;
 
-  BuildLevelComplete(world, root, ui);
+  // Until a mode moves them into its in-play panel, skip and pause sit under the counters.
+  out.skipButton = &hud::MakeButton(world, root, "SkipLevelButton", "SKIP",
+                                    {{-130, -300}, {200, 110}, {1, 1}}, Rgba(120, 80, 200),
+                                    RequestReward(RewardCode::SkipLevel))
+                        ->gameObject();
+  out.settingsButton = &hud::MakeButton(world, root, "SettingsButton", "||",
+                                        {{130, -300}, {120, 110}, {0, 1}}, Rgba(90, 90, 110),
+                                        Call(ui, &UIController::OnSettingsClicked))
+                            ->gameObject();
+
+  BuildLevelComplete(world, root, ui, options.completeTitle);
   BuildSettings(world, root, ui);
 
   kw::GameObject* fade = hud::Cover(world, root, "Fade");
@@ -199,6 +215,7 @@ SharedHud BuildSharedHud(kw::World& world, const HudContent& content) {
   ui->fadeOutGameStart = Fade(world, root, "FadeOutGameStart", 1.0f, 0.0f, 1.0f, true);
   ui->fadeInLevelEnd = Fade(world, root, "FadeInLevelEnd", 0.0f, 1.0f, 0.5f, false);
   BuildLoading(world, root, ui);
+  BuildLevelEndServices(world, ui->completePanel.Get());
   return out;
 }
 

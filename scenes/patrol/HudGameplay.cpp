@@ -97,16 +97,15 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
       &hud::Label(world, panel, "RaceHint", "HOLD TO RACE", {{-200, 80}, {360, 60}, {1, 0}}, 34)
            ->gameObject();
 
-  hud::MakeButton(world, panel, "SkipLevelButton", "SKIP", {{-130, -300}, {200, 110}, {1, 1}},
-                  Rgba(120, 80, 200), RequestReward(4));
-  hud::MakeButton(world, panel, "SettingsButton", "||", {{130, -300}, {120, 110}, {0, 1}},
-                  Rgba(90, 90, 110), Call(ui, &UIController::OnSettingsClicked));
+  // Skip and pause belong to play: off the main menu, inside the in-play panel.
+  for (kw::GameObject* button : {shared.skipButton, shared.settingsButton})
+    if (button) button->transform().SetParent(&panel->transform(), false);
 
   // The chase offer: shown by the runaway, it waits eight seconds for the player and then
   // reports the offer as declined.
   auto* chase = hud::MakeButton(world, panel, "ChaseButton", "CHASE HIM! (AD)",
                                 {{0, 520}, {620, 170}, {0.5f, 0}}, Rgba(230, 120, 20),
-                                RequestReward(6));
+                                RequestReward(RewardCode::ChaseMission));
   chase->gameObject().AddComponent<AnimationEventCaller>();
   kw::AnimationClip offer("ChaseOfferAnim", 8.0f);
   offer.Scale("", {{0.0f, {0, 0, 1}}, {0.3f, {1.1f, 1.1f, 1}}, {0.5f, {1, 1, 1}}});

@@ -66,7 +66,7 @@ void BuildCarOffer(kw::World& world, const SharedHud& shared, UpgradeManager* ga
     garage->unlockPanelCars.emplace_back(car);
   }
   auto* claim = hud::MakeButton(world, offer, "ClaimButton", "WATCH AD: GET IT", {{0, -250}, {640, 160}},
-                                Rgba(40, 170, 70), RequestReward(3));
+                                Rgba(40, 170, 70), RequestReward(RewardCode::LevelEndCarUnlock));
   auto* no = hud::MakeButton(world, offer, "NoThanksButton", "No thanks", {{0, -450}, {400, 110}},
                              Rgba(90, 90, 110),
                              Call(garage, &UpgradeManager::OnLevelCompleteCarUnlockNoThanksClicked));

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine_api/Debug.h"
+#include "bot/ModePlayer.h"
+#include "bot/PatrolPlayer.h"
 #include "tests/bot/BotWorld.h"
 
 namespace {
@@ -111,8 +113,6 @@ TEST(BotPlaythrough, ReportsWhereItIsStuck) {
     const char* err;
   };
   const Case cases[] = {
-      {"a level of another mode", LevelCatalogue{{{3, 0}, {1, 0}}, 500}, 600,
-       "level 1 mode KerbwatchSS outcome unplayed cash 0\n", "highway patrol levels only"},
       {"a level that does not finish in time", LevelCatalogue{{{1, 0}}, 500}, 20, "",
        "level 1 did not finish within 20 s of game time; last saw: scene 1"},
   };
@@ -127,6 +127,29 @@ TEST(BotPlaythrough, ReportsWhereItIsStuck) {
     EXPECT_NE(game.out.str().find("result stuck"), std::string::npos) << game.out.str();
     EXPECT_NE(game.err.str().find(c.err), std::string::npos) << game.err.str();
   }
+}
+
+// A level of a mode the bot has no player for is reported and skipped with the shared skip
+// button's ad, never left hanging; the next entry's scene then comes up and its level starts.
+TEST(BotPlaythrough, SkipsALevelOfAModeItHasNoPlayerFor) {
+  const std::vector<ModePlayerRow> patrolOnly{{1, "MainGame", MakePlayer<PatrolPlayer>}, {3, "KerbwatchSS", {}}};
+  BotWorld game(2, LevelCatalogue{{{3, 0}, {1, 0}}, 500});
+  BotOptions options;
+  options.levels = 1;
+  options.players = &patrolOnly;
+  ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
+  const std::vector<std::string> report = Lines(game.out.str());
+  ASSERT_EQ(report.size(), 2u) << game.out.str();
+  EXPECT_EQ(report[0], "level 1 mode KerbwatchSS outcome unplayed cash 0");
+  EXPECT_EQ(report[1].rfind("summary levels 1 complete 0 skipped 0 unplayed 1 cash 0 index 1 shown 2 ", 0), 0u)
+      << report[1];
+  EXPECT_NE(game.err.str().find("level 1 is a KerbwatchSS level; the bot has no player for that mode"),
+            std::string::npos)
+      << game.err.str();
+  EXPECT_EQ(Count("True Rewarded_SkipLevel"), 1u);
+  EXPECT_EQ(Count("True Complete_Level_1"), 0u) << "a skip is not a completion";
+  EXPECT_EQ(Count("True Start_Level_2"), 1u) << "the next entry's level started";
+  EXPECT_EQ(game.PrefInt("currentLevelPref"), 1);
 }
 
 // On a chase level the runaway is offered once: taken, it is caught and ends the level; let go, the

@@ -131,7 +131,7 @@ TEST(AdsManagerFallbacks, RewardedRequestTakesTheFirstAvailableSource) {
 TEST_F(AdsManagerTest, SubstituteInterstitialPaysOnDismissalOnly) {
   Make();
   sdk->ready[F::Interstitial] = true;
-  IapPanel* panel = w->world->CreateGameObject("Panel")->AddComponent<IapPanel>();
+  IapPanel* panel = w->PlaceRewardPanel();
   const auto mark = w->Mark();
   panel->ShowRewardedAd(6);
   EXPECT_TRUE(manager->RewardedGiven);

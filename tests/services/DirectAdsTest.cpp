@@ -17,7 +17,7 @@ TEST(DirectAds, InterstitialInPlaceOfRewardedPaysTheFrameAfterItCloses) {
   ServicesWorld w(Options("mediation.fill=0,direct.rewarded.fill=0,direct.interstitial.fill=1,"
                           "duration=3,autoclose=0"));
   w.Seconds(3);
-  auto* panel = w.world->CreateGameObject("Panel")->AddComponent<IapPanel>();
+  auto* panel = w.PlaceRewardPanel();
   PrefsManager::SetCash(0);
   const auto mark = w.Mark();
   panel->ShowRewardedAd(5);
@@ -43,7 +43,7 @@ TEST(DirectAds, InterstitialInPlaceOfRewardedPaysTheFrameAfterItCloses) {
 TEST(DirectAds, PlainInterstitialAndEarlyClosedRewardedPayNothing) {
   ServicesWorld w(Options("mediation.fill=0,direct.fill=1,duration=5,autoclose=0"));
   w.Seconds(3);
-  auto* panel = w.world->CreateGameObject("Panel")->AddComponent<IapPanel>();
+  auto* panel = w.PlaceRewardPanel();
   PrefsManager::SetCash(0);
   Data_GP::AdType() = 5;
   ASSERT_TRUE(AdMob_GP::Instance()->ShowAdMobSimpleInterstitial(false));
@@ -66,7 +66,7 @@ TEST(DirectAds, PlainInterstitialAndEarlyClosedRewardedPayNothing) {
 TEST(DirectAds, RewardedWatchedToTheEndPaysOnce) {
   ServicesWorld w(Options("mediation.fill=0,direct.fill=1,duration=5"));
   w.Seconds(3);
-  auto* panel = w.world->CreateGameObject("Panel")->AddComponent<IapPanel>();
+  auto* panel = w.PlaceRewardPanel();
   PrefsManager::SetCash(0);
   const auto mark = w.Mark();
   panel->ShowRewardedAd(5);
@@ -85,7 +85,7 @@ TEST(DirectAds, MediatedRewardedPaysThroughTheSdkCallback) {
   ServicesWorld w(Options("direct.fill=0,mediation.fill=1,duration=4",
                           "Is_Show_Add_Ads=true"));
   w.Seconds(4);
-  auto* panel = w.world->CreateGameObject("Panel")->AddComponent<IapPanel>();
+  auto* panel = w.PlaceRewardPanel();
   PrefsManager::SetCash(0);
   panel->ShowRewardedAd(5);
   auto ad = w.platform().stage->Current();

@@ -19,73 +19,77 @@ class RewardRouteTest : public ::testing::Test {
   IapPanel* panel = nullptr;
 };
 
-TEST_F(RewardRouteTest, EveryCodeReportsItsEventAndPath) {
-  const std::vector<std::pair<const char*, const char*>> expected{
-      {"Rewarded_Collect_Fine", R"({"Rewarded":"CollectFine"})"},
-      {"Rewarded_GetCash_LevelComplete", R"({"Rewarded":{"LevelComplete":"GetCash"}})"},
-      {"Rewarded_LevelComplete_CarUnlocked", R"({"Rewarded":{"LevelComplete":"CarUnlock"}})"},
-      {"Rewarded_SkipLevel", R"({"Rewarded":"SkipLevel"})"},
-      {"Rewarded_GetCash_Menu", R"({"Rewarded":{"MainMenu":"GetCash"}})"},
-      {"Rewarded_Chase_Mission", R"({"Rewarded":"ChaseMission"})"},
-      {"Rewarded_Vid_Siren_Light", R"({"Rewarded":"SirenUnlock"})"},
-      {"Rewarded_Vid_Car_Unlocked", R"({"Rewarded":"CarUnlock"})"},
-      {"Rewarded_Vid_Siren_Light", R"({"Rewarded":"SirenLight"})"},
-      {"Rewarded_Vid_Car_Unlocked", R"({"Rewarded":"CarUnlock"})"},
-      {"Rewarded_PoliceLady_Customization_Level_Complete",
-       R"({"Rewarded":{"LevelComplete":"PoliceLady"}})"},
-      {"Rewarded_PoliceLady_Customization_MainMenu", R"({"Rewarded":{"MainMenu":"PoliceLady"}})"},
-      {"Rewarded_Hit_Bttn_Unlocked", R"({"Rewarded":"HitButtonUnlock"})"},
+// The event and custom-event path each code reports when granted.
+TEST(RewardRouteTable, EveryCodeHasItsEventAndPath) {
+  struct Row {
+    RewardCode code;
+    const char* event;
+    std::vector<std::string> path;
+  };
+  const Row expected[] = {
+      {RewardCode::CollectFine, "Rewarded_Collect_Fine", {"Rewarded", "CollectFine"}},
+      {RewardCode::LevelCashMultiplied, "Rewarded_GetCash_LevelComplete", {"Rewarded", "LevelComplete", "GetCash"}},
+      {RewardCode::LevelEndCarUnlock, "Rewarded_LevelComplete_CarUnlocked", {"Rewarded", "LevelComplete", "CarUnlock"}},
+      {RewardCode::SkipLevel, "Rewarded_SkipLevel", {"Rewarded", "SkipLevel"}},
+      {RewardCode::MenuCash, "Rewarded_GetCash_Menu", {"Rewarded", "MainMenu", "GetCash"}},
+      {RewardCode::ChaseMission, "Rewarded_Chase_Mission", {"Rewarded", "ChaseMission"}},
+      {RewardCode::SirenLight, "Rewarded_Vid_Siren_Light", {"Rewarded", "SirenUnlock"}},
+      {RewardCode::CarUnlock, "Rewarded_Vid_Car_Unlocked", {"Rewarded", "CarUnlock"}},
+      {RewardCode::SpeedScanSirenLight, "Rewarded_Vid_Siren_Light", {"Rewarded", "SirenLight"}},
+      {RewardCode::SpeedScanCarUnlock, "Rewarded_Vid_Car_Unlocked", {"Rewarded", "CarUnlock"}},
+      {RewardCode::OfficerVariantLevelEnd, "Rewarded_PoliceLady_Customization_Level_Complete",
+       {"Rewarded", "LevelComplete", "PoliceLady"}},
+      {RewardCode::OfficerVariantMenu, "Rewarded_PoliceLady_Customization_MainMenu",
+       {"Rewarded", "MainMenu", "PoliceLady"}},
+      {RewardCode::RamButtonUnlock, "Rewarded_Hit_Bttn_Unlocked", {"Rewarded", "HitButtonUnlock"}},
   };
   for (int code = 1; code <= 13; ++code) {
-    const auto mark = w->Mark();
-    panel->ShowRewardedAd(code);
-    Data_GP::RewardedAdWatched();
-    auto events = w->Events("events", mark);
-    auto custom = w->Lines("custom", mark);
-    ASSERT_EQ(custom.size(), 1u) << code;
-    EXPECT_EQ(events.back(), expected[code - 1].first) << code;
-    EXPECT_EQ(custom[0]["json"], expected[code - 1].second) << code;
+    const RewardRoute::Row* row = RewardRoute::Find(code);
+    ASSERT_NE(row, nullptr) << code;
+    EXPECT_EQ(static_cast<int>(row->code), code);
+    EXPECT_EQ(static_cast<int>(expected[code - 1].code), code);
+    EXPECT_STREQ(row->eventName, expected[code - 1].event) << code;
+    EXPECT_EQ(row->path, expected[code - 1].path) << code;
   }
 }
 
-TEST_F(RewardRouteTest, CodesWithoutARowDoNothing) {
-  for (int code : {0, 14, -1}) {
+// A scene without the controller a reward belongs to (here: no HUD, garage, scan flow or
+// customization at all) takes no reward and reports none, for every code; so does a code with no
+// row.
+TEST_F(RewardRouteTest, WithoutItsControllerACodeGrantsAndReportsNothing) {
+  PrefsManager::SetCash(250);
+  for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, -1}) {
     Data_GP::AdType() = code;
-    const int cash = PrefsManager::GetCash();
     const auto mark = w->Mark();
+    EXPECT_FALSE(RewardRoute::Grant(code)) << code;
     Data_GP::RewardedAdWatched();
     EXPECT_EQ(w->Mark(), mark) << code;
-    EXPECT_EQ(PrefsManager::GetCash(), cash);
   }
+  EXPECT_EQ(PrefsManager::GetCash(), 250);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("HitBttnUnlockedPref", 0), 0);
+  EXPECT_FALSE(UIManager::isHitRewWatched());
 }
 
+// With the HUD controller in the scene: the menu cash pays exactly 1000 and reports its event and
+// path; two requests then one notification grant only the last one; the code is never consumed.
 TEST_F(RewardRouteTest, TheLastRequestBeforeTheRewardWins) {
-  int sirens = 0, cars = 0;
-  RewardRoute::InstallOperation(7, [&] { ++sirens; });
-  RewardRoute::InstallOperation(8, [&] { ++cars; });
-  panel->ShowRewardedAd(7);
-  panel->ShowRewardedAd(8);
-  const auto mark = w->Mark();
-  Data_GP::RewardedAdWatched();
-  EXPECT_EQ(sirens, 0);
-  EXPECT_EQ(cars, 1);
-  EXPECT_EQ(w->Events("events", mark), std::vector<std::string>{"Rewarded_Vid_Car_Unlocked"});
-  // The code is never consumed: a second notification grants the same row again.
-  Data_GP::RewardedAdWatched();
-  EXPECT_EQ(cars, 2);
-}
-
-TEST_F(RewardRouteTest, MenuCashAndRamUnlockPersist) {
+  panel = w->PlaceRewardPanel();
+  w->Frames(1);
   PrefsManager::SetCash(250);
-  panel->ShowRewardedAd(5);
+  PrefsManager::SetCurrentLevel(0);
+  panel->ShowRewardedAd(RewardCode::SkipLevel);
+  panel->ShowRewardedAd(RewardCode::MenuCash);
+  auto mark = w->Mark();
   Data_GP::RewardedAdWatched();
   EXPECT_EQ(PrefsManager::GetCash(), 1250);
+  EXPECT_EQ(PrefsManager::GetCurrentLevel(), 0) << "the skip was not the last request";
+  EXPECT_EQ(w->Events("events", mark), std::vector<std::string>{"Rewarded_GetCash_Menu"});
+  auto custom = w->Lines("custom", mark);
+  ASSERT_EQ(custom.size(), 1u);
+  EXPECT_EQ(custom[0]["json"], R"({"Rewarded":{"MainMenu":"GetCash"}})");
 
-  EXPECT_FALSE(UIManager::isHitRewWatched());
-  panel->ShowRewardedAd(13);
   Data_GP::RewardedAdWatched();
-  EXPECT_EQ(kw::PlayerPrefs::GetInt("HitBttnUnlockedPref"), 1);
-  EXPECT_TRUE(UIManager::isHitRewWatched());
+  EXPECT_EQ(PrefsManager::GetCash(), 2250);
 }
 
 TEST_F(RewardRouteTest, NoAdAnywhereShowsTheToastAndGrantsNothing) {

@@ -11,6 +11,8 @@
 
 #include "engine_api/Debug.h"
 #include "engine_api/World.h"
+#include "patrol_hud/UIController.h"
+#include "services/IapPanel.h"
 #include "services/ServiceAccess.h"
 #include "platform/AdStage.h"
 #include "platform/AnalyticsLog.h"
@@ -59,6 +61,14 @@ class ServicesWorld {
     for (auto& l : kw::Debug::Lines())
       if (l.text == text) return true;
     return false;
+  }
+
+  // The reward front on a HUD that takes the HUD's rewards (the menu cash of code 5 and the
+  // rest), as every mode scene places them.
+  IapPanel* PlaceRewardPanel() {
+    kw::GameObject* hud = world->CreateGameObject("HUD");
+    hud->AddComponent<UIController>();
+    return world->CreateGameObject("IapPanel", &hud->transform())->AddComponent<IapPanel>();
   }
 
   std::unique_ptr<kw::World> world;

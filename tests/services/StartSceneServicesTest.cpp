@@ -5,6 +5,7 @@
 #include "engine_api/SceneManager.h"
 #include "frame/PrefsManager.h"
 #include "services/AdsManager.h"
+#include "patrol_hud/UIController.h"
 #include "services/IapPanel.h"
 #include "services/ServiceSettings.h"
 #include "tests/services/ServicesWorld.h"
@@ -13,7 +14,9 @@ TEST(StartSceneServices, AdsPayAndReportInLaterScenesAndAfterTheStartSceneReturn
   auto scenes = std::make_shared<kw::SceneRegistry>();
   scenes->Add({0, "Start", [](kw::World& w) { BuildStartSceneServices(w); }});
   scenes->Add({1, "GamePlay", [](kw::World& w) {
-                 w.CreateGameObject("IapPanel")->AddComponent<IapPanel>();
+                 kw::GameObject* hud = w.CreateGameObject("HUD");
+                 hud->AddComponent<UIController>();  // takes the menu cash
+                 w.CreateGameObject("IapPanel", &hud->transform())->AddComponent<IapPanel>();
                }});
   kw::WorldOptions wo;
   wo.scenes = scenes;
