@@ -99,7 +99,8 @@ void ExpectMissionEnd(StoryWorld& s, kw::Event<>& completed) {
 }  // namespace
 
 TEST(StoryMissions, VanChaseEveryLoopOnceThenOn) {
-  StoryWorld s({{"currentLevelPref", 0}});
+  // Rated already: the rating card of the first catalogue entry stays away from the level end.
+  StoryWorld s({{"currentLevelPref", 0}, {"RateUsShown", 1}});
   const Captions chase{"Wait For Backup", "Use PA"};
   const Captions pa{"Keep chasing", "Hit the van"};
   const Captions driver{"Show your hands", "Shoot a warning fire"};
