@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -78,12 +79,74 @@ LevelCatalogue ParseLevelCatalogue(const std::string& jsonText, const std::strin
   return out;
 }
 
-LevelCatalogue LoadLevelCatalogue(const std::string& path) {
+namespace {
+
+struct ModeFolder {
+  ModeType mode;
+  const char* folder;
+};
+constexpr ModeFolder kModeFolders[] = {
+    {ModeType::MainGame, "patrol"},
+    {ModeType::StoryMode, "story"},
+    {ModeType::KerbwatchSS, "stop_search"},
+    {ModeType::SpeedScanMode, "speed_scan"},
+};
+
+std::optional<std::string> ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw LevelCatalogueError(path + ": cannot be read");
+  if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
-  return ParseLevelCatalogue(text.str(), path);
+  return text.str();
+}
+
+std::string ModeName(int mode) {
+  const std::string_view name = ModeTypeName(mode);
+  return name.empty() ? std::to_string(mode) : std::string(name);
+}
+
+}  // namespace
+
+void CheckLevelNumbers(const LevelCatalogue& catalogue, const ModeLevelCounts& counts,
+                       const std::string& fileName) {
+  for (std::size_t i = 0; i < catalogue.levels.size(); ++i) {
+    const Level& level = catalogue.levels[i];
+    const std::string mode = ModeName(level.modeType);
+    auto it = counts.find(level.modeType);
+    if (it == counts.end())
+      Fail(fileName, EntryName(i),
+           mode + " LevelNo " + std::to_string(level.LevelNo) + ": the mode has no level list yet");
+    if (level.LevelNo < 0 || level.LevelNo >= it->second)
+      Fail(fileName, EntryName(i),
+           mode + " LevelNo " + std::to_string(level.LevelNo) + " is not in the mode's list of " +
+               std::to_string(it->second) + " levels");
+  }
+}
+
+ModeLevelCounts ReadModeLevelCounts(const std::string& contentDir) {
+  ModeLevelCounts counts;
+  for (const ModeFolder& m : kModeFolders) {
+    const std::string path = contentDir + "/" + m.folder + "/levels.json";
+    const std::optional<std::string> text = ReadText(path);
+    if (!text) continue;
+    json doc = json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) throw LevelCatalogueError(path + ": not valid JSON");
+    auto levels = doc.is_object() ? doc.find("levels") : doc.end();
+    if (!doc.is_object() || levels == doc.end() || !levels->is_array())
+      throw LevelCatalogueError(path + ": levels: expected a list of levels");
+    counts[static_cast<int>(m.mode)] = static_cast<int>(levels->size());
+  }
+  return counts;
+}
+
+LevelCatalogue LoadLevelCatalogue(const std::string& path) {
+  const std::optional<std::string> text = ReadText(path);
+  if (!text) throw LevelCatalogueError(path + ": cannot be read");
+  LevelCatalogue catalogue = ParseLevelCatalogue(*text, path);
+  const std::size_t slash = path.find_last_of('/');
+  CheckLevelNumbers(catalogue, ReadModeLevelCounts(slash == std::string::npos ? "." : path.substr(0, slash)),
+                    path);
+  return catalogue;
 }
 
 const LevelCatalogue& GameLevelCatalogue() {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "scenes/GameAssets.h"
 #include "scenes/LevelCatalogue.h"
 
@@ -56,4 +60,67 @@ TEST(LevelCatalogue, TheGameCatalogueLoadsAndAMissingFileIsAnError) {
   EXPECT_EQ(c.levels[0].modeType, 1);
   EXPECT_EQ(c.levels[0].LevelNo, 0);
   EXPECT_THROW(LoadLevelCatalogue("/nonexistent/catalogue.json"), LevelCatalogueError);
+}
+
+// The LevelNo check against each mode's level list, read from the folder beside the catalogue.
+class LevelNumbersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("kw_catalogue_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    Write("patrol/levels.json", R"({"levels": [{}, {}, {}]})");
+    Write("story/levels.json", R"({"levels": [{}]})");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void Write(const std::string& relative, const std::string& text) {
+    const std::filesystem::path path = dir / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  std::string Load(const std::string& levels) {
+    Write("catalogue.json", R"({"levels": [)" + levels + "]}");
+    try {
+      LoadLevelCatalogue((dir / "catalogue.json").string());
+      return "";
+    } catch (const LevelCatalogueError& e) {
+      return e.what();
+    }
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(LevelNumbersTest, AnEntryOutsideItsModesListIsRefusedByName) {
+  struct Case {
+    const char* levels;
+    const char* refusal;  // "" = accepted
+  };
+  const Case cases[] = {
+      {R"({"mode":"MainGame","LevelNo":2}, {"mode":"StoryMode","LevelNo":0})", ""},
+      {R"({"mode":"MainGame","LevelNo":0}, {"mode":"MainGame","LevelNo":3})",
+       "catalogue.json: levels[1]: MainGame LevelNo 3 is not in the mode's list of 3 levels"},
+      {R"({"mode":"MainGame","LevelNo":0}, {"mode":"StoryMode","LevelNo":1})",
+       "catalogue.json: levels[1]: StoryMode LevelNo 1 is not in the mode's list of 1 levels"},
+      {R"({"mode":"MainGame","LevelNo":0}, {"mode":"MainGame","LevelNo":1}, {"mode":"KerbwatchSS","LevelNo":0})",
+       "catalogue.json: levels[2]: KerbwatchSS LevelNo 0: the mode has no level list yet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levels);
+    const std::string refusal = Load(c.levels);
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(refusal, "");
+    } else {
+      EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    }
+  }
+}
+
+TEST_F(LevelNumbersTest, AModeListThatIsNoListIsAnErrorNamingIt) {
+  Write("speed_scan/levels.json", R"({"level": []})");
+  EXPECT_NE(Load(R"({"mode":"MainGame","LevelNo":0})").find("speed_scan/levels.json: levels: expected a list"),
+            std::string::npos);
+  Write("speed_scan/levels.json", "{");
+  EXPECT_NE(Load(R"({"mode":"MainGame","LevelNo":0})").find("speed_scan/levels.json: not valid JSON"),
+            std::string::npos);
 }

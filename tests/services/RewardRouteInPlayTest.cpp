@@ -13,16 +13,11 @@
 #include "scenes/LevelCatalogue.h"
 #include "services/Data_GP.h"
 #include "services/IapPanel.h"
+#include "tests/support/AnalyticsEvents.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-std::vector<std::string> Events(kw::World& world, std::size_t since) {
-  std::vector<std::string> out;
-  for (auto& l : kwp::InstalledOf(world).analytics->Since(since))
-    if (l["service"] == "events") out.push_back(l["event"]);
-  return out;
-}
 
 }  // namespace
 
@@ -53,7 +48,7 @@ TEST(RewardRouteInPlay, SkipLevelAndRamUnlockReachThePatrolScene) {
   Data_GP::RewardedAdWatched();
   tw.RunSeconds(6.0);
   EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 2);
-  EXPECT_EQ(Events(*tw, mark), (std::vector<std::string>{"No_Rewarded_Avaliable_Internet",
+  EXPECT_EQ(AnalyticsEvents(*tw, mark), (std::vector<std::string>{"No_Rewarded_Avaliable_Internet",
                                                          "Rewarded_SkipLevel", "Start_Level_3"}));
 
   // The ram unlock in the next level: stored for later runs, the flag that stops in-level ads.
