@@ -7,6 +7,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "engine/SqliteStore.h"
+#include "engine_api/AssetsDir.h"
 #include "platform/OptionNumbers.h"
 #include "scenes/GameAssets.h"
 
@@ -31,12 +33,16 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
                                     PlatformOptions& platform, std::ostream& out,
                                     std::ostream& err) {
   CLI::App cli{"Kerbwatch, a police game: highway patrol, stop-and-search, speed-scan and story."};
-  cli.set_version_flag("--version", std::string("kerbwatch ") + KW_VERSION);
+  // The version line also says which content this binary reads, so a packager can check an
+  // installed game finds its own files.
+  cli.set_version_flag("--version", [] {
+    return std::string("kerbwatch ") + KW_VERSION + "\ncontent: " + kw::AssetsDir();
+  });
   cli.add_flag("--headless", o.headless, "run with no window, on a virtual clock");
   AddWholeOption<std::uint64_t>(cli, "--seed", o.seed, 0, std::numeric_limits<std::uint64_t>::max(),
                           "seed of the game's random numbers (0: from the clock)");
   cli.add_option("--data-dir", o.dataDir, "folder of the saved progress and the log file")
-      ->default_str("$XDG_DATA_HOME/kerbwatch");
+      ->default_str(kw::DefaultDataDir());
   cli.add_option("--assets", o.assetsDir, "folder of the game's content")
       ->default_str(GameAssets::Dir());
   AddWholeOption<long long>(cli, "--frames", o.frames, 0, std::numeric_limits<long long>::max(),

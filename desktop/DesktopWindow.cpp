@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "desktop/icon/AppIcon.h"
+
 namespace kw::desktop {
 
 DesktopWindow::~DesktopWindow() {
@@ -33,6 +35,13 @@ bool DesktopWindow::Open(const WindowConfig& config) {
     return false;
   }
   fullscreen_ = config.fullscreen;
+  // The same picture as the icons installed for the desktop's menus.
+  auto icon = AppIconPixels(64);
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), 64, 64, 32, 64 * 4,
+                                                          SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     error_ = std::string("No OpenGL 3.3 core context: ") + SDL_GetError();

@@ -1,19 +1,11 @@
 #include "scenes/GameAssets.h"
 
-namespace {
-std::string& Current() {
-  static std::string dir = std::string(KW_SOURCE_DIR) + "/assets";
-  return dir;
-}
-}  // namespace
+#include "engine_api/AssetsDir.h"
 
-const std::string& GameAssets::Dir() { return Current(); }
+const std::string& GameAssets::Dir() { return kw::AssetsDir(); }
 
-void GameAssets::SetDir(std::string dir) {
-  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  Current() = std::move(dir);
-}
+void GameAssets::SetDir(std::string dir) { kw::SetAssetsDir(std::move(dir)); }
 
 std::string GameAssets::Path(std::string_view relative) {
-  return Current() + "/" + std::string(relative);
+  return kw::AssetsDir() + "/" + std::string(relative);
 }

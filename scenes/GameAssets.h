@@ -1,6 +1,6 @@
 #pragma once
-// Where the game's content files live: the source tree's assets/ folder unless the command line
-// (--assets DIR) points elsewhere. One setting per process, made before the game runs.
+// Where the game's content files live (engine_api/AssetsDir.h: --assets DIR, else beside the
+// installed executable, else the source tree), for the scene builders and content loaders.
 #include <string>
 #include <string_view>
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/models/PropModels.h"
+#include "engine_api/AssetsDir.h"
 
 namespace kw::desktop {
 namespace {
@@ -216,7 +217,7 @@ bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<Mo
 ModelLibrary& ModelLibrary::Shipped() {
   static ModelLibrary* library = [] {
     auto* lib = new ModelLibrary();
-    lib->Load(std::string(KW_SOURCE_DIR) + "/assets/looks/models.json");
+    lib->Load(kw::AssetsDir() + "/looks/models.json");
     return lib;
   }();
   return *library;
