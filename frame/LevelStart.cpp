@@ -11,7 +11,8 @@
 #include "services/AdsManager.h"
 #include "services/LevelEvents.h"
 
-std::optional<int> LevelStart::CurrentLevelNo(const std::string& mode, int contentCount) {
+std::optional<int> LevelStart::CurrentLevelNo(const std::string& mode, int contentCount,
+                                              const std::string& content) {
   int levelNo = 0;
   if (GameController* controller = GameController::Instance()) {
     try {
@@ -23,9 +24,9 @@ std::optional<int> LevelStart::CurrentLevelNo(const std::string& mode, int conte
   }
   // The catalogue and the mode's list of level contents must agree; a mismatch stops the start.
   if (levelNo < 0 || levelNo >= contentCount) {
-    kw::Debug::LogError(mode + " level start: level content " + std::to_string(levelNo) +
-                        " is not in the list of " + std::to_string(contentCount) +
-                        " level contents");
+    kw::Debug::LogError(mode + " level start: " + content + " " + std::to_string(levelNo) +
+                        " is not in the list of " + std::to_string(contentCount) + " " + content +
+                        "s");
     return std::nullopt;
   }
   return levelNo;

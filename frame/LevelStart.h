@@ -20,8 +20,10 @@ class LevelStart {
  public:
   // The LevelNo of the current catalogue entry, checked against the mode's `contentCount` level
   // contents. Without a level controller (a scene opened on its own) the mode's first level. On a
-  // mismatch, an error line naming `mode` and nullopt: the level does not start.
-  static std::optional<int> CurrentLevelNo(const std::string& mode, int contentCount);
+  // mismatch, an error line naming `mode` ("Story level start: mission 7 is not in the list of 3
+  // missions", `content` naming one level content) and nullopt: the level does not start.
+  static std::optional<int> CurrentLevelNo(const std::string& mode, int contentCount,
+                                           const std::string& content = "level content");
 
   // True on the first level after launch (the loading screen shows instead of the start fade).
   static bool FirstAfterLaunch();

@@ -1,16 +1,12 @@
 #include "story/LevelControllerStory.h"
 
-#include <exception>
 #include <string>
 
-#include "engine_api/Animation.h"
 #include "engine_api/Debug.h"
 #include "engine_api/UI.h"
-#include "frame/GameController.h"
+#include "frame/LevelStart.h"
 #include "frame/PrefsManager.h"
 #include "patrol_hud/UIController.h"
-#include "services/AdsManager.h"
-#include "services/LevelEvents.h"
 #include "story/StoryModeUIController.h"
 
 void LevelControllerStory::Start() {
@@ -19,50 +15,33 @@ void LevelControllerStory::Start() {
   UIController* hud = UIController::Instance();
   if (hud) hud->SetDayNumText(std::to_string(shown));
 
-  int levelNo = -1;
-  try {
-    if (GameController* gc = GameController::Instance())
-      levelNo = gc->GetLevelInfo(PrefsManager::GetCurrentLevel()).LevelNo;
-    else
-      levelNo = 0;  // a story scene opened on its own plays the first mission
-  } catch (const std::exception& e) {
-    kw::Debug::LogError(std::string("Story level start: ") + e.what());
+  const auto levelNo = LevelStart::CurrentLevelNo("Story", static_cast<int>(allLevels.size()), "mission");
+  if (!levelNo) return;
+  if (!allLevels[*levelNo]) {
+    kw::Debug::LogError("Story level start: mission " + std::to_string(*levelNo) + " has no scene object");
     return;
   }
-  if (levelNo < 0 || levelNo >= static_cast<int>(allLevels.size()) || !allLevels[levelNo]) {
-    kw::Debug::LogError("Story level start: mission " + std::to_string(levelNo) +
-                        " is not in the list of " + std::to_string(allLevels.size()) + " missions");
-    return;
-  }
-  allLevels[levelNo]->SetActive(true);
+  allLevels[*levelNo]->SetActive(true);
 
   StartAsync(OpeningSequence());
-
-  LevelEvents::LevelStarted(shown);
-  if (auto* ads = AdsManager::Insatance()) ads->ShowBanner();
+  LevelStart::Report();
 }
 
+// The first level after launch opens as every mode's does; a later one has the story's own fade.
 kw::Task LevelControllerStory::OpeningSequence() {
-  UIController* hud = UIController::Instance();
-  if (PrefsManager::GetComeFromSplash() == 1) {
-    kw::Debug::Log("came here 1");
-    kw::Ref<kw::GameObject> panel = hud ? hud->loadingPanel : kw::Ref<kw::GameObject>();
-    if (panel) {
-      panel->SetActive(true);
-      if (auto* anim = panel->GetComponent<kw::Animator>()) anim->Play("LoadingGameplayAnim");
-    }
-    co_await kw::Delay{kLaunchLoadingMs};
-    if (panel) panel->SetActive(false);
-  } else {
-    kw::Debug::Log("came here 2");
-    kw::Ref<kw::GameObject> fade = hud ? hud->fadeOutGameStart : kw::Ref<kw::GameObject>();
-    if (fade) fade->SetActive(true);
-    if (auto* ui = StoryModeUIController::Instance()) ui->sotryInitLoadingDelay = kStartFadeMs;
-    co_await kw::Delay{kStartFadeMs};
-    // The fade plays on by its own animation; it must not keep the tap-to-play button from a
-    // finger.
-    if (fade)
-      for (auto* image : fade->GetComponentsInChildren<kw::Image>(true)) image->raycastTarget = false;
+  if (LevelStart::FirstAfterLaunch()) {
+    co_await LevelStart::StartScreen();
+    co_return;
   }
-  PrefsManager::SetComeFromSplash(0);
+  kw::Debug::Log("came here 2");
+  UIController* hud = UIController::Instance();
+  kw::Ref<kw::GameObject> fade = hud ? hud->fadeOutGameStart : kw::Ref<kw::GameObject>();
+  if (fade) fade->SetActive(true);
+  if (auto* ui = StoryModeUIController::Instance()) ui->sotryInitLoadingDelay = kStartFadeMs;
+  co_await kw::Delay{kStartFadeMs};
+  // The fade plays on by its own animation; it must not keep the tap-to-play button from a
+  // finger.
+  if (fade)
+    for (auto* image : fade->GetComponentsInChildren<kw::Image>(true)) image->raycastTarget = false;
+  LevelStart::ClearLaunchFlag();
 }

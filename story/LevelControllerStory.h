@@ -18,9 +18,8 @@ class LevelControllerStory : public kw::Component {
   // The missions' root objects, by LevelNo.
   std::vector<kw::Ref<kw::GameObject>> allLevels;
 
-  // Milliseconds the loading panel stays up on the first level after launch, and the start
-  // fade's hold on a later one.
-  static constexpr int kLaunchLoadingMs = 3000;
+  // Milliseconds the start fade holds on a level after the first since launch (the first opens
+  // behind the loading panel, as in every mode: frame/LevelStart.h).
   static constexpr int kStartFadeMs = 1000;
 
   void Start() override;
