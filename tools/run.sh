@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target kerbwatch
+# KW_JOBS sets the build parallelism (default: every core), as for tools/test.sh.
+cmake --build --preset release -j "${KW_JOBS:-$(nproc)}" --target kerbwatch
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/kerbwatch "$@"
 else
