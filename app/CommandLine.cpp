@@ -57,7 +57,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
   cli.add_flag("--bot", o.bot, "let the bot play (headless)");
   AddWholeOption<int>(cli, "--bot-levels", o.botLevels, 0, 1'000'000,
                 "levels the bot plays (0: one pass of the catalogue)");
-  cli.add_flag("--verbose", o.verbose, "the bot also prints every decision it takes");
+  cli.add_flag("-v,--verbose", o.verbose,
+               "show every log line on the terminal, not only warnings and errors; the bot also "
+               "prints every decision it takes");
   cli.add_flag("--show-fps", o.showFps, "show the smoothed frame time at the left of the screen");
   AddWholeOption<int>(cli, "--width", o.width, 160, 8192, "window width");
   AddWholeOption<int>(cli, "--height", o.height, 160, 8192, "window height");

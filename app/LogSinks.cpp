@@ -18,6 +18,7 @@ std::string Format(const kw::LogLine& line) {
 }  // namespace
 
 void ConsoleLogSink::Write(const kw::LogLine& line) {
+  if (static_cast<int>(line.level) < static_cast<int>(least_)) return;
   std::fprintf(stderr, "%s\n", Format(line).c_str());
 }
 

@@ -7,9 +7,16 @@
 #include "engine/RotatingFile.h"
 #include "engine_api/Debug.h"
 
+// The terminal shows what a player should act on (warnings and errors); the game's own
+// diagnostic lines go to the log file and the automation `log` command, and to the terminal only
+// when asked (-v).
 class ConsoleLogSink : public kw::LogSink {
  public:
+  explicit ConsoleLogSink(kw::LogLevel least = kw::LogLevel::Warning) : least_(least) {}
   void Write(const kw::LogLine& line) override;
+
+ private:
+  kw::LogLevel least_;
 };
 
 class FileLogSink : public kw::LogSink {

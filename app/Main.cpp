@@ -140,8 +140,12 @@ int main(int argc, char** argv) {
   world.MakeCurrent();
   world.Statics<DeveloperOverlays>().showFrameTime = o.showFps;
   kw::InstallEngineLayers(world);
-  world.AddLogSink(std::make_shared<ConsoleLogSink>());
-  auto fileSink = std::make_shared<FileLogSink>(o.dataDir + "/kerbwatch.log");
+  world.AddLogSink(std::make_shared<ConsoleLogSink>(o.verbose ? kw::LogLevel::Info
+                                                              : kw::LogLevel::Warning));
+  const std::string logPath = o.dataDir + "/kerbwatch.log";
+  // The one line a normal run prints: where to look when something goes wrong.
+  std::cerr << "kerbwatch: log " << logPath << ", saves in " << o.dataDir << "\n";
+  auto fileSink = std::make_shared<FileLogSink>(logPath);
   if (fileSink->Open()) world.AddLogSink(fileSink);
   else std::cerr << "kerbwatch: cannot write the log file in " << o.dataDir << "\n";
   LogStoreOpening(*store);
@@ -173,7 +177,8 @@ int main(int argc, char** argv) {
 #endif
   }
   kw::PlayerPrefs::Save();
-  std::cerr << "kerbwatch: ran " << kw::Time::frameCount() << " frames; active scene "
+  if (o.verbose)
+    std::cerr << "kerbwatch: ran " << kw::Time::frameCount() << " frames; active scene "
             << kw::SceneManager::GetActiveSceneBuildIndex() << " \""
             << kw::SceneManager::GetActiveSceneName() << "\"\n";
   return rc;

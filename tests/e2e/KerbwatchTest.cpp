@@ -42,10 +42,27 @@ TEST(Kerbwatch, OneFrameOnAnEmptyDataDirLeavesExactlyAFreshInstall) {
 
 TEST(Kerbwatch, TenSecondsAfterLaunchTheFirstEntrysSceneIsActive) {
   DataDir dir;
-  RunResult r = RunKerbwatch(dir, "--headless --seed 3 --frames 600");
+  RunResult r = RunKerbwatch(dir, "--headless --seed 3 --frames 600 -v");
   ASSERT_EQ(r.status, 0) << r.err;
   // The first catalogue entry is a patrol level: scene 1.
   EXPECT_NE(r.err.find("ran 600 frames; active scene 1 \"GamePlay\""), std::string::npos) << r.err;
+}
+
+// A normal run is quiet: the terminal gets the line that says where the log and the saves are,
+// and the game's own diagnostic lines go to the log file; -v shows them too.
+TEST(Kerbwatch, ANormalRunPrintsOnlyWhereTheLogAndSavesAre) {
+  DataDir dir;
+  RunResult quiet = RunKerbwatch(dir, "--headless --seed 3 --frames 300");
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "kerbwatch: log " + dir.path() + "/kerbwatch.log, saves in " + dir.path() + "\n");
+  std::ifstream log(dir.path() + "/kerbwatch.log");
+  const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logged.find("info: "), std::string::npos) << "the diagnostic lines are in the file";
+
+  DataDir loud;
+  RunResult verbose = RunKerbwatch(loud, "--headless --seed 3 --frames 300 -v");
+  ASSERT_EQ(verbose.status, 0) << verbose.err;
+  EXPECT_NE(verbose.err.find("info: "), std::string::npos) << verbose.err;
 }
 
 TEST(Kerbwatch, AScriptDrivesTheGameAndEveryErrorIsAnAnswer) {
