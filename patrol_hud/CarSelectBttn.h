@@ -28,6 +28,9 @@ class CarSelectBttn : public kw::Component {
   // Click handlers of the patrol garage, bound with the item's index.
   void ChangeCar(int carNum);
   void ChangeLight(int lightNum);
+  // Click handlers of the speed-scan garage.
+  void ChangeCarSpeedMode(int carNum);
+  void ChangeLightSpeedMode(int lightNum);
 
   void CheckButtonSprites();
   void OnStartUI();

@@ -16,6 +16,7 @@
 #include "patrol/SmoothFollow.h"
 #include "patrol/TrafficSpawner.h"
 #include "patrol_hud/CarSelectBttn.h"
+#include "patrol_hud/GarageRules.h"
 #include "patrol_hud/UIController.h"
 
 namespace {
@@ -42,25 +43,13 @@ void UpgradeManager::Start() {
     kw::Debug::LogError("The garage has no patrol cars");
     return;
   }
-  Index = GetPlayerIndex();
-  if (Index < 0 || Index >= static_cast<int>(_Players.size())) {
-    // A stored car that this garage does not hold (a damaged or older save) must not stop the
-    // scene: fall back to the first car.
-    kw::Debug::LogWarning("Stored car " + std::to_string(Index) + " is not in the garage; using car 0");
-    Index = 0;
-  }
+  Index = GarageRules::StoredCar(static_cast<int>(_Players.size()));
   _Players[Index]->SetActive(true);
   SetTyres(_Players[Index], true);
   _PlayerRef = _Players[Index];
   SetReferences();
 
-  int siren = kw::PlayerPrefs::GetInt(StaticVariables::playerSirenIndex);
-  if (siren < 0 || siren >= SirenCountOfCurrentCar()) {
-    kw::Debug::LogWarning("Stored siren " + std::to_string(siren) +
-                          " is not on this car; using siren 0");
-    siren = 0;
-  }
-  ChangeLight(siren);
+  ChangeLight(GarageRules::StoredSiren(SirenCountOfCurrentCar()));
   OnCarSelectionClicked();
 }
 
@@ -109,39 +98,9 @@ void UpgradeManager::PointAt(bool garageView) {
   if (spawner) spawner->setRef(car);
 }
 
-bool UpgradeManager::CheckPricing(int x, int cost) {
-  if (x != 0 && x != 1 && x != 2 && x != 3 && x != 5) cost = 0;
-  if (Owned("Car", x)) {
-    kw::Debug::Log("Player was Unlocked");
-    return true;
-  }
-  if (PrefsManager::GetCash() < cost) {
-    kw::Debug::Log("Player cannot be Unlocked");
-    return false;
-  }
-  kw::Debug::Log("Player is Unlocked now");
-  kw::PlayerPrefs::SetInt(PrefsManager::IndexedKey("Car", x), 1);
-  PrefsManager::SetCash(PrefsManager::GetCash() - cost);
-  if (UIController* ui = UIController::Instance()) ui->UpdateCash();
-  return true;
-}
+bool UpgradeManager::CheckPricing(int x, int cost) { return GarageRules::CheckCarPrice(x, cost); }
 
-bool UpgradeManager::CheckLightPrice(int x, int cost) {
-  if (Owned("Light", x)) {
-    kw::Debug::Log("Light was Unlocked");
-    return true;
-  }
-  if (x < 0 || x > 3) cost = 0;
-  if (PrefsManager::GetCash() < cost) {
-    kw::Debug::Log("Light cannot be Unlocked");
-    return false;
-  }
-  kw::Debug::Log("Light is Unlocked now");
-  kw::PlayerPrefs::SetInt(PrefsManager::IndexedKey("Light", x), 1);
-  PrefsManager::SetCash(PrefsManager::GetCash() - cost);
-  if (UIController* ui = UIController::Instance()) ui->UpdateCash();
-  return true;
-}
+bool UpgradeManager::CheckLightPrice(int x, int cost) { return GarageRules::CheckLightPrice(x, cost); }
 
 void UpgradeManager::ChangeCar(int x) {
   if (x < 0 || x >= static_cast<int>(_Players.size())) {
@@ -186,27 +145,17 @@ void UpgradeManager::ChangeLight(int lightNum) {
   }
 }
 
-void UpgradeManager::OnCarSelectionClicked() {
-  if (carSelectionGO) carSelectionGO->SetActive(true);
-  if (sirenSelectionGO) sirenSelectionGO->SetActive(false);
-  if (carSelBttn) carSelBttn->sprite = selectedBGButton;
-  if (sirenSelBttn) sirenSelBttn->sprite = unselectedBGButton;
-  if (carIcon) carIcon->sprite = selectedCarIcon;
-  if (sirenIcon) sirenIcon->sprite = unselectedSirenIcon;
-}
+void UpgradeManager::OnCarSelectionClicked() { GarageRules::ShowTab(*this, true); }
 
-void UpgradeManager::OnSirenSelectionClicked() {
-  if (carSelectionGO) carSelectionGO->SetActive(false);
-  if (sirenSelectionGO) sirenSelectionGO->SetActive(true);
-  if (carSelBttn) carSelBttn->sprite = unselectedBGButton;
-  if (sirenSelBttn) sirenSelBttn->sprite = selectedBGButton;
-  if (carIcon) carIcon->sprite = unselectedCarIcon;
-  if (sirenIcon) sirenIcon->sprite = selectedSirenIcon;
-}
+void UpgradeManager::OnSirenSelectionClicked() { GarageRules::ShowTab(*this, false); }
 
 void UpgradeManager::SetSpeedSame() {
   if (TrafficSpawner* spawner = TrafficSpawner::Instance()) spawner->disableAllCars();
   kw::Debug::Log("CarSpeedSame");
+}
+
+void UpgradeManager::SetSpeedBack() {
+  if (TrafficSpawner* spawner = TrafficSpawner::Instance()) spawner->EnableCars();
 }
 
 void UpgradeManager::ShowCarUnlockPanel() {

@@ -12,6 +12,7 @@
 #include "engine_api/UI.h"
 #include "engine_api/World.h"
 #include "frame/SceneSingleton.h"
+#include "patrol_hud/GarageRules.h"
 
 class CarSelectBttn;
 class PlayerMovement;
@@ -60,6 +61,7 @@ class UpgradeManager : public SceneSingleton<UpgradeManager> {
   void SetReferences();
   void SetReferenceUpgrade();
   void SetSpeedSame();
+  void SetSpeedBack();
   void ShowCarUnlockPanel();
   void OnLevelCompleteCarUnlockClaimClicked(int x);
   void OnLevelCompleteCarUnlockNoThanksClicked();
@@ -67,12 +69,7 @@ class UpgradeManager : public SceneSingleton<UpgradeManager> {
   void UnlockAllCarsForTesting();
 
  private:
-  struct GarageStatics {
-    int pressedCarBttnIndex = 0;
-    int pressedLightBttnIndex = 0;
-    int price = 0;
-  };
-  static GarageStatics& Statics() { return kw::World::Current().Statics<GarageStatics>(); }
+  static GarageStatics<UpgradeManager>& Statics() { return kw::World::Current().Statics<GarageStatics<UpgradeManager>>(); }
   void PointAt(bool garageView);
   void SetTyres(const kw::Ref<kw::GameObject>& car, bool on);
   int SirenCountOfCurrentCar() const;

@@ -99,7 +99,7 @@ kw::Prefab MakePatrolCar(const PatrolModel& model) {
     parts->_CameraInteriorPos = &WorldPoint(interior, "CameraInteriorPos", kw::Vec3(-0.45f, 1.35f, -0.1f));
     interior.SetActive(false);
     parts->_CarInterior = &interior;
-    for (int i = 0; i < kWorldSirenCount; ++i) AddSiren(root, *parts, kSirens[i], model.look.height + 0.05f, i == 0);
+    AddWorldSirens(root, *parts, model.look.height + 0.05f);
     for (const char* name : {"Body/Wheel_FR", "Body/Wheel_RR"}) {
       if (kw::Transform* t = root.transform().Find(name)) {
         auto* spin = t->gameObject().AddComponent<RotateTyres>();
@@ -117,6 +117,10 @@ kw::Prefab MakePatrolCar(const PatrolModel& model) {
   });
 }
 }  // namespace
+
+void AddWorldSirens(kw::GameObject& car, PlayerComponents& parts, float roof) {
+  for (int i = 0; i < kWorldSirenCount; ++i) AddSiren(car, parts, kSirens[i], roof, i == 0);
+}
 
 std::vector<kw::Prefab> MakeWorldPatrolCars() {
   const PatrolModel models[] = {

@@ -6,6 +6,13 @@
 #include "engine_api/Prefab.h"
 
 std::vector<kw::Prefab> MakeWorldPatrolCars();
+class PlayerComponents;
+namespace kw {
+class GameObject;
+}
+// The five siren lights on a car's roof at height `roof`, the first shown, each a LightComponents
+// whose `myLight` flashes; appended to `parts.mySirens` in siren-index order.
+void AddWorldSirens(kw::GameObject& car, PlayerComponents& parts, float roof);
 
 // How many siren lights every patrol car carries.
 constexpr int kWorldSirenCount = 5;
