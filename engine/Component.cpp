@@ -1,6 +1,6 @@
 #include "engine_api/Component.h"
 
-#include "engine/Guard.h"
+#include "engine_api/Guard.h"
 #include "engine/WorldImpl.h"
 
 namespace kw {
@@ -21,6 +21,11 @@ void Component::SetEnabled(bool on) {
   } else {
     life.ComponentDisabled(*this);
   }
+}
+
+void Component::EndSubscriptions(bool all) {
+  if (subscriptions_.empty()) return;
+  std::erase_if(subscriptions_, [all](const Held& h) { return all || !h.untilDestroy; });
 }
 
 bool Component::isActiveAndEnabled() const {

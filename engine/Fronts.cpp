@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/Guard.h"
+#include "engine_api/Guard.h"
 #include "engine/WorldImpl.h"
 #include "engine_api/Random.h"
 #include "engine_api/Time.h"

@@ -57,6 +57,7 @@ void Lifecycle::DisableOne(Component& c) {
   if (!c.onEnableCalled_) return;
   c.onEnableCalled_ = false;
   Guarded(c.ClassName(), "OnDisable", [&] { c.OnDisable(); });
+  c.EndSubscriptions(false);
   for (auto& s : world_.impl().systems) s->OnComponentDisabled(c);
 }
 
@@ -145,6 +146,7 @@ void Lifecycle::CarryOutDestructions() {
     for (Component* c : dyingComponents_) DisableOne(*c);
     for (Component* c : dyingComponents_)
       if (c->awoken_) Guarded(c->ClassName(), "OnDestroy", [&] { c->OnDestroy(); });
+    for (Component* c : dyingComponents_) c->EndSubscriptions(true);
     for (Component* c : dyingComponents_) {
       impl.sched.ForgetOwner(*c);
       for (auto& s : impl.systems) s->OnComponentDestroyed(*c);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Guard.h"
+#include "engine_api/Guard.h"
 #include "engine_api/Component.h"
 #include "engine_api/GameObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Guard.h"
+#include "engine_api/Guard.h"
 #include "engine/WorldImpl.h"
 
 namespace kw {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/Guard.h"
+#include "engine_api/Guard.h"
 #include "engine/MemoryStore.h"
 #include "engine/WorldImpl.h"
 #include "engine/gui/GUILabelList.h"

@@ -1,7 +1,7 @@
 // The main loop of a world: one Frame() in the fixed phase order, and the scene switch.
 #include <algorithm>
 
-#include "engine/Guard.h"
+#include "engine_api/Guard.h"
 #include "engine/WorldImpl.h"
 
 namespace kw {

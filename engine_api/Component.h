@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine_api/Coroutine.h"
+#include "engine_api/Event.h"
 #include "engine_api/Object.h"
 
 namespace kw {
@@ -113,6 +114,18 @@ class Component : public Object {
   void CancelInvoke(std::string_view name);
   bool IsInvoking(std::string_view name) const;
 
+  // Listens to a static event or a UI event (a button's onClick...) while this component is
+  // enabled: the subscription ends by itself right after the next OnDisable, so listen from
+  // OnEnable. With Until::Destroy it ends only when the component is destroyed (listeners made
+  // once, in Awake or on first use). An exception thrown by the handler is logged under this
+  // component's class name.
+  enum class Until { Disable, Destroy };
+  template <class E, class F>
+  void Listen(E& event, F&& handler, Until until = Until::Disable) {
+    subscriptions_.push_back(
+        {event.Subscribe(this, std::forward<F>(handler), ClassName()), until == Until::Destroy});
+  }
+
   // Methods reachable by name (animation events, scene bindings, signals, CallFunction).
   void BindMessage(std::string name, std::function<void(const MessageArg&)> handler);
   // Runs the bound method; false when this component has no method of that name.
@@ -139,6 +152,13 @@ class Component : public Object {
   int routineCount_ = 0;         // routines started and not yet ended
   std::uint64_t creationOrder_ = 0;
   std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> messages_;
+  struct Held {
+    Subscription subscription;
+    bool untilDestroy;
+  };
+  std::vector<Held> subscriptions_;
+  // Ends the subscriptions made by Listen: those bound to disabling, or all of them.
+  void EndSubscriptions(bool all);
 };
 
 }  // namespace kw

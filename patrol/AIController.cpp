@@ -36,15 +36,10 @@ float AIController::LaneCentre(LaneType lane) {
 }
 
 void AIController::OnEnable() {
-  ChaseAIManager::CarChaseStart().Add(this, [this] { CarChase(); });
-  PlayerMovement::OnCarChaseEnd().Add(this, [this] { CarChaseEnd(); });
+  Listen(ChaseAIManager::CarChaseStart(), [this] { CarChase(); });
+  Listen(PlayerMovement::OnCarChaseEnd(), [this] { CarChaseEnd(); });
   ResetOnActivation();
   IsActive = true;
-}
-
-void AIController::OnDisable() {
-  ChaseAIManager::CarChaseStart().Remove(this);
-  PlayerMovement::OnCarChaseEnd().Remove(this);
 }
 
 void AIController::Start() {

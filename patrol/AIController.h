@@ -58,7 +58,6 @@ class AIController : public kw::Component {
   }
 
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void FixedUpdate() override;
   void OnTriggerStay(kw::Collider& other) override;

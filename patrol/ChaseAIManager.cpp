@@ -12,13 +12,8 @@
 #include "patrol_hud/UIController.h"
 
 void ChaseAIManager::OnEnable() {
-  CarChaseStart().Add(this, [this] { HideChaseText(); });
-  PlayerMovement::OnCarChaseEnd().Add(this, [this] { HideChaseText(); });
-}
-
-void ChaseAIManager::OnDisable() {
-  CarChaseStart().Remove(this);
-  PlayerMovement::OnCarChaseEnd().Remove(this);
+  Listen(CarChaseStart(), [this] { HideChaseText(); });
+  Listen(PlayerMovement::OnCarChaseEnd(), [this] { HideChaseText(); });
 }
 
 void ChaseAIManager::HideChaseText() {

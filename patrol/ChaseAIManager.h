@@ -28,7 +28,6 @@ class ChaseAIManager : public SceneSingleton<ChaseAIManager> {
   kw::Ref<kw::GameObject> levelEndChaseCutscene;
 
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void FixedUpdate() override;
 

@@ -20,13 +20,8 @@ void LevelScript::scanAmount(float value) {
 }
 
 void LevelScript::OnEnable() {
-  ScanManager::ActionOnCar().Add(this, [this](ActionType a) { ActionOnCar(a); });
-  UIManager::GameStart().Add(this, [this] { GameStart(); });
-}
-
-void LevelScript::OnDisable() {
-  ScanManager::ActionOnCar().Remove(this);
-  UIManager::GameStart().Remove(this);
+  Listen(ScanManager::ActionOnCar(), [this](ActionType a) { ActionOnCar(a); });
+  Listen(UIManager::GameStart(), [this] { GameStart(); });
 }
 
 void LevelScript::ActionOnCar(ActionType action) {

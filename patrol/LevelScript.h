@@ -45,7 +45,6 @@ class LevelScript : public SceneSingleton<LevelScript> {
   void scanAmount(float value);
 
   void OnEnable() override;
-  void OnDisable() override;
 
   void ActionOnCar(ActionType action);
   bool ScanAmountCheck();

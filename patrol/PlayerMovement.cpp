@@ -22,9 +22,7 @@ PlayerMovement* PlayerMovement::Active() {
   return cached;
 }
 
-void PlayerMovement::OnEnable() { ChaseAIManager::CarChaseStart().Add(this, [this] { CarChase(); }); }
-
-void PlayerMovement::OnDisable() { ChaseAIManager::CarChaseStart().Remove(this); }
+void PlayerMovement::OnEnable() { Listen(ChaseAIManager::CarChaseStart(), [this] { CarChase(); }); }
 
 float PlayerMovement::NormalizedAngle(float angle) {
   while (angle > 180.0f) angle -= 360.0f;

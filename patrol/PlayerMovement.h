@@ -30,7 +30,6 @@ class PlayerMovement : public SceneSingleton<PlayerMovement> {
   static PlayerMovement* Active();
 
   void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
   void OnTriggerEnter(kw::Collider& other) override;
 

@@ -15,15 +15,9 @@
 #include "patrol_hud/UIManager.h"
 
 void RaycastMain::OnEnable() {
-  UIManager::GameStart().Add(this, [this] { GameStart(); });
-  ChaseAIManager::CarChaseStart().Add(this, [this] { CarChase(); });
-  PlayerMovement::OnCarChaseEnd().Add(this, [this] { CarChaseEnd(); });
-}
-
-void RaycastMain::OnDisable() {
-  UIManager::GameStart().Remove(this);
-  ChaseAIManager::CarChaseStart().Remove(this);
-  PlayerMovement::OnCarChaseEnd().Remove(this);
+  Listen(UIManager::GameStart(), [this] { GameStart(); });
+  Listen(ChaseAIManager::CarChaseStart(), [this] { CarChase(); });
+  Listen(PlayerMovement::OnCarChaseEnd(), [this] { CarChaseEnd(); });
 }
 
 void RaycastMain::Start() { SetLineVisible(false); }

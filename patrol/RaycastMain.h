@@ -27,7 +27,6 @@ class RaycastMain : public SceneSingleton<RaycastMain> {
   bool gotTarget = false;
 
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void FixedUpdate() override;
 

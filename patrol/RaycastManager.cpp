@@ -19,11 +19,9 @@ const kw::Vec3 kNarrow[4] = {{0.2f, 0.2f, 0}, {-0.2f, 0.2f, 0}, {0.2f, -0.2f, 0}
 }  // namespace
 
 void RaycastManager::OnEnable() {
-  UIManager::GameStart().Add(this, [this] { GameStart(); });
+  Listen(UIManager::GameStart(), [this] { GameStart(); });
   if (auto* scan = ScanManager::Instance()) noPlate = scan->NoPlate;
 }
-
-void RaycastManager::OnDisable() { UIManager::GameStart().Remove(this); }
 
 void RaycastManager::GameStart() {
   auto* level = LevelScript::Instance();

@@ -30,7 +30,6 @@ class RaycastManager : public SceneSingleton<RaycastManager> {
   void InspectFields(kw::FieldSink& f) const override;
 
   void OnEnable() override;
-  void OnDisable() override;
 
   void GameStart();
   void GetHitPoint(const kw::Vec3& hitPoint);

@@ -9,13 +9,8 @@
 #include "patrol/RaycastMain.h"
 
 void SmoothFollow::OnEnable() {
-  ChaseAIManager::CarChaseStart().Add(this, [this] { CarChase(); });
-  PlayerMovement::OnCarChaseEnd().Add(this, [this] { CarChaseEnd(); });
-}
-
-void SmoothFollow::OnDisable() {
-  ChaseAIManager::CarChaseStart().Remove(this);
-  PlayerMovement::OnCarChaseEnd().Remove(this);
+  Listen(ChaseAIManager::CarChaseStart(), [this] { CarChase(); });
+  Listen(PlayerMovement::OnCarChaseEnd(), [this] { CarChaseEnd(); });
 }
 
 void SmoothFollow::Start() { _RaycastMain = RaycastMain::Instance(); }

@@ -20,7 +20,6 @@ class SmoothFollow : public SceneSingleton<SmoothFollow> {
   float x = 1.0f;
 
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void LateUpdate() override;
 

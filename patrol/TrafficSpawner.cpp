@@ -9,10 +9,9 @@
 #include "patrol/TrafficAIManager.h"
 #include "patrol_hud/UIManager.h"
 
-void TrafficSpawner::OnEnable() { UIManager::GameStart().Add(this, [this] { GameStart(); }); }
+void TrafficSpawner::OnEnable() { Listen(UIManager::GameStart(), [this] { GameStart(); }); }
 
 void TrafficSpawner::OnDisable() {
-  UIManager::GameStart().Remove(this);
   StopSpawnLoop();
 }
 

@@ -27,10 +27,8 @@ void MainGameTutorialController::Awake() { isMainGameTutorialLevel() = true; }
 void MainGameTutorialController::OnDestroy() { isMainGameTutorialLevel() = false; }
 
 void MainGameTutorialController::OnEnable() {
-  UIManager::GameStart().Add(this, [this] { OnGamePlayed(); });
+  Listen(UIManager::GameStart(), [this] { OnGamePlayed(); });
 }
-
-void MainGameTutorialController::OnDisable() { UIManager::GameStart().Remove(this); }
 
 void MainGameTutorialController::Start() {
   SetActive(skipLevelBttn, false);

@@ -30,7 +30,6 @@ class MainGameTutorialController : public SceneSingleton<MainGameTutorialControl
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
 

@@ -66,13 +66,8 @@ void UIController::Awake() {
 }
 
 void UIController::OnEnable() {
-  LicenseInteraction::onTouchedName().Add(this, [this] { OnWrongNameLicenseClicked(); });
-  LicenseInteraction::onTouchedExpDate().Add(this, [this] { OnWrongDateLicenseClicked(); });
-}
-
-void UIController::OnDisable() {
-  LicenseInteraction::onTouchedName().Remove(this);
-  LicenseInteraction::onTouchedExpDate().Remove(this);
+  Listen(LicenseInteraction::onTouchedName(), [this] { OnWrongNameLicenseClicked(); });
+  Listen(LicenseInteraction::onTouchedExpDate(), [this] { OnWrongDateLicenseClicked(); });
 }
 
 void UIController::Start() {

@@ -101,7 +101,6 @@ class UIController : public SceneSingleton<UIController> {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
   // Cash, day number, level end.

@@ -22,10 +22,8 @@ const std::string& Draw(const std::vector<std::string>& list, int from, int to) 
 
 void UIManager::OnEnable() {
   isHitRewWatched() = false;
-  ScanManager::OnScanCompleted().Add(this, [this](CarIdentity* id) { OnScanCompleted(id); });
+  Listen(ScanManager::OnScanCompleted(), [this](CarIdentity* id) { OnScanCompleted(id); });
 }
-
-void UIManager::OnDisable() { ScanManager::OnScanCompleted().Remove(this); }
 
 void UIManager::PlayGame() {
   if (GameStart().ListenerCount() > 0) GameStart().Invoke();

@@ -58,7 +58,6 @@ class UIManager : public SceneSingleton<UIManager> {
   std::string _Promt1, _Promt2, _Promt3;
 
   void OnEnable() override;
-  void OnDisable() override;
 
   void PlayGame();
   void OnScanCompleted(CarIdentity* identity);

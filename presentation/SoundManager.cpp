@@ -4,9 +4,7 @@
 #include "patrol_hud/UIController.h"
 #include "patrol_hud/UIManager.h"
 
-void SoundManager::OnEnable() { UIManager::GameStart().Add(this, [this] { GameStart(); }); }
-
-void SoundManager::OnDisable() { UIManager::GameStart().Remove(this); }
+void SoundManager::OnEnable() { Listen(UIManager::GameStart(), [this] { GameStart(); }); }
 
 void SoundManager::Start() { InitSoundSettings(); }
 

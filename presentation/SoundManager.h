@@ -33,7 +33,6 @@ class SoundManager : public SceneSingleton<SoundManager> {
   kw::AudioClipPtr kwSSTapPassSound;
 
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
   void PlayMusic(const kw::AudioClipPtr& clip);

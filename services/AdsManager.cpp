@@ -47,35 +47,19 @@ void AdsManager::Awake() {
 
 void AdsManager::OnEnable() {
   if (Insatance() != this) return;
-  firebasecall::onRemoteValueFetched().Add(this, [this] { InitializeAds(); });
+  Listen(firebasecall::onRemoteValueFetched(), [this] { InitializeAds(); });
 }
-
-void AdsManager::OnDisable() { firebasecall::onRemoteValueFetched().Remove(this); }
 
 void AdsManager::Start() {
   kw::Application::SetSleepTimeoutNever();
   kw::Application::SetTargetFrameRate(kw::Screen::refreshRate());
 }
 
-void AdsManager::OnDestroy() {
-  if (auto* sdk = Sdk()) {
-    sdk->OnSdkInitialized.Remove(this);
-    sdk->OnAdLoaded.Remove(this);
-    sdk->OnAdLoadFailed.Remove(this);
-    sdk->OnAdDisplayed.Remove(this);
-    sdk->OnAdDisplayFailed.Remove(this);
-    sdk->OnAdClicked.Remove(this);
-    sdk->OnAdHidden.Remove(this);
-    sdk->OnAdReceivedReward.Remove(this);
-    sdk->OnAdRevenuePaid.Remove(this);
-  }
-}
-
 void AdsManager::InitializeAds() {
   auto* sdk = Sdk();
   if (!sdk) return;
   if (!sdkCallbacksRegistered_) {
-    sdk->OnSdkInitialized.Add(this, [this] { OnSdkInitialized(); });
+    Listen(sdk->OnSdkInitialized, [this] { OnSdkInitialized(); }, Until::Destroy);
     RegisterSdkCallbacks();
     sdkCallbacksRegistered_ = true;
   }
@@ -95,7 +79,7 @@ void AdsManager::OnSdkInitialized() {
 // One subscription per SDK callback; each dispatches on the format the callback names.
 void AdsManager::RegisterSdkCallbacks() {
   auto* sdk = Sdk();
-  sdk->OnAdLoaded.Add(this, [this](MediatedFormat f, const kw::MediatedAdInfo&) {
+  Listen(sdk->OnAdLoaded, [this](MediatedFormat f, const kw::MediatedAdInfo&) {
     if (f == MediatedFormat::Interstitial) {
       kw::Debug::Log("Interstitial loaded");
       interstitialRetryAttempt = 0;
@@ -104,8 +88,8 @@ void AdsManager::RegisterSdkCallbacks() {
       IsRewardedLoaded = true;
       rewardedRetryAttempt = 0;
     }
-  });
-  sdk->OnAdLoadFailed.Add(this, [this](MediatedFormat f, const std::string&, int code) {
+  }, Until::Destroy);
+  Listen(sdk->OnAdLoadFailed, [this](MediatedFormat f, const std::string&, int code) {
     if (f == MediatedFormat::Interstitial) {
       kw::Debug::Log(InterstitialAdUnitId + "InterstitialAdUnitId");
       kw::Debug::Log("Interstitial failed to load with error code: " + std::to_string(code));
@@ -119,8 +103,8 @@ void AdsManager::RegisterSdkCallbacks() {
       const float delay = static_cast<float>(std::ldexp(1.0, rewardedRetryAttempt));
       Invoke("LoadRewardedAd", delay, [this] { LoadRewardedAd(); });
     }
-  });
-  sdk->OnAdDisplayFailed.Add(this, [this](MediatedFormat f, const kw::MediatedAdInfo&, int code) {
+  }, Until::Destroy);
+  Listen(sdk->OnAdDisplayFailed, [this](MediatedFormat f, const kw::MediatedAdInfo&, int code) {
     if (f == MediatedFormat::Interstitial) {
       kw::Debug::Log("Interstitial failed to display with error code: " + std::to_string(code));
       // A substitute that never showed earns nothing, and must not make the next plain
@@ -131,14 +115,14 @@ void AdsManager::RegisterSdkCallbacks() {
       kw::Debug::Log("Rewarded ad failed to display with error code: " + std::to_string(code));
       LoadRewardedAd();
     }
-  });
-  sdk->OnAdDisplayed.Add(this, [](MediatedFormat f, const kw::MediatedAdInfo&) {
+  }, Until::Destroy);
+  Listen(sdk->OnAdDisplayed, [](MediatedFormat f, const kw::MediatedAdInfo&) {
     if (f == MediatedFormat::Rewarded) kw::Debug::Log("Rewarded ad displayed");
-  });
-  sdk->OnAdClicked.Add(this, [](MediatedFormat f, const kw::MediatedAdInfo&) {
+  }, Until::Destroy);
+  Listen(sdk->OnAdClicked, [](MediatedFormat f, const kw::MediatedAdInfo&) {
     if (f == MediatedFormat::Rewarded) kw::Debug::Log("Rewarded ad clicked");
-  });
-  sdk->OnAdHidden.Add(this, [this](MediatedFormat f, const kw::MediatedAdInfo&) {
+  }, Until::Destroy);
+  Listen(sdk->OnAdHidden, [this](MediatedFormat f, const kw::MediatedAdInfo&) {
     if (f == MediatedFormat::Interstitial) {
       if (RewardedGiven) {
         RewardedGiven = false;
@@ -150,14 +134,14 @@ void AdsManager::RegisterSdkCallbacks() {
       kw::Debug::Log("Rewarded ad dismissed");
       LoadRewardedAd();
     }
-  });
-  sdk->OnAdReceivedReward.Add(this, [](const kw::MediatedAdInfo&) {
+  }, Until::Destroy);
+  Listen(sdk->OnAdReceivedReward, [](const kw::MediatedAdInfo&) {
     Data_GP::RewardedAdWatched();
     kw::Debug::Log("Rewarded ad received reward");
-  });
-  sdk->OnAdRevenuePaid.Add(this, [this](MediatedFormat f, const kw::MediatedAdInfo& info) {
+  }, Until::Destroy);
+  Listen(sdk->OnAdRevenuePaid, [this](MediatedFormat f, const kw::MediatedAdInfo& info) {
     ReportPaidImpression(f, info);
-  });
+  }, Until::Destroy);
 }
 
 void AdsManager::InitializeInterstitialAds() { LoadInterstitial(); }

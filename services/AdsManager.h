@@ -47,9 +47,7 @@ class AdsManager : public kw::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
  private:

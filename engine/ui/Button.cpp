@@ -8,7 +8,7 @@ void Button::OnPointerClick(const PointerEventData& /*e*/) {
 
 bool Button::Press() {
   if (!IsInteractable()) return false;
-  onClick.Invoke();
+  onClick.InvokeAs(name(), "onClick");
   return true;
 }
 

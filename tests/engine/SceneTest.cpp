@@ -30,11 +30,10 @@ class Listener : public Component {
   std::string id;
   void Awake() override { Note(id + ":Awake"); }
   void OnEnable() override {
-    World::Current().Statics<GameEvents>().levelStarted.Add(this, [] {});
+    Listen(World::Current().Statics<GameEvents>().levelStarted, [] {});
   }
   void OnDisable() override {
     Note(id + ":OnDisable");
-    World::Current().Statics<GameEvents>().levelStarted.Remove(this);
   }
   void Start() override { Note(id + ":Start"); }
 };

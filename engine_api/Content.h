@@ -1,0 +1,132 @@
+#pragma once
+// Reading the game's content files (levels, texts, prices) with errors a content writer can act
+// on. A file is parsed once into a ContentDocument; a ContentNode is one value in it together
+// with its path from the top ("levels[3].title"). Every typed read checks the kind and the range
+// and, when the value does not fit, throws ContentError naming the file, the field path and what
+// was expected. Nothing is read silently as a default: optional fields are asked for with Has()
+// or the `Or` readers.
+//
+//   auto doc = kw::ContentDocument::Load(GameAssets::Path("story/levels.json"));
+//   for (const kw::ContentNode& level : doc->root()["levels"].List(1))
+//     chapters.push_back({level["title"].Text(), level["reward"].Whole(0, 100000)});
+//
+// Callers may rely on: the error's text is "<file>: <field>: expected <what>" (the top level's
+// field is "(top level)"); nodes stay valid while their document lives (copies share it).
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kw {
+
+class ContentError : public std::runtime_error {
+ public:
+  ContentError(std::string file, std::string field, std::string expected);
+  const std::string& file() const { return file_; }
+  const std::string& field() const { return field_; }
+  const std::string& expected() const { return expected_; }
+
+ private:
+  std::string file_, field_, expected_;
+};
+
+class ContentDocument;
+
+class ContentNode {
+ public:
+  // A field of an object ("levels"); a missing field is a node that fails when it is read.
+  ContentNode operator[](std::string_view key) const;
+  // An entry of a list.
+  ContentNode operator[](std::size_t index) const;
+  bool Has(std::string_view key) const;
+  // The value is present (a field asked for with [] that the file has).
+  bool Exists() const;
+
+  bool IsText() const;
+  bool IsWhole() const;
+  bool IsList() const;
+  bool IsObject() const;
+
+  // Whole numbers from min to max (both included).
+  int Whole(int min, int max) const;
+  long long WholeLong(long long min, long long max) const;
+  // Any number from min to max (both included).
+  float Number(float min, float max) const;
+  // A share from 0 to 1.
+  float Share() const;
+  bool Flag() const;
+  // A text; empty texts fail unless allowEmpty.
+  std::string Text(bool allowEmpty = false) const;
+  // One of the listed texts; returns its value.
+  template <class T>
+  T OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const;
+  // An object (fails on anything else); returns itself for chaining.
+  const ContentNode& Object() const;
+  // The entries of a list with at least minCount (and at most maxCount) entries.
+  std::vector<ContentNode> List(std::size_t minCount = 0,
+                                std::size_t maxCount = static_cast<std::size_t>(-1)) const;
+  std::vector<int> Wholes(int min, int max, std::size_t minCount = 0) const;
+  std::vector<std::string> Texts(std::size_t minCount = 0, bool allowEmpty = false) const;
+
+  // Optional fields: the fallback when the field is absent, the checked value when present.
+  int WholeOr(std::string_view key, int fallback, int min, int max) const;
+  float NumberOr(std::string_view key, float fallback, float min, float max) const;
+  bool FlagOr(std::string_view key, bool fallback) const;
+  std::string TextOr(std::string_view key, std::string fallback) const;
+
+  // Throws ContentError for this node: "<file>: <path>: expected <what>".
+  [[noreturn]] void Fail(const std::string& expected) const;
+  const std::string& path() const { return path_; }
+  const std::string& file() const;
+  // The value as the file writes it (for error texts).
+  std::string Dump() const;
+
+ private:
+  friend class ContentDocument;
+  ContentNode(std::shared_ptr<const ContentDocument> doc, const void* value, std::string path)
+      : doc_(std::move(doc)), value_(value), path_(std::move(path)) {}
+  std::shared_ptr<const ContentDocument> doc_;
+  const void* value_ = nullptr;  // the parsed value; null when the field is missing
+  std::string path_;
+};
+
+// A parsed content file. Load and Parse throw ContentError when the file cannot be read or is
+// not well-formed.
+class ContentDocument : public std::enable_shared_from_this<ContentDocument> {
+ public:
+  static std::shared_ptr<const ContentDocument> Load(const std::string& path);
+  static std::shared_ptr<const ContentDocument> Parse(const std::string& text, const std::string& file);
+  ~ContentDocument();
+  ContentNode root() const;
+  const std::string& file() const { return file_; }
+
+  struct Value;  // the parsed tree (engine side)
+
+ private:
+  ContentDocument() = default;
+  std::string file_;
+  std::unique_ptr<Value> value_;
+};
+
+template <class T>
+T ContentNode::OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {
+  std::string expected;
+  std::size_t i = 0;
+  for (const auto& c : choices) {
+    expected += (i == 0 ? "" : (i + 1 == choices.size() ? " or " : ", "));
+    expected += "\"" + std::string(c.first) + "\"";
+    ++i;
+  }
+  if (!IsText()) Fail(expected);
+  const std::string text = Text(true);
+  for (const auto& c : choices)
+    if (c.first == text) return c.second;
+  Fail(expected + ", not " + Dump());
+}
+
+}  // namespace kw
