@@ -2,6 +2,7 @@
 // by a frame count, an automation script or the bot.
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -103,6 +104,20 @@ int main(int argc, char** argv) {
   if ((!o.script.empty() && !o.window) || o.bot) o.headless = true;
 #ifndef KW_WITH_WINDOW
   o.headless = true;
+#endif
+
+#ifdef KW_WITH_WINDOW
+  // A window needs a display; the offscreen driver (tests, screenshots) is asked for by name.
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!o.headless && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    std::cerr << "kerbwatch: there is no display to open the window on (DISPLAY and "
+                 "WAYLAND_DISPLAY are not set); run with --headless to play without one, e.g. "
+                 "kerbwatch --headless --bot\n";
+    return 2;
+  }
 #endif
 
   if (!o.assetsDir.empty()) GameAssets::SetDir(o.assetsDir);

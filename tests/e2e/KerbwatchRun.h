@@ -50,13 +50,14 @@ inline std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-// `args` are passed to the shell as written (the test writes them; no outside input).
+// `args` are passed to the shell as written (the test writes them; no outside input), after
+// `envPrefix` ("env -u DISPLAY").
 inline RunResult RunKerbwatch(const DataDir& dir, const std::string& args,
-                              const std::string& stdinText = "") {
+                              const std::string& stdinText = "", const std::string& envPrefix = "") {
   const std::string in = dir.path() + "/stdin.txt", out = dir.path() + "/stdout.txt",
                     err = dir.path() + "/stderr.txt";
   std::ofstream(in, std::ios::binary) << stdinText;
-  const std::string cmd = std::string("'") + KW_BINARY_DIR + "/kerbwatch' --data-dir '" +
+  const std::string cmd = envPrefix + (envPrefix.empty() ? "" : " ") + "'" + KW_BINARY_DIR + "/kerbwatch' --data-dir '" +
                           dir.path() + "' " + args + " < '" + in + "' > '" + out + "' 2> '" +
                           err + "'";
   RunResult r;

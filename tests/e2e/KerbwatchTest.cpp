@@ -65,6 +65,19 @@ TEST(Kerbwatch, ANormalRunPrintsOnlyWhereTheLogAndSavesAre) {
   EXPECT_NE(verbose.err.find("info: "), std::string::npos) << verbose.err;
 }
 
+// Asked for a window where there is no display, the game says so and stops with status 2; told
+// to play headless it plays.
+TEST(Kerbwatch, NoDisplayForTheWindowIsStatusTwoWithTheWayOut) {
+  DataDir dir;
+  RunResult r = RunKerbwatch(dir, "--frames 5", "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  RunResult headless =
+      RunKerbwatch(dir, "--headless --frames 5", "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(headless.status, 0) << headless.err;
+}
+
 TEST(Kerbwatch, AScriptDrivesTheGameAndEveryErrorIsAnAnswer) {
   DataDir dir;
   const std::string script = R"(# notes and blank lines are skipped
