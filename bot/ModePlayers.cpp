@@ -1,6 +1,7 @@
 #include "bot/ModePlayer.h"
 
 #include "bot/PatrolPlayer.h"
+#include "bot/StoryPlayer.h"
 
 // One row per mode scene, by build index. A mode's player goes in its row's last field; a row
 // whose field is empty is a mode the bot skips.
@@ -8,7 +9,7 @@ const std::vector<ModePlayerRow>& ModePlayers() {
   static const std::vector<ModePlayerRow> rows{
       {1, "MainGame", MakePlayer<PatrolPlayer>},
 
-      {2, "StoryMode", {}},
+      {2, "StoryMode", MakePlayer<StoryPlayer>},
 
       {3, "KerbwatchSS", {}},
 

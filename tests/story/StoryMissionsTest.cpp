@@ -91,7 +91,15 @@ void ExpectMissionEnd(StoryWorld& s, kw::Event<>& completed) {
   EXPECT_EQ(raised, 0);
   s.RunMs(80);
   EXPECT_EQ(raised, 1);
-  // The panel sits over the story fade and takes the finger.
+  // The panel sits over the story fade and takes the finger: the rating card first where it
+  // comes (the first catalogue entry), then the plain take.
+  s.RunMs(500);
+  if (s.Shown("HUD/LevelComplete/RateUs/RatePanel")) {
+    EXPECT_EQ(s.Tap("HUD/LevelComplete/RateUs/RatePanel/Box/Star5"), "");
+    s.RunMs(500);
+  }
+  ASSERT_TRUE(s.RunUntil([&] { return s.Shown("HUD/LevelComplete/NoThanksButton"); }, 600));
+  s.RunMs(300);
   EXPECT_EQ(s.Tap("HUD/LevelComplete/NoThanksButton"), "");
   EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), shownBefore + 1);
 }
