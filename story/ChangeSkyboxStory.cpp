@@ -6,10 +6,16 @@
 void ChangeSkyboxStory::Start() {
   auto& render = kw::RenderSettings::Get();
   if (auto* refs = ReferenceManagerStory::Instance()) {
+    const SkyMaterial* sky = nullptr;
     switch (skyboxRequired) {
-      case SkyboxRequired::desert: render.skybox = refs->skyBoxDesert; break;
-      case SkyboxRequired::cityNight: render.skybox = refs->skyBoxCityNight; break;
-      case SkyboxRequired::cityDay: render.skybox = refs->skyBoxCityDay; break;
+      case SkyboxRequired::desert: sky = &refs->skyBoxDesert; break;
+      case SkyboxRequired::cityNight: sky = &refs->skyBoxCityNight; break;
+      case SkyboxRequired::cityDay: sky = &refs->skyBoxCityDay; break;
+    }
+    if (sky) {
+      render.skybox = sky->name;
+      render.skyTop = sky->top;
+      render.skyBottom = sky->bottom;
     }
   }
   render.fogColor = fogColor;

@@ -64,6 +64,7 @@ TEST(StoryFrame, OnlyTheEntrysMissionIsOnWithItsSkyAndFog) {
   night.Frames(2);
   EXPECT_FLOAT_EQ(kw::RenderSettings::Get().fogEndDistance, 140.0f);
   EXPECT_FLOAT_EQ(kw::RenderSettings::Get().fogColor.b, 0.22f);
+  EXPECT_LT(kw::RenderSettings::Get().skyTop.b, 0.2f);  // a dark sky
 }
 
 TEST(StoryFrame, AMissionTheSceneDoesNotHaveStartsNothing) {
