@@ -119,21 +119,21 @@ kw::GameObject* BuildStoryMission1(kw::World& world, const StoryMissionContent& 
   // He bolts down the street, the officer gives chase and walks him back.
   Cut run(cuts, "timeline_DriverRunning", 7.0f, sub);
   run.Toggle(driverGo, {{0, true}})
-      .Move(driverGo, {{0, {4.0f, 0, 142}}, {3.0f, {9, 0, 172}}, {3.6f, {9, 0, 172}}, {7.0f, {4.0f, 0, 142}}})
-      .Turn(driverGo, {{0, {0, 10, 0}}, {3.0f, {0, 10, 0}}, {3.6f, {0, 190, 0}}, {7.0f, {0, 200, 0}}})
+      .Move(driverGo, {{0, {4.0f, 0, 142}}, {3.0f, {-5, 0, 168}}, {3.6f, {-5, 0, 168}}, {7.0f, {4.0f, 0, 142}}})
+      .Turn(driverGo, {{0, {0, -19, 0}}, {3.0f, {0, -19, 0}}, {3.6f, {0, 161, 0}}, {6.9f, {0, 161, 0}}, {7.0f, {0, 200, 0}}})
       .Pose(0, driver, FigurePose::Walking)
       .Pose(3.0f, driver, FigurePose::HandsUp)
       .Pose(3.6f, driver, FigurePose::Walking)
       .Pose(6.9f, driver, FigurePose::Idle)
       .Toggle(officerGo, {{0, true}})
-      .Move(officerGo, {{0, {1.2f, 0, 137.5f}}, {3.2f, {8, 0, 169}}, {3.6f, {8, 0, 169}}, {7.0f, {1.2f, 0, 137.5f}}})
-      .Turn(officerGo, {{0, {0, 15, 0}}, {3.6f, {0, 15, 0}}, {3.7f, {0, 195, 0}}, {6.9f, {0, 195, 0}}, {7.0f, {0, 20, 0}}})
+      .Move(officerGo, {{0, {1.2f, 0, 137.5f}}, {3.2f, {-4, 0, 165}}, {3.6f, {-4, 0, 165}}, {7.0f, {1.2f, 0, 137.5f}}})
+      .Turn(officerGo, {{0, {0, -11, 0}}, {3.6f, {0, -11, 0}}, {3.7f, {0, 169, 0}}, {6.9f, {0, 169, 0}}, {7.0f, {0, 20, 0}}})
       .Pose(0.2f, officer, FigurePose::Walking)
       .Pose(3.2f, officer, FigurePose::Aiming)
       .Pose(3.6f, officer, FigurePose::Walking)
       .Pose(6.9f, officer, FigurePose::Idle)
       .Call(root, "StartRunning", 0.3f)
-      .Camera(cam, {{0, {-4, 4, 130}, {4, 1, 145}}, {3.0f, {-3, 4, 158}, {8, 1, 170}}, {7.0f, {-4, 4, 132}, {3, 1, 142}}})
+      .Camera(cam, {{0, {7, 3.5f, 132}, {0, 1, 150}}, {3.0f, {6, 3.5f, 150}, {-5, 1, 167}}, {7.0f, {7, 3.5f, 134}, {3, 1, 142}}})
       .Say(0.3f, "Hey! Stop right there!")
       .Say(3.2f, "Gotcha. Now drop it.");
 

@@ -51,7 +51,7 @@ void CityStreet(kw::GameObject* parent, float fromZ, float toZ, bool night) {
         }
       }
     } else {
-      for (float x : {-7.5f, 7.5f}) Model(set, "Tree", "scenery.tree", Rgba(70, 130, 60), {x, 0, z});
+      for (float x : {-9.5f, 9.5f}) Model(set, "Tree", "scenery.tree", Rgba(70, 130, 60), {x, 0, z});
     }
   }
 }
