@@ -70,7 +70,7 @@ TEST(StoryFrame, OnlyTheEntrysMissionIsOnWithItsSkyAndFog) {
 TEST(StoryFrame, AMissionTheSceneDoesNotHaveStartsNothing) {
   StoryWorld s(At(3, 3), false, {{2, 0}, {2, 1}, {2, 2}, {2, 7}});
   s.RunMs(3000);
-  EXPECT_TRUE(s.Logged("Story level start: level content 7 is not in the list of 3 level contents"));
+  EXPECT_TRUE(s.Logged("Story level start: mission 7 is not in the list of 3 missions"));
   for (const char* m : {"Mission1", "Mission2", "Mission3"}) EXPECT_FALSE(s.Shown(std::string("StoryLevels/") + m));
   EXPECT_EQ(s.Count("Start_Level_4"), 0u);
 }
