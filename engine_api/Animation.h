@@ -119,6 +119,10 @@ class Animator : public Component {
  public:
   float speed = 1.0f;
   bool unscaledTime = false;  // advance in real time (pause screens)
+  // The skeleton mapping the figure's clips drive ("" = the figure's own). Our figures share one
+  // skeleton, so the window draws every avatar alike; the field is kept so a figure can be given
+  // another mapping and get its own back.
+  std::string avatar;
 
   void SetController(ControllerPtr controller);  // starts its default state, pose kept
   const ControllerPtr& controller() const { return controller_; }

@@ -125,6 +125,12 @@ class Graphic : public Component {
   void Awake() override;
 };
 
+// A touch area on a UI element (a licence card's ID line, its photo): while it is switched off
+// the element catches no touch and its handlers hear nothing, so the touch goes to whatever lies
+// behind; while on, the element takes touches over its rectangle as usual. An element without
+// one is unaffected.
+class BoxCollider2D : public Component {};
+
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 

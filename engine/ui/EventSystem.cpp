@@ -40,7 +40,14 @@ namespace {
 
 enum class Ev { Down, Up, Click, Enter, Exit, Drag };
 
+// A switched-off touch area closes its element to touches.
+bool AreaClosed(const GameObject& go) {
+  auto* area = go.GetComponent<BoxCollider2D>();
+  return area && !area->isActiveAndEnabled();
+}
+
 bool Catches(const GameObject& go) {
+  if (AreaClosed(go)) return false;
   for (auto& c : go.components()) {
     if (!c->IsLive() || !c->isActiveAndEnabled()) continue;
     if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
@@ -50,6 +57,7 @@ bool Catches(const GameObject& go) {
 }
 
 bool HasReceiver(const GameObject& go) {
+  if (AreaClosed(go)) return false;
   for (auto& c : go.components())
     if (c->IsLive() && c->isActiveAndEnabled() && c->ReceivesPointerEvents()) return true;
   return false;

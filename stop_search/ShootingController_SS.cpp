@@ -1,0 +1,90 @@
+#include "stop_search/ShootingController_SS.h"
+
+#include "engine_api/Input.h"
+#include "engine_api/Math.h"
+#include "engine_api/Transform.h"
+#include "patrol_hud/UIController.h"
+#include "stop_search/AudioClipHolder_SS.h"
+#include "stop_search/CustomizationManager_SS.h"
+#include "stop_search/LevelController_SS.h"
+#include "stop_search/ShootTrigger_SS.h"
+#include "stop_search/StopSearchShared.h"
+
+void ShootingController_SS::OnEnable() {
+  LevelController_SS::OnTrunkOpenedShooting().Add(this, [this] { OnTrunkOpened(); });
+  ShootTrigger_SS::OnAimComplete().Add(this, [this] { OnAimComplete(); });
+  ss::Show(crosshair, false);
+}
+
+void ShootingController_SS::OnDisable() {
+  LevelController_SS::OnTrunkOpenedShooting().Remove(this);
+  ShootTrigger_SS::OnAimComplete().Remove(this);
+}
+
+kw::Animator* ShootingController_SS::Shooter() {
+  const int v = CustomizationManager_SS::CurrentVariant();
+  if (v >= 0 && v < static_cast<int>(policeShooters.size())) return policeShooters[v].Get();
+  return policeShooters.empty() ? nullptr : policeShooters.front().Get();
+}
+
+void ShootingController_SS::OnTrunkOpened() {
+  InvokeRepeating("SuspectGunfire", 0.0f, 0.5f, [] {
+    if (AudioClipHolder_SS* clips = AudioClipHolder_SS::Instance()) ss::PlayClip(clips->gunshotClipShort);
+  });
+  ss::Show(gunFireVFX, true);
+  if (kw::Animator* officer = Shooter()) {
+    officer->gameObject().SetActive(true);
+    officer->Play("Shoot Squat");
+  }
+  if (kw::GameObject* v = van.Get()) {
+    kw::Vec3 p = v->transform().position();
+    p.x = -8.8f;
+    v->transform().SetPosition(p);
+  }
+  StartAsync(UnderFire());
+}
+
+kw::Task ShootingController_SS::UnderFire() {
+  co_await kw::Delay{1000};
+  startAiming() = true;
+  ss::Show(crosshair, true);
+  ss::Show(rotateTutorial, true);
+}
+
+void ShootingController_SS::Update() {
+  if (!kw::Input::pointerHeld() || !startAiming()) return;
+  kw::GameObject* aim = crosshair.Get();
+  if (!aim) return;
+  inputX = kw::Input::GetAxis("Mouse XInvactor");
+  inputY = kw::Input::GetAxis("Mouse YInvactor");
+  const kw::Vec3 local = aim->transform().localPosition();
+  positionX = kw::Mathf::Clamp(local.x - inputX * sensitivity, xLimMin, xLimMax);
+  positionY = kw::Mathf::Clamp(local.y + inputY * sensitivity, yLimMin, yLimMax);
+  aim->transform().SetLocalPosition({positionX, positionY, zVal});
+  if (!once) {
+    ss::Show(rotateTutorial, false);
+    once = true;
+  }
+}
+
+void ShootingController_SS::OnAimComplete() {
+  if (LevelController_SS* level = LevelController_SS::Instance())
+    if (kw::GameObject* pose = shootingCamPos.Get())
+      level->LerpToPose(0.5f, pose->transform().position(), pose->transform().rotation(),
+                        level->camera.Get(), false);
+  StartAsync(FireBack());
+}
+
+kw::Task ShootingController_SS::FireBack() {
+  co_await kw::Delay{1000};
+  if (kw::Animator* officer = Shooter()) officer->Play("Shoot");
+  ss::Show(crosshair, false);
+  ss::Show(gunFireVFX, false);
+  co_await kw::Delay{1000};
+  CancelInvoke();
+  if (AudioClipHolder_SS* clips = AudioClipHolder_SS::Instance()) ss::PlayClip(clips->gunshotClipLong);
+  ss::Show(policeShooterFireVfx, true);
+  if (kw::Animator* suspect = shooterVan.Get()) suspect->Play("Die");
+  co_await kw::Delay{3000};
+  if (UIController* ui = UIController::Instance()) ui->OnLevelCompleted_();
+}
