@@ -1,12 +1,17 @@
 #include "engine_api/World.h"
-#include "frame/HudOnlyLevelStart.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/hud/HudContent.h"
 #include "scenes/hud/SharedHud.h"
+#include "scenes/stop_search/StopSearchParts.h"
 
-// The stop-and-search scene: the shared HUD, the mode's own parts, then the shared overlays on top.
+// Scene 3, "KerbwatchSS": the shared HUD, the mode's own interface over it, then the street with
+// the officer and every level content of the mode (only the current one is switched on), and the
+// shared overlays on top.
 void BuildStopSearchScene(kw::World& world) {
-  world.CreateGameObject("StopSearchLevels");
+  const StopSearchContent content = LoadStopSearchContent();
   SharedHud hud = BuildSharedHud(world, LoadHudContent(), {.completeTitle = "SEARCH COMPLETE!"});
-  world.CreateGameObject("LevelStart")->AddComponent<HudOnlyLevelStart>()->mode = "Stop-and-search";
+  std::vector<kw::GameObject*> unlockPanels;
+  const StopSearchHudLinks links = BuildStopSearchHud(world, hud, content, unlockPanels);
+  BuildStopSearchWorld(world, content, links, unlockPanels);
   RaiseSharedOverlays(hud);
 }

@@ -10,7 +10,7 @@
 
 class ReferenceManager_SS : public SceneSingleton<ReferenceManager_SS> {
  public:
-  kw::Ref<kw::GameObject> cameraSlider;  // carries the Slider
+  kw::Ref<kw::GameObject> cameraSlider;  // the slider's bar; the Slider is on it or below it
   kw::Ref<kw::GameObject> licensePanel;
   kw::Ref<kw::GameObject> trunkOkUI;
   kw::Ref<kw::GameObject> levelFailPanel;

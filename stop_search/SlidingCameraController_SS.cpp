@@ -7,7 +7,7 @@
 
 void SlidingCameraController_SS::Start() {
   if (ReferenceManager_SS* refs = ReferenceManager_SS::Instance())
-    if (kw::GameObject* go = refs->cameraSlider.Get()) cameraSlider = go->GetComponent<kw::Slider>();
+    if (kw::GameObject* go = refs->cameraSlider.Get()) cameraSlider = go->GetComponentInChildren<kw::Slider>(true);
   if (kw::Slider* slider = cameraSlider.Get()) {
     kw::Ref<SlidingCameraController_SS> self(this);
     slider->onValueChanged.AddListener([self](float v) {
