@@ -91,6 +91,29 @@ class StopSearchWorld {
     tw.Frames(1);
   }
   kw::GameObject* Find(const std::string& path) { return tw->Find(path); }
+  kw::GameObject* LevelPart(const std::string& path) {
+    return Find("StopSearchLevels/Level" + std::to_string(level()->levelIndex) + "/" + path);
+  }
+  kw::GameObject* Card(const std::string& item) { return Find("HUD/LicensePanel/LicenseCard/" + item); }
+  int Tasks() { return LevelController_SS::numberOfCompletedTasks(); }
+  // The photo from the driver view, the ID from the plate view.
+  void CheckPhoto() {
+    Slide(0.5f);
+    Tap(Card("CharacterImage-Parent"));
+  }
+  void CheckId() {
+    Slide(0.1f);
+    Tap(Card("ID-txt"));
+  }
+  // Slides to the trunk side, taps the lid and waits for the trunk to open.
+  void OpenTrunk() {
+    Slide(1.0f);
+    Tap(LevelPart(level()->isVan ? "Car/RearDoors/RearDoorLeft" : "Car/TrunkLid"));
+    Seconds(2.0);
+  }
+  std::string MoodGood() { return MoodText(true); }
+  std::string MoodBad() { return MoodText(false); }
+  std::string MoodText(bool good);
 
   std::vector<std::string> Events(std::size_t since = 0) {
     std::vector<std::string> out;
@@ -106,3 +129,12 @@ class StopSearchWorld {
 
   kw::test::TestWorld tw;
 };
+
+#include "patrol_hud/UIController.h"
+
+inline std::string StopSearchWorld::MoodText(bool good) {
+  UIController* ui = UIController::Instance();
+  kw::GameObject* mood = (good ? ui->goodMood : ui->badMood).Get();
+  if (!mood || !mood->activeSelf()) return "";
+  return mood->GetComponentInChildren<kw::Text>(true)->text;
+}
