@@ -2,7 +2,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/hud/HudContent.h"
 #include "scenes/hud/SharedHud.h"
-#include "scenes/stop_search/StopSearchParts.h"
+#include "scenes/stop_search/StopSearchBuilders.h"
 
 // Scene 3, "KerbwatchSS": the shared HUD, the mode's own interface over it, then the street with
 // the officer and every level content of the mode (only the current one is switched on), and the

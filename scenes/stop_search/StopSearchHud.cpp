@@ -8,7 +8,7 @@
 #include "presentation/OffAfterDelay.h"
 #include "presentation/UIScaleAnimation.h"
 #include "scenes/hud/HudWidgets.h"
-#include "scenes/stop_search/StopSearchParts.h"
+#include "scenes/stop_search/StopSearchBuilders.h"
 #include "services/Adscaller_GP.h"
 #include "stop_search/CustomizationManager_SS.h"
 #include "stop_search/LevelController_SS.h"

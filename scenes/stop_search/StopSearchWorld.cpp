@@ -19,7 +19,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/stop_search/StopSearchFigures.h"
-#include "scenes/stop_search/StopSearchParts.h"
+#include "scenes/stop_search/StopSearchBuilders.h"
 #include "stop_search/AudioClipHolder_SS.h"
 #include "stop_search/BodySearchProp.h"
 #include "stop_search/BodySearchScanner.h"
