@@ -5,7 +5,6 @@
 #include "engine_api/Transform.h"
 #include "patrol_hud/UIController.h"
 #include "services/Adscaller_GP.h"
-#include "services/RewardRoute.h"
 #include "stop_search/LerpToPose.h"
 #include "stop_search/LevelController_SS.h"
 #include "stop_search/ReferenceManager_SS.h"
@@ -31,15 +30,6 @@ void CustomizationManager_SS::SetCurrentPoliceVariant(int variant) {
 int CustomizationManager_SS::CurrentVariant() {
   if (CustomizationManager_SS* c = Instance()) return c->currentPoliceVariant();
   return kw::PlayerPrefs::GetInt("currentPoliceVariantPref", 0);
-}
-
-void CustomizationManager_SS::Awake() {
-  RewardRoute::InstallOperation(11, [] {
-    if (CustomizationManager_SS* c = Instance()) c->OnNewPoliceVariantClaimed();
-  });
-  RewardRoute::InstallOperation(12, [] {
-    if (CustomizationManager_SS* c = Instance()) c->OnMMCClaimClicked();
-  });
 }
 
 void CustomizationManager_SS::OnEnable() {

@@ -41,7 +41,6 @@ class CustomizationManager_SS : public SceneSingleton<CustomizationManager_SS> {
   static int CurrentVariant();
   static std::string LockKey(int variant) { return "policeLadyLockPref" + std::to_string(variant); }
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

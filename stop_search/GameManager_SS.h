@@ -15,7 +15,4 @@ class GameManager_SS : public kw::Component {
 
   void Start() override;
   void OnGameStart();
-
- private:
-  kw::Task OpeningScreen();
 };

@@ -5,11 +5,9 @@
 #include "engine_api/Animation.h"
 #include "engine_api/Input.h"
 #include "patrol_hud/UIController.h"
-#include "presentation/OffAfterDelay.h"
 #include "presentation/UIScaleAnimation.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/stop_search/StopSearchBuilders.h"
-#include "services/Adscaller_GP.h"
 #include "stop_search/CustomizationManager_SS.h"
 #include "stop_search/LevelController_SS.h"
 #include "stop_search/LicenseComponents_SS.h"
@@ -230,7 +228,7 @@ void BuildOutfits(kw::World& world, kw::GameObject* root, const StopSearchConten
     outfits->policeLadiesLevelCompletePanel.emplace_back(preview);
   }
   outfits->offerClaimBttn = &hud::MakeButton(world, offer, "ClaimButton", "WATCH AD & WEAR IT",
-                                             {{0, -400}, {700, 160}}, Rgba(120, 70, 170), RequestReward(11))->gameObject();
+                                             {{0, -400}, {700, 160}}, Rgba(120, 70, 170), RequestReward(RewardCode::OfficerVariantLevelEnd))->gameObject();
   outfits->offerNoThanksBttn = &hud::MakeButton(world, offer, "NoThanksButton", "No thanks", {{0, -600}, {420, 110}},
                                                 Rgba(90, 90, 110),
                                                 Call(outfits, &CustomizationManager_SS::OnLevelCompletePoliceLadyCustNoThanksClicked))
@@ -257,7 +255,7 @@ void BuildOutfits(kw::World& world, kw::GameObject* root, const StopSearchConten
   outfits->mmcSelectBttn = button("SelectButton", "WEAR", {{0, 330}, {460, 150}, {0.5f, 0}}, Rgba(40, 170, 70),
                                   Call(outfits, &CustomizationManager_SS::OnMMCSelectClicked));
   outfits->mmcClaimBttn = button("ClaimButton", "WATCH AD & UNLOCK", {{0, 330}, {640, 150}, {0.5f, 0}},
-                                 Rgba(120, 70, 170), RequestReward(12));
+                                 Rgba(120, 70, 170), RequestReward(RewardCode::OfficerVariantMenu));
   kw::GameObject* dressed = hud::Node(world, stage, "InUse", {{0, 330}, {460, 120}, {0.5f, 0}});
   hud::AddImage(dressed, Rgba(20, 20, 28, 0.92f), "TagPill")->raycastTarget = false;
   hud::Label(world, dressed, "Text", "IN USE", {{0, 0}, {400, 100}}, 56, Rgba(120, 255, 140));
@@ -283,13 +281,6 @@ StopSearchHudLinks BuildStopSearchHud(kw::World& world, const SharedHud& shared,
   links.refs = root->AddComponent<ReferenceManager_SS>();
   links.outfits = world.CreateGameObject("OfficerOutfits")->AddComponent<CustomizationManager_SS>();
   links.outfits->numOfPoliceLadies = static_cast<int>(content.officerVariants.size());
-
-  // In this mode the mood line takes itself away after a moment.
-  for (kw::Ref<kw::GameObject>* mood : {&ui->goodMood, &ui->badMood})
-    if (kw::GameObject* go = mood->Get()) go->AddComponent<OffAfterDelay>()->delayTime = 1.5f;
-  // The level-complete panel asks for an interstitial as it opens.
-  if (kw::GameObject* complete = ui->completePanel.Get(); complete && !complete->GetComponent<Adscaller_GP>())
-    complete->AddComponent<Adscaller_GP>();
 
   BuildLicence(world, root, links.refs);
   BuildTaskPanels(world, root, links);
