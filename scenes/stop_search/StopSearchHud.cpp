@@ -55,7 +55,9 @@ void DragPad(kw::World& world, kw::GameObject* panel) {
 void BuildMenu(kw::World& world, kw::GameObject* root, UIController* ui, ReferenceManager_SS* refs,
                CustomizationManager_SS* outfits) {
   kw::GameObject* menu = hud::Cover(world, root, "SSMenu");
-  hud::Panel(world, menu, "TitleBand", {{0, -260}, {1080, 260}, {0.5f, 1}}, Rgba(10, 20, 40, 0.75f));
+  // The band only frames the title: touches pass through to the skip and settings buttons on it.
+  hud::Panel(world, menu, "TitleBand", {{0, -260}, {1080, 260}, {0.5f, 1}}, Rgba(10, 20, 40, 0.75f))
+      ->raycastTarget = false;
   hud::Label(world, menu, "Title", "STOP & SEARCH", {{0, -230}, {1000, 120}, {0.5f, 1}}, 92,
              Rgba(255, 215, 64));
   hud::Label(world, menu, "Subtitle", "Check the papers. Open the trunk. Trust your gut.",
