@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine_api/Math.h"
+
 namespace kw {
 
 class ContentError : public std::runtime_error {
@@ -60,6 +62,8 @@ class ContentNode {
   // A share from 0 to 1.
   float Share() const;
   bool Flag() const;
+  // A colour written as [r, g, b] with each part from 0 to 1 (opaque).
+  Color Colour() const;
   // A text; empty texts fail unless allowEmpty.
   std::string Text(bool allowEmpty = false) const;
   // One of the listed texts; returns its value.

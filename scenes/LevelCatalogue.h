@@ -1,7 +1,7 @@
 #pragma once
 // The level catalogue as content (assets/catalogue.json): the play order of levels, each naming
 // the mode that plays it and its level content in that mode's scene, and how long the loading
-// panel stays up at launch. Checked when loaded: a bad file raises LevelCatalogueError naming the
+// panel stays up at launch. Checked when loaded: a bad file raises kw::ContentError naming the
 // file and the entry.
 //
 // Every entry's LevelNo must be one of its mode's level contents: each mode keeps its list in
@@ -18,7 +18,6 @@
 //   patrol 6, stop-and-search 3, speed-scan 3, patrol 7, then the rest of each mode in turn.
 // A mode's levels go into these places when they exist; until then the places are left out.
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,6 @@
 struct LevelCatalogue {
   std::vector<Level> levels;
   int loadingDelayTime = 2000;  // milliseconds
-};
-
-class LevelCatalogueError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // How many level contents each mode's list holds, by ModeType value; a mode that is not in the
@@ -51,5 +45,5 @@ ModeLevelCounts ReadModeLevelCounts(const std::string& contentDir);
 // Reads a catalogue file and checks it, LevelNos against the mode lists in the same folder.
 LevelCatalogue LoadLevelCatalogue(const std::string& path);
 // The catalogue of the game's content folder (GameAssets), read once per process and kept; for
-// tests and tools that build the game's scenes. Throws LevelCatalogueError like the above.
+// tests and tools that build the game's scenes. Throws kw::ContentError like the above.
 const LevelCatalogue& GameLevelCatalogue();

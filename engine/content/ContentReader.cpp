@@ -131,6 +131,18 @@ bool ContentNode::Flag() const {
   return J(value_).get<bool>();
 }
 
+Color ContentNode::Colour() const {
+  const char* expected = "three numbers from 0 to 1";
+  if (!IsList() || J(value_).size() != 3) Fail(expected);
+  float parts[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const json& v = J(value_)[i];
+    if (!v.is_number() || !(v.get<double>() >= 0.0 && v.get<double>() <= 1.0)) Fail(expected);
+    parts[i] = v.get<float>();
+  }
+  return Color{parts[0], parts[1], parts[2], 1};
+}
+
 std::string ContentNode::Text(bool allowEmpty) const {
   const char* expected = allowEmpty ? "a text" : "a non-empty text";
   if (!IsText()) Fail(expected);

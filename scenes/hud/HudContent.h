@@ -1,8 +1,7 @@
 #pragma once
 // The HUD's content records, read from assets/hud/hud.json: level rewards, opening fines, the
 // garage's items with their prices, and the pictures of the level-end car offer. Checked when
-// loaded; a bad file raises an error that names the file, the field and what was expected.
-#include <stdexcept>
+// loaded; a bad file raises kw::ContentError naming the file, the field and what was expected.
 #include <string>
 #include <vector>
 
@@ -19,11 +18,6 @@ struct HudContent {
   std::vector<GarageItemContent> cars;
   std::vector<GarageItemContent> sirens;
   std::vector<std::string> unlockPanelCars;  // offer pictures: [0] first catalogue entry, [1] second
-};
-
-class HudContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // Parses and checks the JSON text; `fileName` only names the source in errors.

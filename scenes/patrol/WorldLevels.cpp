@@ -1,11 +1,7 @@
 #include "scenes/patrol/WorldLevels.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
-
 #include "engine_api/Animation.h"
+#include "engine_api/Content.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Render.h"
 #include "engine_api/Transform.h"
@@ -21,79 +17,43 @@
 #include "scenes/patrol/WorldIdentityRecords.h"
 
 namespace {
-using nlohmann::json;
+constexpr int kMany = 1000000;
 
-[[noreturn]] void Fail(const std::string& source, const std::string& field, const std::string& expected) {
-  throw std::runtime_error(source + ": " + field + ": expected " + expected);
-}
-
-float Share(const json& j, const char* key, const std::string& source, const std::string& field) {
-  if (!j.contains(key) || !j[key].is_number() || j[key].get<float>() < 0.0f || j[key].get<float>() > 1.0f)
-    Fail(source, field + "." + key, "a share of the bar from 0 to 1");
-  return j[key].get<float>();
-}
-
-int Whole(const json& j, const char* key, int min, const std::string& source, const std::string& field) {
-  if (!j.contains(key) || !j[key].is_number_integer() || j[key].get<int>() < min)
-    Fail(source, field + "." + key, "a whole number of at least " + std::to_string(min));
-  return j[key].get<int>();
-}
-}  // namespace
-
-std::vector<WorldLevelSettings> ParseWorldLevels(const std::string& jsonText, const std::string& source) {
-  json j;
-  try {
-    j = json::parse(jsonText);
-  } catch (const json::exception& e) {
-    throw std::runtime_error(source + ": not valid JSON: " + e.what());
-  }
-  if (!j.is_object() || !j.contains("levels") || !j["levels"].is_array() || j["levels"].empty())
-    Fail(source, "levels", "a non-empty list of levels");
+std::vector<WorldLevelSettings> ReadWorldLevels(const kw::ContentNode& root) {
   std::vector<WorldLevelSettings> out;
-  for (std::size_t i = 0; i < j["levels"].size(); ++i) {
-    const auto& l = j["levels"][i];
-    const std::string field = "levels[" + std::to_string(i) + "]";
-    if (!l.is_object()) Fail(source, field, "an object");
+  for (const kw::ContentNode& l : root.Object()["levels"].List(1)) {
+    l.Object();
     WorldLevelSettings s;
-    if (!l.contains("title") || !l["title"].is_string()) Fail(source, field + ".title", "a text");
-    s.title = l["title"].get<std::string>();
-    const std::string env = l.value("environment", "");
-    if (env == "cityDay") s.environment = SkyboxRequired::cityDay;
-    else if (env == "cityNight") s.environment = SkyboxRequired::cityNight;
-    else if (env == "desert") s.environment = SkyboxRequired::desert;
-    else Fail(source, field + ".environment", "one of cityDay, cityNight, desert");
-    s.letGo = Share(l, "letGo", source, field);
-    s.fine = Share(l, "fine", source, field);
-    s.arrest = Share(l, "arrest", source, field);
-    if (!l.contains("chase") || !l["chase"].is_boolean()) Fail(source, field + ".chase", "true or false");
-    s.chase = l["chase"].get<bool>();
-    s.offerCar = Whole(l, "offerCar", -1, source, field);
-    const int lanes = Whole(l, "lanes", 2, source, field);
-    if (lanes > 4) Fail(source, field + ".lanes", "2, 3 or 4");
-    s.lanes = static_cast<TotalLanes>(lanes - 2);
-    s.maxCars = Whole(l, "maxCars", 1, source, field);
-    s.carPerPrefab = Whole(l, "carPerPrefab", 1, source, field);
-    if (!l.contains("spawnDistance") || !l["spawnDistance"].is_number() || l["spawnDistance"].get<float>() <= 0.0f)
-      Fail(source, field + ".spawnDistance", "a distance above 0");
-    s.spawnDistance = l["spawnDistance"].get<float>();
-    if (!l.contains("fogColor") || !l["fogColor"].is_array() || l["fogColor"].size() != 3)
-      Fail(source, field + ".fogColor", "three numbers from 0 to 1");
-    s.fogColor = kw::Color{l["fogColor"][0].get<float>(), l["fogColor"][1].get<float>(), l["fogColor"][2].get<float>(), 1};
-    s.fogStart = Whole(l, "fogStart", 0, source, field);
-    s.fogEnd = Whole(l, "fogEnd", s.fogStart + 1, source, field);
-    if (!l.contains("useFog") || !l["useFog"].is_boolean()) Fail(source, field + ".useFog", "true or false");
-    s.useFog = l["useFog"].get<bool>();
+    s.title = l["title"].Text(true);
+    s.environment = l["environment"].OneOf<SkyboxRequired>({{"cityDay", SkyboxRequired::cityDay},
+                                                            {"cityNight", SkyboxRequired::cityNight},
+                                                            {"desert", SkyboxRequired::desert}});
+    s.letGo = l["letGo"].Share();
+    s.fine = l["fine"].Share();
+    s.arrest = l["arrest"].Share();
+    s.chase = l["chase"].Flag();
+    s.offerCar = l["offerCar"].Whole(-1, kMany);
+    s.lanes = static_cast<TotalLanes>(l["lanes"].Whole(2, 4) - 2);
+    s.maxCars = l["maxCars"].Whole(1, kMany);
+    s.carPerPrefab = l["carPerPrefab"].Whole(1, kMany);
+    s.spawnDistance = l["spawnDistance"].Number(0.0f, 100000.0f);
+    if (s.spawnDistance <= 0.0f) l["spawnDistance"].Fail("a distance above 0");
+    s.fogColor = l["fogColor"].Colour();
+    s.fogStart = l["fogStart"].Whole(0, kMany);
+    s.fogEnd = l["fogEnd"].Whole(s.fogStart + 1, kMany + 1);
+    s.useFog = l["useFog"].Flag();
     out.push_back(s);
   }
   return out;
 }
+}  // namespace
+
+std::vector<WorldLevelSettings> ParseWorldLevels(const std::string& jsonText, const std::string& source) {
+  return ReadWorldLevels(kw::ContentDocument::Parse(jsonText, source)->root());
+}
 
 std::vector<WorldLevelSettings> LoadWorldLevels(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ParseWorldLevels(ss.str(), path);
+  return ReadWorldLevels(kw::ContentDocument::Load(path)->root());
 }
 
 kw::Prefab MakeWorldRunaway() {

@@ -152,7 +152,7 @@ TEST(Kerbwatch, ABadCatalogueStopsTheStartNamingFileAndEntry) {
       << R"({"levels":[{"mode":"MainGame","LevelNo":0},{"mode":"Chase","LevelNo":0}]})";
   RunResult r = RunKerbwatch(dir, "--headless --frames 1 --assets '" + dir.path() + "/assets'");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("catalogue.json: levels[1]: unknown mode \"Chase\""), std::string::npos)
+  EXPECT_NE(r.err.find("catalogue.json: levels[1].mode: expected MainGame, StoryMode, KerbwatchSS or SpeedScanMode, or 1 to 4, not \"Chase\""), std::string::npos)
       << r.err;
 }
 

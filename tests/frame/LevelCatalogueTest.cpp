@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine_api/Content.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,26 +29,26 @@ TEST(LevelCatalogue, BadContentNamesTheFileAndTheEntry) {
     const char* mentions;
   };
   const Case cases[] = {
-      {R"({"levels": []})", "levels: the catalogue is empty"},
+      {R"({"levels": []})", "levels: expected a list of at least 1 entries, found 0"},
       {R"({"levels": [{"mode":"MainGame","LevelNo":0},{"mode":"Chase","LevelNo":0}]})",
-       "levels[1]: unknown mode \"Chase\""},
-      {R"({"levels": [{"mode":0,"LevelNo":0}]})", "levels[0]: unknown mode 0"},
-      {R"({"levels": [{"mode":5,"LevelNo":0}]})", "levels[0]: unknown mode 5"},
+       "levels[1].mode: expected MainGame, StoryMode, KerbwatchSS or SpeedScanMode, or 1 to 4, not \"Chase\""},
+      {R"({"levels": [{"mode":0,"LevelNo":0}]})", "levels[0].mode: expected MainGame, StoryMode, KerbwatchSS or SpeedScanMode, or 1 to 4, not 0"},
+      {R"({"levels": [{"mode":5,"LevelNo":0}]})", "levels[0].mode: expected MainGame, StoryMode, KerbwatchSS or SpeedScanMode, or 1 to 4, not 5"},
       {R"({"levels": [{"mode":"MainGame","LevelNo":0},{"mode":"MainGame","LevelNo":-1}]})",
-       "levels[1]: LevelNo -1 is negative"},
-      {R"({"levels": [{"mode":"MainGame"}]})", "levels[0]: missing \"LevelNo\""},
-      {R"({"levels": [{"mode":"MainGame","LevelNo":1.5}]})", "levels[0]: LevelNo 1.5"},
+       "levels[1].LevelNo: expected a whole number from 0 to 2147483647"},
+      {R"({"levels": [{"mode":"MainGame"}]})", "levels[0].LevelNo: expected a whole number from 0"},
+      {R"({"levels": [{"mode":"MainGame","LevelNo":1.5}]})", "levels[0].LevelNo: expected a whole number"},
       {R"({"levels": [{"mode":"MainGame","LevelNo":0}], "loadingDelayTime": -5})",
        "loadingDelayTime"},
       {R"({"level": []})", "levels: expected a list"},
-      {R"({"levels": [)", "not valid JSON"},
+      {R"({"levels": [)", "expected valid JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     try {
       ParseLevelCatalogue(c.json, "assets/cat.json");
       ADD_FAILURE() << "accepted";
-    } catch (const LevelCatalogueError& e) {
+    } catch (const kw::ContentError& e) {
       const std::string what = e.what();
       EXPECT_EQ(what.rfind("assets/cat.json: ", 0), 0u) << what;
       EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
@@ -59,7 +61,7 @@ TEST(LevelCatalogue, TheGameCatalogueLoadsAndAMissingFileIsAnError) {
   ASSERT_FALSE(c.levels.empty());
   EXPECT_EQ(c.levels[0].modeType, 1);
   EXPECT_EQ(c.levels[0].LevelNo, 0);
-  EXPECT_THROW(LoadLevelCatalogue("/nonexistent/catalogue.json"), LevelCatalogueError);
+  EXPECT_THROW(LoadLevelCatalogue("/nonexistent/catalogue.json"), kw::ContentError);
 }
 
 // The LevelNo check against each mode's level list, read from the folder beside the catalogue.
@@ -84,7 +86,7 @@ class LevelNumbersTest : public ::testing::Test {
     try {
       LoadLevelCatalogue((dir / "catalogue.json").string());
       return "";
-    } catch (const LevelCatalogueError& e) {
+    } catch (const kw::ContentError& e) {
       return e.what();
     }
   }
@@ -99,11 +101,11 @@ TEST_F(LevelNumbersTest, AnEntryOutsideItsModesListIsRefusedByName) {
   const Case cases[] = {
       {R"({"mode":"MainGame","LevelNo":2}, {"mode":"StoryMode","LevelNo":0})", ""},
       {R"({"mode":"MainGame","LevelNo":0}, {"mode":"MainGame","LevelNo":3})",
-       "catalogue.json: levels[1]: MainGame LevelNo 3 is not in the mode's list of 3 levels"},
+       "catalogue.json: levels[1].LevelNo: expected a level of MainGame's list of 3 levels, not 3"},
       {R"({"mode":"MainGame","LevelNo":0}, {"mode":"StoryMode","LevelNo":1})",
-       "catalogue.json: levels[1]: StoryMode LevelNo 1 is not in the mode's list of 1 levels"},
+       "catalogue.json: levels[1].LevelNo: expected a level of StoryMode's list of 1 levels, not 1"},
       {R"({"mode":"MainGame","LevelNo":0}, {"mode":"MainGame","LevelNo":1}, {"mode":"KerbwatchSS","LevelNo":0})",
-       "catalogue.json: levels[2]: KerbwatchSS LevelNo 0: the mode has no level list yet"},
+       "catalogue.json: levels[2]: expected a mode with a level list; KerbwatchSS (LevelNo 0) has no level list yet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.levels);
@@ -121,6 +123,6 @@ TEST_F(LevelNumbersTest, AModeListThatIsNoListIsAnErrorNamingIt) {
   EXPECT_NE(Load(R"({"mode":"MainGame","LevelNo":0})").find("speed_scan/levels.json: levels: expected a list"),
             std::string::npos);
   Write("speed_scan/levels.json", "{");
-  EXPECT_NE(Load(R"({"mode":"MainGame","LevelNo":0})").find("speed_scan/levels.json: not valid JSON"),
+  EXPECT_NE(Load(R"({"mode":"MainGame","LevelNo":0})").find("speed_scan/levels.json: (top level): expected valid JSON"),
             std::string::npos);
 }

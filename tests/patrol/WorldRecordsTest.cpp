@@ -157,7 +157,7 @@ TEST(WorldContent, BadContentNamesTheFileAndTheField) {
   struct Row {
     std::string text;
     std::string field;
-  } rows[] = {{fill(good, 8, 11), "goodPrompts"}, {fill(good, 9, 10), "citizens"}, {"{", "not valid JSON"}};
+  } rows[] = {{fill(good, 8, 11), "goodPrompts"}, {fill(good, 9, 10), "citizens"}, {"{", "expected valid JSON"}};
   for (const Row& r : rows) {
     try {
       ParseWorldIdentityRecords(r.text, "ids.json");
