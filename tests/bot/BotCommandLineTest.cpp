@@ -8,7 +8,7 @@
 
 #include "tests/e2e/KerbwatchRun.h"
 
-TEST(BotCommandLine, PlaysFivePatrolLevelsTheSameWayTwice) {
+TEST(BotCommandLine, PlaysTheFirstFiveLevelsTheSameWayTwice) {
   if (!std::filesystem::exists(std::string(KW_BINARY_DIR) + "/kerbwatch")) GTEST_SKIP() << "no kerbwatch in this build";
   std::string reports[2];
   for (auto& report : reports) {
@@ -20,7 +20,7 @@ TEST(BotCommandLine, PlaysFivePatrolLevelsTheSameWayTwice) {
   EXPECT_EQ(reports[0], reports[1]);
 
   std::istringstream lines(reports[0]);
-  const std::regex levelLine(R"(level (\d+) mode MainGame outcome complete cash \d+)");
+  const std::regex levelLine(R"(level (\d+) mode (MainGame|StoryMode) outcome complete cash \d+)");
   int levels = 0;
   std::string line, last;
   while (std::getline(lines, line)) {

@@ -39,14 +39,15 @@ std::size_t Count(const std::string& text) {
 TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
   BotWorld game(1);
   BotOptions options;
-  options.levels = 3;
+  options.levels = 4;  // two patrol levels, the first story mission, the next patrol level
   ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
 
   const std::vector<std::string> report = Lines(game.out.str());
-  ASSERT_EQ(report.size(), 4u) << game.out.str();
-  const std::regex levelLine(R"(level (\d+) mode MainGame outcome complete cash (\d+))");
+  ASSERT_EQ(report.size(), 5u) << game.out.str();
+  const char* modes[] = {"MainGame", "MainGame", "StoryMode", "MainGame"};
   int lastCash = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
+    const std::regex levelLine(std::string(R"(level (\d+) mode )") + modes[i] + R"( outcome complete cash (\d+))");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(report[i], m, levelLine)) << report[i];
     EXPECT_EQ(std::stoi(m[1]), i + 1);
@@ -54,13 +55,13 @@ TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
     EXPECT_GT(cash, lastCash) << "every level pays: " << report[i];
     lastCash = cash;
   }
-  EXPECT_EQ(report[3].rfind("summary levels 3 complete 3 skipped 0 cash " + std::to_string(lastCash) + " index 3 shown 4 ", 0), 0u)
-      << report[3];
-  EXPECT_NE(report[3].find("result ok"), std::string::npos) << report[3];
+  EXPECT_EQ(report[4].rfind("summary levels 4 complete 4 skipped 0 cash " + std::to_string(lastCash) + " index 4 shown 5 ", 0), 0u)
+      << report[4];
+  EXPECT_NE(report[4].find("result ok"), std::string::npos) << report[4];
 
-  // The store moved on three levels and holds the cash the report gave.
-  EXPECT_EQ(game.PrefInt("currentLevelPref"), 3);
-  EXPECT_EQ(game.PrefInt("fakeLevelPref"), 3);
+  // The store moved on four levels and holds the cash the report gave.
+  EXPECT_EQ(game.PrefInt("currentLevelPref"), 4);
+  EXPECT_EQ(game.PrefInt("fakeLevelPref"), 4);
   EXPECT_EQ(game.PrefInt("cashPref"), lastCash);
   // The first level-end car offer is declined and the second claimed with an ad.
   EXPECT_EQ(game.PrefInt("Car1"), -1);
@@ -68,12 +69,12 @@ TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
 
   // The game's own lines, in the order a player meets them: the first level comes from the
   // launch, a car is locked and scanned (the ram button still locked), the reticle goes back;
-  // later levels start from the level end, and the ram button is free from the third level.
+  // later levels start from the level end, and the ram button is free from the third level on.
   std::size_t at = 0;
   for (const char* line : {"came here 1", "Start_Level_1", "Color changed to green", "Hit button interactable false",
                            "Color changed to yellow", "set ray back", "Complete_Level_1", "came here 2",
-                           "Start_Level_2", "Complete_Level_2", "Start_Level_3",
-                           "Hit button interactable true", "Complete_Level_3"}) {
+                           "Start_Level_2", "Complete_Level_2", "Start_Level_3", "Complete_Level_3",
+                           "Start_Level_4", "Hit button interactable true", "Complete_Level_4"}) {
     const std::size_t found = LoggedAfter(at, line);
     ASSERT_NE(found, std::string::npos) << "\"" << line << "\" not logged after line " << at;
     at = found + 1;
@@ -81,7 +82,7 @@ TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
   // The bot waves cars on only while that still counts (the bar under half): each one is a "Return
   // True" of the level script, and none a "Return false".
   std::smatch letGo;
-  ASSERT_TRUE(std::regex_search(report[3], letGo, std::regex(R"( letgo (\d+) )"))) << report[3];
+  ASSERT_TRUE(std::regex_search(report[4], letGo, std::regex(R"( letgo (\d+) )"))) << report[4];
   EXPECT_EQ(Count("Return True"), std::stoul(letGo[1]));
   EXPECT_EQ(Count("Return false"), 0u);
 
@@ -165,15 +166,15 @@ TEST(BotPlaythrough, ChaseLevelEndsWhetherTheChaseIsTakenOrNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counts);
-    // The fifth catalogue entry is the first chase level.
-    BotWorld game(1, GameCatalogue(), {{"currentLevelPref", 4}, {"fakeLevelPref", 4}});
+    // The seventh catalogue entry is the first chase level.
+    BotWorld game(1, GameCatalogue(), {{"currentLevelPref", 6}, {"fakeLevelPref", 4}});
     BotOptions options;
     options.levels = 1;
     options.chase = c.chase;
     ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
     EXPECT_EQ(game.out.str().rfind("level 5 mode MainGame outcome complete", 0), 0u) << game.out.str();
     EXPECT_NE(game.out.str().find(c.counts), std::string::npos) << game.out.str();
-    EXPECT_EQ(game.PrefInt("currentLevelPref"), 5);
+    EXPECT_EQ(game.PrefInt("currentLevelPref"), 7);
   }
 }
 

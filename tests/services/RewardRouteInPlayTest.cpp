@@ -29,7 +29,7 @@ TEST(RewardRouteInPlay, SkipLevelAndRamUnlockReachThePatrolScene) {
   o.dataDir = ":memory:";
   o.ads = "fill=0";  // no ad anywhere: the rewards below come from the handler alone
   InstallPlatformServices(*tw, o);
-  kw::PlayerPrefs::SetInt("currentLevelPref", 1);  // past the lesson
+  kw::PlayerPrefs::SetInt("currentLevelPref", 3);  // a patrol level past the lesson, with one after it
   kw::PlayerPrefs::SetInt("fakeLevelPref", 1);
   kw::SceneManager::LoadScene(0);
   ASSERT_TRUE(tw.RunUntil([] { return kw::SceneManager::GetActiveSceneBuildIndex() == 1; }, 600));
@@ -44,10 +44,10 @@ TEST(RewardRouteInPlay, SkipLevelAndRamUnlockReachThePatrolScene) {
   ASSERT_NE(IapPanel::Instance(), nullptr);
   IapPanel::Instance()->ShowRewardedAd(4);
   tw.RunSeconds(1.0);
-  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 1);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 3);
   Data_GP::RewardedAdWatched();
   tw.RunSeconds(6.0);
-  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 2);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 4);
   EXPECT_EQ(AnalyticsEvents(*tw, mark), (std::vector<std::string>{"No_Rewarded_Avaliable_Internet",
                                                          "Rewarded_SkipLevel", "Start_Level_3"}));
 
