@@ -2,18 +2,15 @@
 
 #include "engine_api/Animation.h"
 #include "patrol/AIController.h"
+#include "engine_api/RefHelpers.h"
 #include "patrol/TrafficSpawner.h"
 #include "patrol_hud/UIManager.h"
 #include "patrol_hud/UpgradeManager.h"
 #include "services/CheckInternet.h"
 
 namespace {
-void SetActive(const kw::Ref<kw::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-void SetClickable(const kw::Ref<kw::Button>& b, bool on) {
-  if (b) b->interactable = on;
-}
+using kw::SetActive;
+using kw::SetClickable;
 void Pulse(const kw::Ref<kw::Button>& b) {
   if (!b) return;
   if (auto* anim = b->GetComponent<kw::Animator>()) anim->Play("ScaleUpDown-UsePA");

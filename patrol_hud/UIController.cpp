@@ -17,21 +17,15 @@
 #include "patrol/GameManager.h"
 #include "patrol/ScanManager.h"
 #include "patrol_hud/UIManager.h"
+#include "engine_api/RefHelpers.h"
 #include "presentation/SoundManager.h"
 #include "services/LevelEvents.h"
 #include "stop_search/LicenseInteraction.h"
 
 namespace {
 
-void SetActive(const kw::Ref<kw::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-void SetText(const kw::Ref<kw::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-
-bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeSelf(); }
+using kw::SetActive;
+using kw::SetText;
 
 // The licence's touch areas catch touches only while the player may point at a detail.
 void SetTouchArea(const kw::Ref<kw::Image>& area, bool on) {
@@ -227,7 +221,7 @@ void UIController::OnSettingsClicked() {
 // meanwhile: a pause with no panel to close it would leave the game frozen.
 kw::Task UIController::PauseAfterSettingsOpened(int ticket) {
   co_await kw::Delay{1000};
-  if (ticket == settingsTicket_ && Shown(settingsPanel)) kw::Time::SetTimeScale(0.0f);
+  if (ticket == settingsTicket_ && kw::SwitchedOn(settingsPanel)) kw::Time::SetTimeScale(0.0f);
 }
 
 void UIController::OnSavaClicked() {
@@ -350,7 +344,7 @@ void UIController::OnFineSliderValueChanged() {
   SetScale(simpleTicket, ticketScale);
   SetScale(adTicket, ticketScale);
   if (v >= kAdFineThreshold) {
-    if (!Shown(adFineParent)) {
+    if (!kw::SwitchedOn(adFineParent)) {
       SetActive(adFineParent, true);
       SetActive(simpleFineParent, false);
       PlayClip(adCollectFineAnim, "CollectFineBttnAnim1");
@@ -359,7 +353,7 @@ void UIController::OnFineSliderValueChanged() {
       SetFineText(adFineText);
     }
   } else {
-    if (!Shown(simpleFineParent)) {
+    if (!kw::SwitchedOn(simpleFineParent)) {
       SetActive(adFineParent, false);
       SetActive(simpleFineParent, true);
       StartAsync(PlainAreaShown());

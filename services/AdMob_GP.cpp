@@ -13,7 +13,6 @@
 
 namespace {
 struct Statics {
-  kw::Ref<AdMob_GP> instance;
   bool givereward = false;
 };
 Statics& S() { return kw::World::Current().Statics<Statics>(); }
@@ -23,11 +22,10 @@ void SendEvent(const std::string& name) {
 }
 }  // namespace
 
-AdMob_GP* AdMob_GP::Instance() { return S().instance.Get(); }
 bool& AdMob_GP::givereward() { return S().givereward; }
 
 void AdMob_GP::Awake() {
-  S().instance = kw::Ref<AdMob_GP>(this);
+  Claim();
   world().DontDestroyOnLoad(&gameObject());
   auto& net = svc::Get().directAds;
   if (!net) return;

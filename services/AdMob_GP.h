@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine_api/Component.h"
+#include "frame/FirstInstance.h"
 #include "engine_api/services/DirectAdNetwork.h"
 #include "services/AppmetricaAnalytics.h"
 
-class AdMob_GP : public kw::Component {
+class AdMob_GP : public FirstInstance<AdMob_GP> {
  public:
   std::string interstitialID;
   std::string rewardedID;
@@ -18,7 +19,6 @@ class AdMob_GP : public kw::Component {
   bool isrewarded = false;
 
   // Set by every direct placement when it wakes (the last one wins).
-  static AdMob_GP* Instance();
   // A reward has been earned and not yet paid out.
   static bool& givereward();
 

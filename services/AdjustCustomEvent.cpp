@@ -6,18 +6,8 @@
 #include "engine_api/services/AttributionSdk.h"
 #include "services/ServiceAccess.h"
 
-namespace {
-struct Slot {
-  kw::Ref<AdjustCustomEvent> instance;
-};
-}  // namespace
-
-AdjustCustomEvent* AdjustCustomEvent::Instance() {
-  return kw::World::Current().Statics<Slot>().instance.Get();
-}
-
 void AdjustCustomEvent::Awake() {
-  kw::World::Current().Statics<Slot>().instance = kw::Ref<AdjustCustomEvent>(this);
+  Claim();
   // Revenue is paid in every scene, long after the start scene is gone.
   world().DontDestroyOnLoad(&gameObject());
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine_api/Component.h"
+#include "frame/FirstInstance.h"
 #include "engine_api/services/AdMediationSdk.h"
 #include "engine_api/services/DirectAdNetwork.h"
 
-class AdjustCustomEvent : public kw::Component {
+class AdjustCustomEvent : public FirstInstance<AdjustCustomEvent> {
  public:
   // Set by each instance when it wakes (the last one wins).
-  static AdjustCustomEvent* Instance();
 
   void SendMaxRevEvent(const std::string& adUnitId, const kw::MediatedAdInfo& adInfo);
   void SendAdmobRevEvent(const kw::AdValue& adValue);

@@ -20,7 +20,6 @@ using kw::MediatedFormat;
 
 namespace {
 struct Statics {
-  kw::Ref<AdsManager> instance;
   bool isInterstialAdPresent = true;
 };
 Statics& S() { return kw::World::Current().Statics<Statics>(); }
@@ -32,13 +31,12 @@ void SendEvent(const std::string& name) {
 }
 }  // namespace
 
-AdsManager* AdsManager::Insatance() { return S().instance.Get(); }
+AdsManager* AdsManager::Insatance() { return Instance(); }
 bool& AdsManager::isInterstialAdPresent() { return S().isInterstialAdPresent; }
 
 void AdsManager::Awake() {
   ProgressionAnalytics::Initialize();
-  if (Insatance()) return;  // a copy from a reload of the start scene stays inert
-  S().instance = kw::Ref<AdsManager>(this);
+  if (!ClaimFirst()) return;  // a copy from a reload of the start scene stays inert
   world().DontDestroyOnLoad(&gameObject());
   AppOpenAdOffer::Install([] {
     if (auto* m = AdsManager::Insatance()) m->ShowAdIfReady();

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "engine_api/Component.h"
+#include "frame/FirstInstance.h"
 #include "engine_api/services/AdMediationSdk.h"
 
-class AdsManager : public kw::Component {
+class AdsManager : public FirstInstance<AdsManager> {
  public:
   // Settings (account values; the start-scene builder fills them from the ad settings).
   std::string MaxSdkKey;

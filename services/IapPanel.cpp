@@ -6,17 +6,8 @@
 #include "services/RewardedAdsController.h"
 #include "services/ServiceAccess.h"
 
-namespace {
-struct Slot {
-  kw::Ref<IapPanel> instance;
-};
-Slot& S() { return kw::World::Current().Statics<Slot>(); }
-}  // namespace
-
-IapPanel* IapPanel::Instance() { return S().instance.Get(); }
-
 void IapPanel::OnEnable() {
-  if (!Instance()) S().instance = kw::Ref<IapPanel>(this);
+  ClaimFirst();  // the first panel to show answers IapPanel::Instance()
 }
 
 void IapPanel::ShowRewardedAd(int AdType) {

@@ -2,11 +2,11 @@
 // The request front of rewarded ads: buttons call ShowRewardedAd with the code of what the player
 // gets for watching. The first panel enabled while none is remembered becomes the instance.
 #include "engine_api/Component.h"
+#include "frame/FirstInstance.h"
 #include "services/RewardCode.h"
 
-class IapPanel : public kw::Component {
+class IapPanel : public FirstInstance<IapPanel> {
  public:
-  static IapPanel* Instance();
 
   // Stores the code and asks the reward controller for an ad; returns at once.
   void ShowRewardedAd(int AdType);

@@ -8,18 +8,8 @@
 #include "services/AdsManager.h"
 #include "services/ProgressionAnalytics.h"
 
-namespace {
-struct Slot {
-  kw::Ref<RewardedAdsController> instance;
-};
-Slot& S() { return kw::World::Current().Statics<Slot>(); }
-}  // namespace
-
-RewardedAdsController* RewardedAdsController::Instance() { return S().instance.Get(); }
-
 void RewardedAdsController::Awake() {
-  if (Instance()) return;
-  S().instance = kw::Ref<RewardedAdsController>(this);
+  if (!ClaimFirst()) return;
   world().DontDestroyOnLoad(&gameObject());
 }
 

@@ -2,10 +2,10 @@
 // Start-scene controller between the reward route and the ad manager; it keeps any failure of the
 // request path away from the game and reports it to the progression service.
 #include "engine_api/Component.h"
+#include "frame/FirstInstance.h"
 
-class RewardedAdsController : public kw::Component {
+class RewardedAdsController : public FirstInstance<RewardedAdsController> {
  public:
-  static RewardedAdsController* Instance();
 
   void ShowRewardedAd();
 

@@ -8,7 +8,6 @@
 
 namespace {
 struct Statics {
-  kw::Ref<firebasecall> instance;
   bool isShowMidLevelAds = false;
   bool isShowAppOpen = false;
   kw::Event<> onRemoteValueFetched;
@@ -16,7 +15,6 @@ struct Statics {
 Statics& S() { return kw::World::Current().Statics<Statics>(); }
 }  // namespace
 
-firebasecall* firebasecall::Instance() { return S().instance.Get(); }
 bool& firebasecall::isShowMidLevelAds() { return S().isShowMidLevelAds; }
 bool& firebasecall::isShowAppOpen() { return S().isShowAppOpen; }
 kw::Event<>& firebasecall::onRemoteValueFetched() { return S().onRemoteValueFetched; }
@@ -24,8 +22,7 @@ kw::Event<>& firebasecall::onRemoteValueFetched() { return S().onRemoteValueFetc
 void firebasecall::Awake() {
   // A second copy of the start scene brings a second front; only the first one runs the service,
   // so the remote values are fetched once per run.
-  if (Instance()) return;
-  S().instance = kw::Ref<firebasecall>(this);
+  if (!ClaimFirst()) return;
   world().DontDestroyOnLoad(&gameObject());
   auto& analytics = svc::Get().analytics;
   if (!analytics) {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine_api/Component.h"
+#include "frame/FirstInstance.h"
 #include "engine_api/Event.h"
 #include "engine_api/services/EventAnalytics.h"
 #include "engine_api/services/RemoteConfig.h"
 
-class firebasecall : public kw::Component {
+class firebasecall : public FirstInstance<firebasecall> {
  public:
   std::string dependencyStatus = "not available";
   bool firebaseInitialized = false;
 
-  static firebasecall* Instance();
   // The remote key "Is_Show_Add_Ads": in-level interstitials are allowed.
   static bool& isShowMidLevelAds();
   // The remote key "Is_Show_AppOpen": app-open ads are allowed.

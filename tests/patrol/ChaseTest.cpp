@@ -1,5 +1,6 @@
 // The chase level on the real scene: the offer, the pursuit speeds and slow motion, the hits that
 // end it, a declined offer, and the catch that completes the level.
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Time.h"
 #include "patrol/ChaseAIManager.h"
 #include "patrol/SmoothFollow.h"
@@ -7,7 +8,7 @@
 #include "tests/patrol/PatrolSceneWorld.h"
 
 namespace {
-bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeInHierarchy(); }
+using kw::Shown;
 
 class Chase : public ::testing::Test {
  protected:

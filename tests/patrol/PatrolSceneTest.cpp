@@ -1,6 +1,8 @@
 // The whole patrol scene played headless: level start, traffic, scan, pull-over and outcome.
 #include <gtest/gtest.h>
 
+#include "engine_api/RefHelpers.h"
+
 #include "patrol/EnvironmentManager.h"
 #include "patrol/GameManager.h"
 #include "patrol_hud/UIController.h"
@@ -42,7 +44,7 @@ TEST(PatrolScene, TheFirstMovedPatchJoinsTheRoadWithoutAGapInEveryEnvironment) {
 }
 
 namespace {
-bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeInHierarchy(); }
+using kw::Shown;
 }  // namespace
 
 TEST(PatrolScene, ScanPullOverAndArrestFillTheBar) {

@@ -1,5 +1,6 @@
 // The enforcement flow on the real scene: warnings, the outcomes and their timing, the seat, the
 // completion rule and the car offer.
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Animation.h"
 #include "engine_api/Physics.h"
 #include "patrol/CarIdentity.h"
@@ -9,7 +10,7 @@
 #include "tests/patrol/PatrolSceneWorld.h"
 
 namespace {
-bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeInHierarchy(); }
+using kw::Shown;
 const std::map<std::string, kw::PrefValue> kFourthDay = {{"fakeLevelPref", 3}, {"currentLevelPref", 2}};
 }  // namespace
 
