@@ -185,10 +185,17 @@ kw::Task UIController::LoadNextLevelAfter(int milliseconds) {
   if (GameController* gc = GameController::Instance()) gc->LoadLevel();
 }
 
+// A skip counts the level like its completion, and a scene counts its level once: a skip after
+// the level was completed (or skipped) here only loads the next level.
 void UIController::OnSkipLevelClicked() {
   GameController* gc = GameController::Instance();
   if (!gc) return;
-  gc->AdvanceLevel();
+  if (levelCompleted_) {
+    kw::Debug::Log("Level already complete in this scene; the skip only loads the next level");
+  } else {
+    levelCompleted_ = true;
+    gc->AdvanceLevel();
+  }
   gc->LoadLevel();
 }
 

@@ -154,7 +154,7 @@ class UIController : public SceneSingleton<UIController> {
   // How long a mood line stays up (each mood object hides itself, patrol_hud/MoodLine.h).
   static constexpr int kMoodStayMilliseconds = 1500;
 
-  // True once this scene's level has been counted as complete.
+  // True once this scene's level has been counted, completed or skipped.
   bool levelCompleted() const { return levelCompleted_; }
 
  private:
@@ -173,6 +173,6 @@ class UIController : public SceneSingleton<UIController> {
   void SetFineText(const kw::Ref<kw::Text>& text);
 
   bool fineHandlerRegistered_ = false;
-  bool levelCompleted_ = false;  // a scene ends its level once, whichever path gets there first
+  bool levelCompleted_ = false;  // a scene counts its level once, whichever path gets there first
   int settingsTicket_ = 0;  // bumped on every open and close of the settings panel
 };

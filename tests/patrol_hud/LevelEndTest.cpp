@@ -69,6 +69,12 @@ TEST(LevelEnd, SkippingAdvancesLikeCompletingButPaysNothing) {
   w.ui().OnSkipLevelClicked();
   EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 2);
   EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), 2);
+  // The level is counted once in its scene: a second skip, or a level end, before the next
+  // scene is up moves nothing on.
+  w.ui().OnSkipLevelClicked();
+  w.ui().OnLevelCompleted_();
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 2);
+  EXPECT_EQ(kw::PlayerPrefs::GetInt("fakeLevelPref"), 2);
   w.tw.RunSeconds(2.0);
   EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), 40);
   EXPECT_FALSE(w.Shown("HUD/LevelComplete"));
