@@ -44,7 +44,8 @@ bool LoggedSince(BotFinger& finger, std::size_t mark, const std::string& text) {
 // A level of a mode the bot has no player for: skipped with the shared skip button and its ad, as
 // a player who cannot get on would, until the next level's start screen has run.
 void SkipUnplayed(BotFinger& finger, SharedHudHands& hands, const BotOptions& options, int shown,
-                  const char* mode) {
+                  const ModePlayerRow* row) {
+  const char* mode = row ? row->mode : "none";
   const double start = finger.gameTime();
   const long long startFrame = finger.frame();
   const std::size_t mark = hands.Mark();
@@ -57,11 +58,14 @@ void SkipUnplayed(BotFinger& finger, SharedHudHands& hands, const BotOptions& op
                      std::to_string(static_cast<int>(options.levelTimeoutSeconds)) +
                      " s of game time: " + (skipped ? "the next level did not start" : "the skip button or its ad never worked"));
     if (hands.WatchAdOnScreen()) continue;
-    if (!skipped && hands.SkipLevel(shared_hud_paths::kSkipLevel)) {
+    if (!skipped && hands.SkipLevel(shared_hud_paths::kSkipLevelAnywhere)) {
       skipped = true;
       hands.Say("skipped the level: the bot has no player for " + std::string(mode));
       continue;
     }
+    // The skip button may show only in play: start play as a player would, then skip.
+    if (!skipped && row && row->startButton && finger.Tap(row->startButton).empty())
+      hands.Say(std::string("started play to reach the skip button"));
     finger.Frames(10);
   }
 }
@@ -98,7 +102,7 @@ int RunBot(kw::World& world, const BotOptions& options) {
       std::string outcome;
       if (!row || !row->make) {
         hands.SetLevel(shown);
-        SkipUnplayed(finger, hands, options, shown, mode);
+        SkipUnplayed(finger, hands, options, shown, row);
         ++unplayed;
         outcome = "unplayed";
         err << "bot: level " << shown << " is a " << mode

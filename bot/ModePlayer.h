@@ -4,8 +4,9 @@
 // The bot plays whatever the catalogue holds: for each level it waits for a level's scene, looks
 // the scene's build index up in the table of bot/ModePlayers.cpp and hands the level to that
 // mode's player. A scene with no player in the table is reported ("outcome unplayed") and
-// skipped with the shared skip-level button and its rewarded ad, so a run never hangs on a mode
-// the bot cannot play yet.
+// skipped with the shared skip-level button and its rewarded ad (tapping the row's start button
+// first when the mode keeps the skip button in play), so a run never hangs on a mode the bot
+// cannot play yet.
 //
 // Writing a mode player:
 //   - Derive from ModePlayer; take a BotSeat in the constructor and keep what you need of it.
@@ -71,6 +72,9 @@ struct ModePlayerRow {
   int scene;         // build index of the mode's scene (the mode's ModeType value)
   const char* mode;  // the mode's name, as the level lines print it
   std::function<std::unique_ptr<ModePlayer>(BotSeat&)> make;  // empty: no player yet
+  // For a mode with no player whose skip button shows only in play: the button a player taps on
+  // the mode's start screen to begin play. Null when the skip button shows from the start.
+  const char* startButton = nullptr;
 };
 
 template <class Player>

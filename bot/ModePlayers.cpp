@@ -13,7 +13,7 @@ const std::vector<ModePlayerRow>& ModePlayers() {
 
       {3, "KerbwatchSS", {}},
 
-      {4, "SpeedScanMode", {}},
+      {4, "SpeedScanMode", {}, "HUD/MainMenu/TapToPlay"},
   };
   return rows;
 }

@@ -11,6 +11,8 @@ inline constexpr const char* kCash = "HUD/Cash/CashText";
 inline constexpr const char* kDay = "HUD/Day/DayText";
 // Where the skip and settings buttons sit until a mode moves them into its own in-play panel.
 inline constexpr const char* kSkipLevel = "HUD/SkipLevelButton";
+// The same button by its name alone, found wherever a mode placed it.
+inline constexpr const char* kSkipLevelAnywhere = "SkipLevelButton";
 inline constexpr const char* kSettingsButton = "HUD/SettingsButton";
 
 inline constexpr const char* kLevelComplete = "HUD/LevelComplete";

@@ -44,7 +44,6 @@ TEST(ModeSceneLevelEnd, CountedOncePaidAndTheNextEntryLoadedAfter1500Ms) {
   ASSERT_TRUE(tw.RunUntil([] { return kw::SceneManager::GetActiveSceneBuildIndex() == 4; }, 600));
   tw.RunSeconds(4.0);  // the loading panel of the first launch
   EXPECT_FALSE(Shown(*tw, "HUD/LoadingPanel"));
-  EXPECT_TRUE(Shown(*tw, "HUD/SkipLevelButton"));
   const std::size_t mark = kwp::InstalledOf(*tw).analytics->size();
   EXPECT_EQ(Count(AnalyticsEvents(*tw, 0), "Start_Level_1"), 1);
 
