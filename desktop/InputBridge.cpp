@@ -1,29 +1,15 @@
 #include "desktop/InputBridge.h"
 
-#include "desktop/NameWords.h"
-
 #include <string>
 
 #include "engine_api/Application.h"
+#include "engine_api/BackKey.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/UI.h"
 #include "engine_api/World.h"
 
 namespace kw::desktop {
 namespace {
-
-bool NameHas(const GameObject& go, std::initializer_list<const char*> words) {
-  return HasAnyWord(LowerCase(go.name), words);
-}
-
-// The settings panel this object sits in, if any (an ancestor named like "SettingsPanel").
-bool InSettingsPanel(const GameObject& go) {
-  for (const Transform* t = go.transform().parent(); t; t = t->parent()) {
-    const GameObject& a = t->gameObject();
-    if (NameHas(a, {"setting"}) && NameHas(a, {"panel", "popup", "menu", "window"})) return true;
-  }
-  return false;
-}
 
 // The active, enabled on-screen control of a kind, or null.
 template <class T>
@@ -110,7 +96,7 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
       if (sym == SDLK_F11) actions.toggleFullscreen = true;
       if (sym == SDLK_F12) actions.screenshot = true;
       if (sym == SDLK_F3) actions.toggleOverlay = true;
-      if (sym == SDLK_ESCAPE && !blocked_) ToggleSettings(world);
+      if (sym == SDLK_ESCAPE && !blocked_) PressBackKey(world);
       if (sym == SDLK_SPACE) PressSpace(world, true);
       break;
     }
@@ -173,22 +159,19 @@ void InputBridge::BeforeFrame(World& world) {
   }
 }
 
-bool InputBridge::ToggleSettings(World& world) {
-  Button* close = nullptr;
-  Button* open = nullptr;
-  for (Button* b : world.FindObjectsOfType<Button>()) {
-    if (!b->IsInteractable()) continue;
-    const GameObject& go = b->gameObject();
-    if (InSettingsPanel(go)) {
-      if (!close && NameHas(go, {"close", "save", "sava", "back", "resume", "ok", "done"}))
-        close = b;
-    } else if (!open && NameHas(go, {"setting"})) {
-      open = b;
+bool InputBridge::PressBackKey(World& world) {
+  Button* best = nullptr;
+  int bestPriority = 0;
+  for (BackKeyTarget* target : world.FindObjectsOfType<BackKeyTarget>()) {
+    if (!target->enabled()) continue;
+    Button* b = target->GetComponent<Button>();
+    if (!b || !b->IsInteractable()) continue;
+    if (!best || target->priority > bestPriority) {
+      best = b;
+      bestPriority = target->priority;
     }
   }
-  if (close) return close->Press();
-  if (open) return open->Press();
-  return false;
+  return best && best->Press();
 }
 
 }  // namespace kw::desktop

@@ -3,7 +3,7 @@
 // mouse button is the finger (down, drag, up) fed to the engine's input layer, from where the UI
 // event system and the on-screen controls take it. Desktop conveniences ride on the same input:
 // arrows or A/D move the chase joystick, Space holds a finger still on the touch area (the radar
-// lock), Esc taps the scene's settings button or the settings panel's close button. Focus lost
+// lock), Esc is the back key (the button a scene marked with `kw::BackKeyTarget`). Focus lost
 // and regained reach the game as the application's pause and resume. Nothing here touches game
 // state any other way.
 #include <SDL2/SDL.h>
@@ -49,9 +49,9 @@ class InputBridge {
   bool clickedThisFrame() const { return clicked_; }
   void ClearFrameFlags() { clicked_ = false; }
 
-  // Taps the settings button, or the open settings panel's close button, as a player would.
-  // Returns false when the scene has neither.
-  static bool ToggleSettings(World& world);
+  // Taps the live back-key target of highest priority (an open panel's close button before the
+  // screen's settings button), as a player would. False when nothing is marked or pressable.
+  static bool PressBackKey(World& world);
 
  private:
   void PressSpace(World& world, bool down);

@@ -27,6 +27,7 @@ enum class Paint : std::uint8_t {
   SirenB,      // glows in the second half
   Glow,        // always glows (LED clock, lit window)
   NightGlow,   // glows while the renderer's lights are on, dark glass otherwise (windows)
+  PrimaryGlow, // vertex colour x renderer primary, always glowing (a lit siren lens)
 };
 
 struct ModelVertex {

@@ -360,8 +360,11 @@ void SceneRenderer::GatherModels(World& world, const glm::vec4 (&planes)[6], con
     inst.params[1] = 0.35f;
     inst.params[2] = (r->lightsOn ? 1.0f : 0.0f) + (r->sirenOn ? 2.0f : 0.0f);
     inst.params[3] = sirenHalf;
+    Instance glass = inst;
+    glass.color[3] = 0.55f;
     for (const ModelPart& part : parts)
-      Push(modelMesh_[static_cast<std::size_t>(part.mesh)], object * part.local, inst, planes, camPos, false);
+      Push(modelMesh_[static_cast<std::size_t>(part.mesh)], object * part.local, part.seeThrough ? glass : inst,
+           planes, camPos, part.seeThrough);
   }
   // Forget the cars that went away.
   if (frame_ % 120 == 0) {

@@ -71,6 +71,7 @@ void main() {
     gloss = 0.6;
   }
   else if (slot == 9) emission = 1.0;
+  else if (slot == 11) { base *= iColor.rgb; emission = 1.0; }
   else if (slot == 10) {
     if (lightsOn) emission = 1.0;
     else { base = vec3(0.2, 0.27, 0.34); gloss = 0.9; }

@@ -40,7 +40,8 @@ void Word(MeshBuilder& b, const char* word, float x, float side, float yCentre, 
         const float along = -total * 0.5f + letterW * static_cast<float>(i) + cell * (static_cast<float>(c) + 0.5f);
         const float z = zCentre + (side > 0 ? along : -along);
         const float y = yCentre + cell * (2.0f - static_cast<float>(r));
-        b.Box({x, y, z}, {0.02f, cell * 1.02f, cell * 1.02f});
+        const float h = cell * 0.51f;
+        b.Quad({x, y - h, z - h}, {x, y - h, z + h}, {x, y + h, z + h}, {x, y + h, z - h}, {side, 0, 0});
       }
     }
   }
@@ -78,10 +79,26 @@ CarProfile ProfileOf(const CarShape& s) {
   return p;
 }
 
+float CabinHalfWidth(const CarShape& s) {
+  return s.width * 0.5f - 0.075f + (s.style == CarStyle::Van ? 0.05f : 0.0f);
+}
+
+ModelMesh BuildCarGlass(const CarShape& s) {
+  MeshBuilder b;
+  b.Colour(kGlass, Paint::Glass);
+  b.Extrude(ProfileOf(s).cabin, CabinHalfWidth(s), 0.06f);
+  return b.Build();
+}
+
 ModelMesh BuildWheel() {
   MeshBuilder b;
   b.Wheel({0, 0, 0}, 1.0f, 1.0f, 1.0f, Hex(0x1E1F22), Hex(0xC9CDD3), 12);
   return b.Build();
+}
+
+float SirenWidth(int style) {
+  static const float kWidths[kSirenStyles] = {1.3f, 0.45f, 1.0f, 1.5f, 1.2f};
+  return kWidths[((style % kSirenStyles) + kSirenStyles) % kSirenStyles];
 }
 
 void BuildSirenBar(MeshBuilder& b, Vec3 base, int style, float width) {
@@ -136,9 +153,24 @@ ModelMesh BuildCarBody(const CarShape& s, int sirenStyle) {
   } else {
     b.Extrude(p.lower, W, 0.08f);
   }
-  const float cabinHalf = W - 0.075f - (s.style == CarStyle::Van ? -0.05f : 0.0f);
-  b.Colour(kGlass, Paint::Glass);
-  b.Extrude(p.cabin, cabinHalf, 0.06f);
+  const float cabinHalf = CabinHalfWidth(s);
+  // The cabin's inside, seen through the glass: seats, dashboard and the steering wheel on the
+  // driver's (left) side.
+  {
+    const Vec2 rb0 = p.cabin[0], fb0 = p.cabin[1];
+    const float floorY = p.belt - 0.25f;
+    b.Colour(0x3A3F47);
+    const float seatZ = fb0.x - 0.95f;
+    for (float sx : {-1.0f, 1.0f}) {
+      b.Box({sx * s.width * 0.22f, floorY + 0.05f, seatZ}, {0.5f, 0.14f, 0.5f}, 0.04f);
+      b.Box({sx * s.width * 0.22f, floorY + 0.38f, seatZ - 0.27f}, {0.48f, 0.62f, 0.12f}, 0.04f);
+    }
+    if (fb0.x - rb0.x > 2.0f) b.Box({0, floorY + 0.3f, seatZ - 0.95f}, {s.width - 0.35f, 0.55f, 0.14f}, 0.04f);
+    b.Colour(0x2A2D33);
+    b.Box({0, p.belt + 0.02f, fb0.x - 0.25f}, {cabinHalf * 2 - 0.1f, 0.16f, 0.4f}, 0.04f);
+    b.Colour(0x15171A);
+    b.TurnedBox({-s.width * 0.22f, p.belt + 0.16f, fb0.x - 0.55f}, {0.36f, 0.36f, 0.04f}, -25, 0, 0.1f);
+  }
   // Roof slab and pillars in paint over the glass.
   b.Colour(Color::White(), Paint::Primary);
   const Vec2 rb = p.cabin[0], fb = p.cabin[1], ft = p.cabin[2], rt = p.cabin[3];

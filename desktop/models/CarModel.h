@@ -33,6 +33,9 @@ CarProfile ProfileOf(const CarShape& shape);
 // (a band in the secondary colour with POLICE on both doors) and a push bar; `sirenStyle` >= 0
 // puts that light bar on the roof (see BuildSirenBar).
 ModelMesh BuildCarBody(const CarShape& shape, int sirenStyle);
+// The glass house the renderer draws see-through over the body (so the driver shows).
+ModelMesh BuildCarGlass(const CarShape& shape);
+float CabinHalfWidth(const CarShape& shape);
 // One wheel of radius 1 and width 1 around the origin, axle along x, rim on the +x face; the
 // library scales and mirrors it per car.
 ModelMesh BuildWheel();
@@ -40,5 +43,7 @@ ModelMesh BuildWheel();
 // 2 twin blue, 3 amber bar, 4 the two-colour party bar. Lenses are SirenA/SirenB slots.
 void BuildSirenBar(MeshBuilder& b, Vec3 base, int style, float width);
 constexpr int kSirenStyles = 5;
+// The bar's width for a style (the dome is round).
+float SirenWidth(int style);
 
 }  // namespace kw::desktop

@@ -144,6 +144,7 @@ bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<Mo
       const int siren = s.police ? (r.variant < 0 ? -1 : r.variant % kSirenStyles) : -1;
       const int body = Mesh(r.model + "#" + std::to_string(siren), [&] { return BuildCarBody(s, siren); });
       out.push_back({body, glm::mat4(1.0f)});
+      out.push_back({Mesh(r.model + "#glass", [&] { return BuildCarGlass(s); }), glm::mat4(1.0f), true});
       const int wheel = Mesh("wheel", [] { return BuildWheel(); });
       const float width = s.style == CarStyle::Suv || s.style == CarStyle::Pickup ? 0.3f : 0.24f;
       const float rad = s.wheelRadius;
@@ -200,10 +201,10 @@ bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<Mo
           b.Colour(0x2E3138);
           b.Box({dir * 0.85f, 0.9f, -0.04f}, {0.05f, 0.18f, 0.04f});
         } else if (e.kind == "siren") {
-          BuildSirenBar(b, {0, 0, 0}, v % kSirenStyles, 1.2f);
-        } else {  // sirenlight: one glowing lens, coloured by the renderer
-          b.Colour(Color::White(), Paint::Primary);
-          b.Box({0, 0, 0}, {1, 1, 1}, 0.1f);
+          BuildSirenBar(b, {0, 0, 0}, v % kSirenStyles, SirenWidth(v % kSirenStyles));
+        } else {  // sirenlight: one glowing lens of 1 m, coloured and sized by its object
+          b.Colour(Color::White(), Paint::PrimaryGlow);
+          b.Box({0, 0, 0}, {1, 1, 1}, 0.25f);
         }
         return b.Build();
       });

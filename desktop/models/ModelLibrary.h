@@ -25,6 +25,7 @@ namespace kw::desktop {
 struct ModelPart {
   int mesh = 0;
   glm::mat4 local{1.0f};  // relative to the object's own transform
+  bool seeThrough = false;  // glass: drawn blended over what is behind it
 };
 
 class ModelLibrary {

@@ -43,10 +43,15 @@ void Building(MeshBuilder& b, float w, float h, float d, std::uint32_t wall, int
       }
     }
   };
-  face(w, [&](float u, float y, float ww, float hh) { b.Box({u, y, d * 0.5f + 0.03f}, {ww, hh, 0.06f}); });
+  // Windows are single quads just proud of the wall: a box each would triple the vertices of a
+  // street for faces nobody sees.
+  auto pane = [&](Vec3 c, Vec3 u, Vec3 v, Vec3 out) { b.Quad(c - u - v, c + u - v, c + u + v, c - u + v, out); };
+  face(w, [&](float u, float y, float ww, float hh) {
+    pane({u, y, d * 0.5f + 0.02f}, {ww * 0.5f, 0, 0}, {0, hh * 0.5f, 0}, {0, 0, 1});
+  });
   face(d, [&](float u, float y, float ww, float hh) {
-    b.Box({w * 0.5f + 0.03f, y, u}, {0.06f, hh, ww});
-    b.Box({-w * 0.5f - 0.03f, y, u}, {0.06f, hh, ww});
+    pane({w * 0.5f + 0.02f, y, u}, {0, 0, ww * 0.5f}, {0, hh * 0.5f, 0}, {1, 0, 0});
+    pane({-w * 0.5f - 0.02f, y, u}, {0, 0, ww * 0.5f}, {0, hh * 0.5f, 0}, {-1, 0, 0});
   });
   if (shop) {
     // Shop front: a wide lit window, a door and an awning.

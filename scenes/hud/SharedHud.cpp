@@ -2,6 +2,7 @@
 
 #include "engine_api/Animation.h"
 #include "engine_api/Audio.h"
+#include "engine_api/BackKey.h"
 #include "patrol_hud/AnimationEventCaller.h"
 #include "patrol_hud/UIController.h"
 #include "presentation/QualityCheck.h"
@@ -88,8 +89,10 @@ void BuildSettings(kw::World& world, kw::GameObject* root, UIController* ui) {
   ui->musicSlider = hud::MakeSlider(world, box, "MusicSlider", {{0, 80}, {640, 60}});
   hud::Label(world, box, "EffectsLabel", "Sound effects", {{0, -40}, {600, 70}}, 48);
   ui->volumeSlider = hud::MakeSlider(world, box, "EffectsSlider", {{0, -120}, {640, 60}});
+  // The back key saves and closes the settings, over any panel under them.
   hud::MakeButton(world, box, "CloseButton", "SAVE", {{0, -280}, {400, 120}}, Rgba(40, 170, 70),
-                  Call(ui, &UIController::OnSavaClicked));
+                  Call(ui, &UIController::OnSavaClicked))
+      ->gameObject().AddComponent<kw::BackKeyTarget>()->priority = 2;
   panel->SetActive(false);
   ui->settingsPanel = panel;
 }
@@ -204,6 +207,7 @@ SharedHud BuildSharedHud(kw::World& world, const HudContent& content,
                                         {{130, -300}, {120, 110}, {0, 1}}, Rgba(90, 90, 110),
                                         Call(ui, &UIController::OnSettingsClicked))
                             ->gameObject();
+  out.settingsButton->AddComponent<kw::BackKeyTarget>();  // the back key pauses play
 
   BuildLevelComplete(world, root, ui, options.completeTitle);
   BuildSettings(world, root, ui);

@@ -1,3 +1,4 @@
+#include "engine_api/BackKey.h"
 #include "engine_api/Debug.h"
 #include "patrol/RaycastMain.h"
 #include "patrol_hud/CarSelectBttn.h"
@@ -82,13 +83,14 @@ void BuildHudGarage(kw::World& world, const SharedHud& shared, const HudContent&
   garage->sirenSelectionGO = sirens;
 
   kw::Ref<kw::GameObject> panelRef(panel);
-  hud::MakeButton(world, panel, "CloseButton", "BACK TO PATROL", {{0, -820}, {560, 140}},
+  kw::Button* close = hud::MakeButton(world, panel, "CloseButton", "BACK TO PATROL", {{0, -820}, {560, 140}},
                   Rgba(40, 170, 70), [panelRef] {
                     if (panelRef) panelRef->SetActive(false);
                     UIController* hud = UIController::Instance();
                     if (hud && hud->mainmenuPanel) hud->mainmenuPanel->SetActive(true);
                     if (UpgradeManager* g = UpgradeManager::Instance()) g->SetReferences();
                   });
+  close->gameObject().AddComponent<kw::BackKeyTarget>()->priority = 1;
   ui->carSelectionPanel = panel;
 
   BuildCarOffer(world, shared, garage, content);

@@ -1,3 +1,4 @@
+#include "engine_api/BackKey.h"
 #include "frame/StaticVariables.h"
 #include "patrol/GameManager.h"
 #include "patrol_hud/UIController.h"
@@ -54,7 +55,8 @@ void BuildHudMenus(kw::World& world, const SharedHud& shared) {
   if (GameManager* gm = GameManager::Instance()) gm->upgrageBttnHand.emplace_back(hand);
 
   hud::MakeButton(world, menu, "SettingsButton", "SETTINGS", {{0, -760}, {420, 120}},
-                  Rgba(90, 90, 110), Call(ui, &UIController::OnSettingsClicked));
+                  Rgba(90, 90, 110), Call(ui, &UIController::OnSettingsClicked))
+      ->gameObject().AddComponent<kw::BackKeyTarget>();
   menu->SetActive(false);
   ui->mainmenuPanel = menu;
 
@@ -68,7 +70,8 @@ void BuildHudMenus(kw::World& world, const SharedHud& shared) {
   hud::MakeButton(world, box, "ClaimButton", "WATCH AD: +1000", {{0, -150}, {640, 150}},
                   Rgba(40, 170, 70), RequestReward(RewardCode::MenuCash));
   hud::MakeButton(world, box, "NoThanksButton", "No thanks", {{0, -340}, {400, 110}},
-                  Rgba(90, 90, 110), Call(ui, &UIController::OnGetCashPanelNoThanksClicked));
+                  Rgba(90, 90, 110), Call(ui, &UIController::OnGetCashPanelNoThanksClicked))
+      ->gameObject().AddComponent<kw::BackKeyTarget>()->priority = 1;
   offer->SetActive(false);
   ui->getcashPanel = offer;
 }

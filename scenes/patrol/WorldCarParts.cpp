@@ -1,5 +1,6 @@
 #include "scenes/patrol/WorldCarParts.h"
 
+#include "engine_api/Model.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Transform.h"
 #include "engine_api/World.h"
@@ -31,26 +32,23 @@ kw::GameObject& WorldCarBody(kw::GameObject& root, const WorldCarLook& look) {
   box->center = kw::Vec3(0, look.height * 0.5f, 0);
   box->size = kw::Vec3(look.width, look.height, look.length);
   auto& body = WorldPoint(root, "Body", kw::Vec3(0));
+  auto* model = body.AddComponent<kw::ModelRenderer>();
+  model->model = look.model;
+  model->primary = look.paint;
+  model->secondary = look.trim;
+  // Traffic drives with its lamps on; the patrol car's siren is its own object.
+  model->lightsOn = true;
+  model->variant = -1;
   const float chassisH = look.height * 0.5f;
-  WorldMesh(body, "Chassis", kw::PrimitiveType::Cube, kw::Vec3(0, 0.25f + chassisH * 0.5f, 0),
-            kw::Vec3(look.width, chassisH, look.length), look.paint, "CarPaint");
+  WorldPoint(body, "Chassis", kw::Vec3(0, 0.25f + chassisH * 0.5f, 0));
   const float cabinLen = look.van ? look.length * 0.8f : look.length * 0.5f;
   const float cabinZ = look.van ? -look.length * 0.08f : -look.length * 0.05f;
-  auto& cabin = WorldMesh(body, "Cabin", kw::PrimitiveType::Cube,
-                          kw::Vec3(0, 0.25f + chassisH + look.height * 0.22f, cabinZ),
-                          kw::Vec3(look.width * 0.9f, look.height * 0.44f, cabinLen), look.paint, "CarPaint");
-  WorldMesh(cabin, "Window", kw::PrimitiveType::Cube, kw::Vec3(-look.width * 0.46f, 0, cabinLen * 0.15f),
-            kw::Vec3(0.04f, look.height * 0.34f, cabinLen * 0.45f), kw::Color{0.55f, 0.7f, 0.85f, 0.8f}, "Glass");
-  WorldMesh(cabin, "Windscreen", kw::PrimitiveType::Cube, kw::Vec3(0, 0, cabinLen * 0.5f),
-            kw::Vec3(look.width * 0.8f, look.height * 0.34f, 0.04f), kw::Color{0.55f, 0.7f, 0.85f, 0.8f}, "Glass");
-  const kw::Color tyre{0.08f, 0.08f, 0.08f, 1};
+  auto& cabin = WorldPoint(body, "Cabin", kw::Vec3(0, 0.25f + chassisH + look.height * 0.22f, cabinZ));
+  WorldPoint(cabin, "Window", kw::Vec3(-look.width * 0.46f, 0, cabinLen * 0.15f));
   const float wx = look.width * 0.5f, wz = look.length * 0.33f;
   const char* names[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
   const kw::Vec3 spots[4] = {{-wx, 0.35f, wz}, {wx, 0.35f, wz}, {-wx, 0.35f, -wz}, {wx, 0.35f, -wz}};
-  for (int i = 0; i < 4; ++i) {
-    auto& wheel = WorldMesh(body, names[i], kw::PrimitiveType::Cylinder, spots[i], kw::Vec3(0.7f, 0.25f, 0.7f), tyre);
-    wheel.GetComponent<kw::MeshRenderer>()->meshOffset = kw::Vec3(0);
-  }
+  for (int i = 0; i < 4; ++i) WorldPoint(body, names[i], spots[i]);
   return body;
 }
 

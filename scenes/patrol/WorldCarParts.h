@@ -23,10 +23,13 @@ struct WorldCarLook {
   float width = 2.0f;
   float height = 1.5f;
   bool van = false;
+  const char* model = "car.sedan";          // the window's model (assets/looks/models.json)
+  kw::Color trim{0.12f, 0.17f, 0.36f, 1};   // police livery band
 };
 
-// The visible body under a child named "Body" (chassis, cabin, a "Window", four wheels named
-// "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR") and a solid box collider on the root.
+// The visible body: a child named "Body" carrying the car's model, with the pieces the car's
+// clips move as empty children (chassis, cabin with its "Window", wheels "Wheel_FL", "Wheel_FR",
+// "Wheel_RL", "Wheel_RR"), and a solid box collider on the root.
 kw::GameObject& WorldCarBody(kw::GameObject& root, const WorldCarLook& look);
 // The ahead ray at the bumper and three side rays each way, outside the car's own box.
 void WorldCarRays(kw::GameObject& root, AIController& ai, const WorldCarLook& look);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine_api/Camera.h"
+#include "engine_api/Model.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Render.h"
 #include "engine_api/Transform.h"
@@ -23,13 +24,13 @@ struct LookColours {
 LookColours ColoursOf(Look look) {
   switch (look) {
     case Look::CityNight:
-      return {{0.12f, 0.12f, 0.15f, 1}, {0.2f, 0.2f, 0.22f, 1}, {0.08f, 0.1f, 0.1f, 1}, {0.15f, 0.15f, 0.25f, 1},
+      return {{0.12f, 0.12f, 0.15f, 1}, {0.2f, 0.2f, 0.22f, 1}, {0.2f, 0.21f, 0.24f, 1}, {0.15f, 0.15f, 0.25f, 1},
               {1.0f, 0.85f, 0.4f, 1}};
     case Look::Desert:
       return {{0.3f, 0.28f, 0.27f, 1}, {0.75f, 0.62f, 0.42f, 1}, {0.86f, 0.72f, 0.5f, 1}, {0.3f, 0.55f, 0.3f, 1},
               {0.6f, 0.45f, 0.3f, 1}};
     default:
-      return {{0.25f, 0.25f, 0.27f, 1}, {0.45f, 0.45f, 0.45f, 1}, {0.35f, 0.55f, 0.3f, 1}, {0.7f, 0.68f, 0.62f, 1},
+      return {{0.25f, 0.25f, 0.27f, 1}, {0.45f, 0.45f, 0.45f, 1}, {0.62f, 0.63f, 0.6f, 1}, {0.7f, 0.68f, 0.62f, 1},
               {0.5f, 0.7f, 0.9f, 1}};
   }
 }
@@ -58,9 +59,10 @@ kw::GameObject& Patch(kw::GameObject& envRoot, const std::string& name, Look loo
             c.shoulder);
   WorldMesh(patch, "ShoulderLeft", kw::PrimitiveType::Cube, kw::Vec3(-20.5f, -0.04f, mid), kw::Vec3(2.0f, 0.1f, length),
             c.shoulder);
-  WorldMesh(patch, "GroundRight", kw::PrimitiveType::Cube, kw::Vec3(40.0f, -0.1f, mid), kw::Vec3(85.0f, 0.1f, length),
+  // The land runs out to the horizon on both sides.
+  WorldMesh(patch, "GroundRight", kw::PrimitiveType::Cube, kw::Vec3(197.5f, -0.1f, mid), kw::Vec3(400.0f, 0.1f, length),
             c.ground);
-  WorldMesh(patch, "GroundLeft", kw::PrimitiveType::Cube, kw::Vec3(-65.0f, -0.1f, mid), kw::Vec3(85.0f, 0.1f, length),
+  WorldMesh(patch, "GroundLeft", kw::PrimitiveType::Cube, kw::Vec3(-222.5f, -0.1f, mid), kw::Vec3(400.0f, 0.1f, length),
             c.ground);
   // The lines between the lanes: one strip each, drawn dashed by its material.
   for (float x : {-10.25f, -14.75f})
@@ -72,37 +74,57 @@ kw::GameObject& Patch(kw::GameObject& envRoot, const std::string& name, Look loo
   Trigger(patch, "LeftLane", "LeftLane", kw::Vec3(-17.0f, 1.0f, mid), kw::Vec3(1.5f, 2.0f, length));
   // Driving onto this patch sends the one behind ahead.
   Trigger(patch, "NewPatch", "NewPatch", kw::Vec3(-12.5f, 1.5f, 20.0f), kw::Vec3(16.0f, 3.0f, 2.0f));
-  // Scenery on both sides.
-  int n = 0;
-  for (float dz = 10.0f; dz < length; dz += 30.0f, ++n) {
-    const float h = 8.0f + static_cast<float>((n * 7) % 5) * 6.0f;
-    if (look == Look::Desert) {
-      WorldMesh(patch, "Cactus", kw::PrimitiveType::Capsule, kw::Vec3(6.0f + static_cast<float>(n % 3) * 5.0f, 1.5f, dz),
-                kw::Vec3(0.6f, 3.0f, 0.6f), c.prop);
-      WorldMesh(patch, "Rock", kw::PrimitiveType::Sphere, kw::Vec3(-30.0f - static_cast<float>(n % 4) * 4.0f, 0.5f, dz + 12.0f),
-                kw::Vec3(3.0f, 1.6f, 2.5f), c.accent);
-    } else {
-      for (float x : {10.0f, -35.0f}) {
-        auto& block = WorldMesh(patch, "Building", kw::PrimitiveType::Cube, kw::Vec3(x, h * 0.5f, dz),
-                                kw::Vec3(12.0f, h, 20.0f), c.prop, "Building");
-        if (look == Look::CityNight) {
-          auto& lit = WorldMesh(block, "Windows", kw::PrimitiveType::Cube, kw::Vec3(x > 0 ? -6.05f : 6.05f, 0, 0),
-                                kw::Vec3(0.05f, h * 0.7f, 16.0f), c.accent, "Windows");
-          lit.GetComponent<kw::MeshRenderer>()->emission = 0.8f;
-        }
-      }
+  // Scenery on both sides, facing the road.
+  const bool night = look == Look::CityNight;
+  auto place = [&](const char* model, const kw::Vec3& at, float yaw, int variant, const kw::Color& paint) {
+    auto& go = WorldPoint(patch, model, at, kw::Vec3(0, yaw, 0));
+    auto* m = go.AddComponent<kw::ModelRenderer>();
+    m->model = model;
+    m->variant = variant;
+    m->primary = paint;
+    m->lightsOn = night;  // lit windows and street lamps
+    return &go;
+  };
+  if (look == Look::Desert) {
+    int n = 0;
+    for (float dz = 6.0f; dz < length; dz += 24.0f, ++n) {
+      const float jitter = static_cast<float>((n * 37) % 11);
+      place("scenery.cactus", kw::Vec3(4.0f + jitter, 0, dz + jitter), jitter * 30.0f, 0, kw::Color::White());
+      if (n % 2 == 0) place("scenery.rock", kw::Vec3(-28.0f - jitter * 2.0f, 0, dz + 8.0f), jitter * 40.0f, n, kw::Color::White());
+      if (n % 3 == 1) place("scenery.rock", kw::Vec3(14.0f + jitter * 2.0f, 0, dz - 5.0f), jitter * 25.0f, n + 1, kw::Color::White());
+      if (n % 3 == 2) place("scenery.cactus", kw::Vec3(-26.0f - jitter, 0, dz), jitter * 50.0f, 0, kw::Color::White());
     }
-  }
-  if (look != Look::Desert) {
+    // Telegraph poles along the far side of the road.
+    for (float dz = 0.0f; dz < length; dz += 40.0f) place("scenery.pole", kw::Vec3(-23.5f, 0, dz), 90.0f, 0, kw::Color::White());
+  } else {
+    // Kerbs between the shoulders and the pavements.
+    for (float x : {-3.4f, -21.6f})
+      WorldMesh(patch, "Kerb", kw::PrimitiveType::Cube, kw::Vec3(x, 0.05f, mid), kw::Vec3(0.3f, 0.2f, length),
+                kw::Color{0.72f, 0.72f, 0.7f, 1});
+    const kw::Color walls[] = {{0.93f, 0.87f, 0.76f, 1}, {0.74f, 0.8f, 0.86f, 1}, {0.86f, 0.6f, 0.5f, 1},
+                               {0.95f, 0.93f, 0.88f, 1}, {0.63f, 0.7f, 0.66f, 1}, {0.9f, 0.78f, 0.55f, 1}};
+    int n = 0;
+    for (float dz = 12.0f; dz < length; dz += 30.0f, ++n) {
+      // Right side faces -x, the left side +x; sizes and colours cycle so no two neighbours match.
+      const int right = (n * 5) % 6, left = (n * 5 + 3) % 6;
+      place(n % 4 == 3 ? "scenery.shop" : "scenery.building", kw::Vec3(14.0f, 0, dz), -90.0f, right, walls[(n * 2) % 6]);
+      place(n % 4 == 1 ? "scenery.shop" : "scenery.building", kw::Vec3(-39.0f, 0, dz + 8.0f), 90.0f, left,
+            walls[(n * 2 + 3) % 6]);
+      place("scenery.tree", kw::Vec3(0.5f, 0, dz + 12.0f), static_cast<float>(n * 50), n, kw::Color::White());
+      place("scenery.tree", kw::Vec3(-25.5f, 0, dz - 2.0f), static_cast<float>(n * 70), n + 1, kw::Color::White());
+      if (n % 3 == 0) place("scenery.roadsign", kw::Vec3(-2.6f, 0, dz + 5.0f), 180.0f, 0, kw::Color::White());
+    }
     for (float dz = 0.0f; dz < length; dz += 50.0f) {
-      auto& pole = WorldMesh(patch, "StreetLight", kw::PrimitiveType::Cylinder, kw::Vec3(-4.0f, 3.5f, dz),
-                             kw::Vec3(0.2f, 7.0f, 0.2f), kw::Color{0.3f, 0.3f, 0.3f, 1});
-      if (look == Look::CityNight) {
-        auto* lamp = pole.AddComponent<kw::Light>();
+      auto* pole = place("scenery.lamp", kw::Vec3(-2.8f, 0, dz), -90.0f, 0, kw::Color::White());
+      pole->name = "StreetLight";
+      if (night) {
+        auto& pool = WorldPoint(*pole, "LampLight", kw::Vec3(0, 5.6f, 1.4f));
+        auto* lamp = pool.AddComponent<kw::Light>();
         lamp->type = kw::LightType::Point;
         lamp->color = c.accent;
-        lamp->range = 18.0f;
+        lamp->range = 14.0f;
       }
+      place("scenery.lamp", kw::Vec3(-22.2f, 0, dz + 25.0f), 90.0f, 0, kw::Color::White());
     }
   }
   return patch;
@@ -115,8 +137,26 @@ kw::GameObject& PullOverStage(kw::GameObject& envRoot, Look look, float z) {
   auto& stage = WorldPoint(envRoot, "PullOverStage", kw::Vec3(400.0f, 0, z));
   WorldMesh(stage, "Tarmac", kw::PrimitiveType::Cube, kw::Vec3(0, -0.05f, 0), kw::Vec3(20.0f, 0.1f, 40.0f), c.road, "Road");
   WorldMesh(stage, "Verge", kw::PrimitiveType::Cube, kw::Vec3(14.0f, -0.08f, 0), kw::Vec3(10.0f, 0.1f, 40.0f), c.ground);
-  WorldMesh(stage, "Backdrop", kw::PrimitiveType::Cube, kw::Vec3(18.0f, 6.0f, 0), kw::Vec3(1.0f, 12.0f, 40.0f), c.prop,
-            "Building");
+  // What stands behind the stopped car: shop fronts and a tree in town, rocks and cacti in the desert.
+  auto backdrop = [&](const char* model, const kw::Vec3& at, float yaw, int variant, const kw::Color& paint) {
+    auto& go = WorldPoint(stage, model, at, kw::Vec3(0, yaw, 0));
+    auto* m = go.AddComponent<kw::ModelRenderer>();
+    m->model = model;
+    m->variant = variant;
+    m->primary = paint;
+    m->lightsOn = look == Look::CityNight;
+  };
+  if (look == Look::Desert) {
+    backdrop("scenery.rock", kw::Vec3(12.0f, 0, 4.0f), 20.0f, 1, kw::Color::White());
+    backdrop("scenery.cactus", kw::Vec3(9.0f, 0, -3.0f), 0.0f, 0, kw::Color::White());
+    backdrop("scenery.cactus", kw::Vec3(15.0f, 0, 9.0f), 70.0f, 0, kw::Color::White());
+    backdrop("scenery.mesa", kw::Vec3(120.0f, 0, 10.0f), 90.0f, 1, kw::Color::White());
+  } else {
+    backdrop("scenery.shop", kw::Vec3(17.0f, 0, -6.0f), -90.0f, 0, kw::Color{0.93f, 0.87f, 0.76f, 1});
+    backdrop("scenery.building", kw::Vec3(19.0f, 0, 10.0f), -90.0f, 4, kw::Color{0.74f, 0.8f, 0.86f, 1});
+    backdrop("scenery.tree", kw::Vec3(8.0f, 0, 3.0f), 0.0f, 0, kw::Color::White());
+    backdrop("scenery.lamp", kw::Vec3(7.0f, 0, -4.0f), -90.0f, 0, kw::Color::White());
+  }
   auto& spot = WorldPoint(stage, "PullOverSpot", kw::Vec3(0, 0, 0));
   auto& cam = WorldPoint(stage, "PullOverCamera", kw::Vec3(-4.2f, 1.7f, -1.2f));
   auto* view = cam.AddComponent<kw::Camera>();
@@ -162,11 +202,16 @@ void BuildWorldEnvironments(kw::GameObject& root, EnvironmentManager& env, ScanM
 
   auto farView = [&](const std::string& name, const kw::Color& colour, bool dunes) -> kw::GameObject& {
     auto& view = WorldPoint(root, name, kw::Vec3(0));
+    // A skyline or a row of mesas far ahead, where the road meets the horizon.
     for (int i = 0; i < 9; ++i) {
       const float x = -12.5f + (static_cast<float>(i) - 4.0f) * 110.0f;
-      const float h = dunes ? 25.0f + static_cast<float>(i % 3) * 10.0f : 60.0f + static_cast<float>((i * 5) % 4) * 30.0f;
-      WorldMesh(view, "Far", dunes ? kw::PrimitiveType::Sphere : kw::PrimitiveType::Cube, kw::Vec3(x, h * 0.4f, 0),
-                kw::Vec3(100.0f, h, 20.0f), colour, "FarView");
+      auto& far = WorldPoint(view, "Far", kw::Vec3(x, 0, static_cast<float>(i % 3) * 30.0f), kw::Vec3(0, dunes ? 90.0f * (i % 2) : 0, 0));
+      far.transform().SetLocalScale(kw::Vec3(dunes ? 1.6f : 2.5f));
+      auto* m = far.AddComponent<kw::ModelRenderer>();
+      m->model = dunes ? "scenery.mesa" : "scenery.building";
+      m->variant = i;
+      m->primary = colour;
+      m->castShadows = false;
     }
     if (camera) {
       auto* follow = view.AddComponent<FollowScript>();

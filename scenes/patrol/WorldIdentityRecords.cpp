@@ -3,21 +3,28 @@
 #include "engine_api/Animation.h"
 #include "engine_api/Content.h"
 #include "engine_api/GameObject.h"
+#include "engine_api/Model.h"
 #include "engine_api/Render.h"
 #include "engine_api/Transform.h"
 
-kw::Prefab MakeDriverModel(const std::string& name, const kw::Color& skin, const kw::Color& shirt) {
-  return kw::Prefab(name, [skin, shirt](kw::GameObject& root) {
-    auto* body = root.AddComponent<kw::MeshRenderer>();
-    body->mesh = kw::PrimitiveType::Capsule;
-    body->color = shirt;
-    body->meshScale = kw::Vec3(0.45f, 0.5f, 0.35f);
+kw::Prefab MakeDriverModel(const std::string& name, const kw::Color& skin, const kw::Color& shirt,
+                           const WorldFigureLook& look) {
+  return kw::Prefab(name, [skin, shirt, look](kw::GameObject& root) {
+    // The nods move "Head", which carries the whole figure: a seated figure's hips rest on the
+    // seat (the origin), a standing one's feet 0.9 m below it.
     auto& head = *root.world().CreateGameObject("Head", &root.transform());
     head.transform().SetLocalPosition(kw::Vec3(0, 0.45f, 0));
-    auto* face = head.AddComponent<kw::MeshRenderer>();
-    face->mesh = kw::PrimitiveType::Sphere;
-    face->color = skin;
-    face->meshScale = kw::Vec3(0.28f);
+    auto& figure = *root.world().CreateGameObject("Figure", &head.transform());
+    const bool seated = look.pose == kw::FigurePose::Sitting;
+    figure.transform().SetLocalPosition(kw::Vec3(0, -0.45f - (seated ? 0.62f : 0.9f), 0));
+    figure.transform().SetLocalEulerAngles(kw::Vec3(0, look.yaw, 0));
+    auto* person = figure.AddComponent<kw::ModelRenderer>();
+    person->model = look.model;
+    person->pose = look.pose;
+    person->primary = shirt;
+    person->secondary = kw::Color{0.22f, 0.26f, 0.36f, 1};
+    person->skin = skin;
+    person->variant = look.variant;
     // Small gestures through the driver's window.
     auto* anim = root.AddComponent<kw::Animator>();
     auto controller = std::make_shared<kw::AnimatorController>();
@@ -61,13 +68,17 @@ WorldIdentityRecords ReadWorldIdentityRecords(const kw::ContentNode& root) {
     ch._Image = c["image"].Text();
     const kw::Color skin = c["modelColor"].Colour();
     const kw::Color shirt{0.2f + 0.07f * static_cast<float>(i % 10), 0.3f, 0.55f - 0.04f * static_cast<float>(i % 10), 1};
-    ch._Model = MakeDriverModel("Driver_" + std::to_string(i), skin, shirt);
+    WorldFigureLook figure;
+    figure.variant = static_cast<int>(i) * 7;
+    ch._Model = MakeDriverModel("Driver_" + std::to_string(i), skin, shirt, figure);
     r.citizens->_character.push_back(std::move(ch));
   }
 
   const kw::ContentNode& police = root["policeOfficer"].Object();
   r.policeRender = police["image"].Text();
-  r.policeModel = MakeDriverModel("PoliceDriver", police["modelColor"].Colour(), kw::Color{0.1f, 0.15f, 0.45f, 1});
+  WorldFigureLook officer;
+  officer.model = "person.officer";
+  r.policeModel = MakeDriverModel("PoliceDriver", police["modelColor"].Colour(), kw::Color{0.1f, 0.15f, 0.45f, 1}, officer);
 
   const kw::ContentNode& d = root["dialogues"].Object();
   r.dialogues = std::make_shared<DriverDialogues>();

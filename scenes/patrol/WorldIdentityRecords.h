@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine_api/Math.h"
+#include "engine_api/Model.h"
 #include "engine_api/Prefab.h"
 #include "patrol/CarID.h"
 #include "patrol/CitizenID.h"
@@ -23,5 +24,15 @@ struct WorldIdentityRecords {
 WorldIdentityRecords LoadWorldIdentityRecords(const std::string& path);
 WorldIdentityRecords ParseWorldIdentityRecords(const std::string& jsonText, const std::string& source);
 
-// A seated driver figure in the given colour, with the "LetGo", "Letgo", "Fine" and "Arrest" states.
-kw::Prefab MakeDriverModel(const std::string& name, const kw::Color& skin, const kw::Color& shirt);
+// How a figure stands where it is put: which person model, its pose, hair variant and facing.
+struct WorldFigureLook {
+  const char* model = "person.driver";
+  kw::FigurePose pose = kw::FigurePose::Sitting;
+  int variant = 0;
+  float yaw = 0;     // degrees, turning the figure on its spot
+};
+
+// A driver figure (seated by default: the prefab's origin is the seat) in the given colours, with
+// the "LetGo", "Letgo", "Fine" and "Arrest" states nodding its "Head".
+kw::Prefab MakeDriverModel(const std::string& name, const kw::Color& skin, const kw::Color& shirt,
+                           const WorldFigureLook& look = {});

@@ -59,7 +59,7 @@ std::vector<WorldLevelSettings> LoadWorldLevels(const std::string& path) {
 kw::Prefab MakeWorldRunaway() {
   return kw::Prefab("RunawayCar", [](kw::GameObject& root) {
     root.tag = "Runaway";  // neither lockable by the radar nor released by a touch
-    const WorldCarLook look{{0.6f, 0.1f, 0.6f, 1}, 4.5f, 1.95f, 1.35f, false};
+    const WorldCarLook look{{0.6f, 0.1f, 0.6f, 1}, 4.5f, 1.95f, 1.35f, false, "car.sports"};
     kw::GameObject& body = WorldCarBody(root, look);
     root.AddComponent<kw::Rigidbody>();
     auto* ai = root.AddComponent<AIController>();
@@ -90,10 +90,15 @@ kw::Prefab MakeWorldRunaway() {
       go->SetActive(false);
       return go;
     };
+    // The caught runaway: the officer covers the driver, who stands with raised hands.
     chase->policeOfficer = figure(
-        "PoliceOfficer", MakeDriverModel("PoliceOfficer", {0.85f, 0.65f, 0.5f, 1}, {0.1f, 0.15f, 0.45f, 1}),
+        "PoliceOfficer",
+        MakeDriverModel("PoliceOfficer", {0.85f, 0.65f, 0.5f, 1}, {0.1f, 0.15f, 0.45f, 1},
+                        {"person.officer", kw::FigurePose::Aiming, 0, 180.0f}),
         kw::Vec3(-2.2f, 0.9f, 0.5f));
-    chase->driver = figure("Driver", MakeDriverModel("RunawayDriver", {0.9f, 0.7f, 0.55f, 1}, {0.6f, 0.1f, 0.1f, 1}),
+    chase->driver = figure("Driver",
+                           MakeDriverModel("RunawayDriver", {0.9f, 0.7f, 0.55f, 1}, {0.6f, 0.1f, 0.1f, 1},
+                                           {"person.suspect", kw::FigurePose::HandsUp, 11, 0.0f}),
                            kw::Vec3(-2.2f, 0.9f, -0.7f));
     // The runaway rolls over when it is caught.
     auto* anim = root.AddComponent<kw::Animation>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine_api/Model.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Render.h"
 #include "engine_api/Transform.h"
@@ -36,17 +37,27 @@ const SirenKind kSirens[kWorldSirenCount] = {
     {"Siren_Disco", {0.9f, 0.1f, 0.9f, 1}, {0.1f, 1, 0.4f, 1}, 1.2f},
 };
 
-void AddSiren(kw::GameObject& car, PlayerComponents& parts, const SirenKind& kind, float roof, bool shown) {
+void AddSiren(kw::GameObject& car, PlayerComponents& parts, const SirenKind& kind, int style, float roof,
+              bool shown) {
   auto& siren = WorldPoint(car, kind.name, kw::Vec3(0, roof, -0.3f));
-  WorldMesh(siren, "Base", kw::PrimitiveType::Cube, kw::Vec3(0), kw::Vec3(kind.width, 0.12f, 0.3f),
-            kw::Color{0.15f, 0.15f, 0.15f, 1});
-  auto& flash = WorldPoint(siren, "Flash", kw::Vec3(0, 0.12f, 0));
-  auto& left = WorldMesh(flash, "Left", kw::PrimitiveType::Cube, kw::Vec3(-kind.width * 0.25f, 0, 0),
-                         kw::Vec3(kind.width * 0.45f, 0.14f, 0.28f), kind.left, "SirenLight");
-  auto& right = WorldMesh(flash, "Right", kw::PrimitiveType::Cube, kw::Vec3(kind.width * 0.25f, 0, 0),
-                          kw::Vec3(kind.width * 0.45f, 0.14f, 0.28f), kind.right, "SirenLight");
-  left.GetComponent<kw::MeshRenderer>()->emission = 1.0f;
-  right.GetComponent<kw::MeshRenderer>()->emission = 1.0f;
+  auto* bar = siren.AddComponent<kw::ModelRenderer>();
+  bar->model = "car.part.siren";
+  bar->variant = style;
+  // The lit lenses over the bar's own, switched in turn by the blinker.
+  auto& flash = WorldPoint(siren, "Flash", kw::Vec3(0, 0.16f, 0));
+  const bool dome = kind.width < 0.6f;
+  const kw::Vec3 lens = dome ? kw::Vec3(0.4f, 0.42f, 0.4f) : kw::Vec3(kind.width * 0.5f - 0.06f, 0.15f, 0.32f);
+  auto lamp = [&](const char* name, float x, const kw::Color& colour) -> kw::GameObject& {
+    auto& go = WorldPoint(flash, name, kw::Vec3(dome ? 0.0f : x, dome ? -0.06f : 0.0f, 0));
+    go.transform().SetLocalScale(lens);
+    auto* m = go.AddComponent<kw::ModelRenderer>();
+    m->model = "car.part.sirenlight";
+    m->primary = colour;
+    m->castShadows = false;
+    return go;
+  };
+  auto& left = lamp("Left", -kind.width * 0.25f, kind.left);
+  auto& right = lamp("Right", kind.width * 0.25f, kind.right);
   auto* glow = flash.AddComponent<kw::Light>();
   glow->type = kw::LightType::Point;
   glow->color = kind.left;
@@ -65,9 +76,7 @@ kw::Prefab MakePatrolCar(const PatrolModel& model) {
   return kw::Prefab(model.name, [model](kw::GameObject& root) {
     root.tag = "Player";
     kw::GameObject& body = WorldCarBody(root, model.look);
-    // Stripes and doors of a police livery.
-    WorldMesh(body, "Stripe", kw::PrimitiveType::Cube, kw::Vec3(0, 0.6f, 0),
-              kw::Vec3(model.look.width + 0.02f, 0.18f, model.look.length * 0.7f), kw::Color{0.1f, 0.2f, 0.7f, 1});
+    body.GetComponent<kw::ModelRenderer>()->lightsOn = false;
     auto* trigger = root.AddComponent<kw::BoxCollider>();
     trigger->isTrigger = true;
     trigger->center = kw::Vec3(0, 0.95f, 0);
@@ -119,16 +128,17 @@ kw::Prefab MakePatrolCar(const PatrolModel& model) {
 }  // namespace
 
 void AddWorldSirens(kw::GameObject& car, PlayerComponents& parts, float roof) {
-  for (int i = 0; i < kWorldSirenCount; ++i) AddSiren(car, parts, kSirens[i], roof, i == 0);
+  for (int i = 0; i < kWorldSirenCount; ++i) AddSiren(car, parts, kSirens[i], i, roof, i == 0);
 }
 
 std::vector<kw::Prefab> MakeWorldPatrolCars() {
   const PatrolModel models[] = {
-      {"PatrolCar_Cruiser", {{0.95f, 0.95f, 0.97f, 1}, 4.6f, 2.0f, 1.5f, false}, 24.0f, 0.5f},
-      {"PatrolCar_Interceptor", {{0.08f, 0.08f, 0.1f, 1}, 4.8f, 2.0f, 1.35f, false}, 26.0f, 0.55f},
-      {"PatrolCar_Ranger", {{0.2f, 0.35f, 0.25f, 1}, 4.9f, 2.1f, 1.8f, false}, 23.0f, 0.5f},
-      {"PatrolCar_Highway", {{0.15f, 0.25f, 0.6f, 1}, 4.7f, 2.0f, 1.45f, false}, 27.0f, 0.6f},
-      {"PatrolCar_Retro", {{0.9f, 0.85f, 0.6f, 1}, 4.5f, 1.95f, 1.5f, false}, 25.0f, 0.5f},
+      // Each garage car is its own body; the band is the livery's contrast colour.
+      {"PatrolCar_Cruiser", {{0.96f, 0.96f, 0.97f, 1}, 4.6f, 2.0f, 1.5f, false, "car.police.sedan", {0.1f, 0.16f, 0.4f, 1}}, 24.0f, 0.5f},
+      {"PatrolCar_Interceptor", {{0.1f, 0.1f, 0.12f, 1}, 4.8f, 2.0f, 1.35f, false, "car.police.muscle", {0.95f, 0.95f, 0.96f, 1}}, 26.0f, 0.55f},
+      {"PatrolCar_Ranger", {{0.96f, 0.96f, 0.97f, 1}, 4.9f, 2.1f, 1.8f, false, "car.police.suv", {0.16f, 0.38f, 0.24f, 1}}, 23.0f, 0.5f},
+      {"PatrolCar_Highway", {{0.15f, 0.27f, 0.62f, 1}, 4.7f, 2.0f, 1.45f, false, "car.police.sports", {0.96f, 0.96f, 0.97f, 1}}, 27.0f, 0.6f},
+      {"PatrolCar_Retro", {{0.93f, 0.89f, 0.7f, 1}, 4.5f, 1.95f, 1.5f, false, "car.police.hatchback", {0.1f, 0.1f, 0.12f, 1}}, 25.0f, 0.5f},
   };
   std::vector<kw::Prefab> out;
   for (const auto& m : models) out.push_back(MakePatrolCar(m));

@@ -4,6 +4,7 @@
 
 #include "engine_api/Animation.h"
 #include "engine_api/Effects.h"
+#include "engine_api/Model.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Render.h"
 #include "engine_api/Transform.h"
@@ -53,8 +54,9 @@ std::vector<kw::ClipPtr> CarClips(const std::string& pullOverClip, const std::st
   return clips;
 }
 
-kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID> carID) {
-  return kw::Prefab(model.name, [model, carID](kw::GameObject& root) {
+kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID> carID,
+                          std::shared_ptr<int> painted) {
+  return kw::Prefab(model.name, [model, carID, painted](kw::GameObject& root) {
     root.tag = "TrafficCar";
     kw::GameObject& body = WorldCarBody(root, model.look);
     root.AddComponent<kw::Rigidbody>();  // kinematic: lets the lane markers tell the car its lane
@@ -72,27 +74,28 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
     outline->outlineWidth = 4.0f;
     outline->SetEnabled(false);
     ai->_outline = outline;
-    auto& lights = WorldPoint(root, "Headlights", kw::Vec3(0, 0.7f, model.look.length * 0.5f));
+    // The lamps are the model's; this is the light they throw ahead.
+    auto& lights = WorldPoint(root, "Headlights", kw::Vec3(0, 0.7f, model.look.length * 0.5f + 2.0f));
     auto* beam = lights.AddComponent<kw::Light>();
     beam->type = kw::LightType::Spot;
     beam->color = kw::Color{1, 0.95f, 0.8f, 1};
-    beam->range = 25.0f;
-    WorldMesh(lights, "LampL", kw::PrimitiveType::Cube, kw::Vec3(-0.6f, 0, 0), kw::Vec3(0.35f, 0.15f, 0.05f),
-              kw::Color{1, 1, 0.85f, 1}, "Lamp");
-    WorldMesh(lights, "LampR", kw::PrimitiveType::Cube, kw::Vec3(0.6f, 0, 0), kw::Vec3(0.35f, 0.15f, 0.05f),
-              kw::Color{1, 1, 0.85f, 1}, "Lamp");
+    beam->range = 14.0f;
     ai->headlights = &lights;
-    if (model.police) {
-      WorldMesh(root, "LightBar", kw::PrimitiveType::Cube, kw::Vec3(0, model.look.height + 0.1f, -0.2f),
-                kw::Vec3(1.2f, 0.15f, 0.3f), kw::Color{0.1f, 0.3f, 1.0f, 1}, "Siren_Blue");
-    }
+    // Traffic comes in the palette's colours, the next car never in the colour of the last.
+    auto* paint = body.GetComponent<kw::ModelRenderer>();
+    static const kw::Color kPaints[] = {{0.84f, 0.27f, 0.25f, 1}, {0.23f, 0.48f, 0.84f, 1}, {0.95f, 0.79f, 0.3f, 1},
+                                        {0.3f, 0.69f, 0.31f, 1},  {0.96f, 0.96f, 0.96f, 1}, {0.17f, 0.17f, 0.17f, 1},
+                                        {0.72f, 0.75f, 0.78f, 1}, {0.95f, 0.6f, 0.29f, 1}};
+    if (!model.police) paint->primary = kPaints[(*painted)++ * 3 % 8];
+    if (model.police) paint->variant = 0;
 
     auto* manager = root.AddComponent<TrafficAIManager>();
     auto& hazard = WorldPoint(root, "PulledOverHazards", kw::Vec3(0, 0.8f, -model.look.length * 0.5f));
-    WorldMesh(hazard, "HazardL", kw::PrimitiveType::Sphere, kw::Vec3(-0.8f, 0, 0), kw::Vec3(0.2f),
-              kw::Color{1, 0.6f, 0, 1}, "Lamp");
-    WorldMesh(hazard, "HazardR", kw::PrimitiveType::Sphere, kw::Vec3(0.8f, 0, 0), kw::Vec3(0.2f),
-              kw::Color{1, 0.6f, 0, 1}, "Lamp");
+    // Amber flashers over the tail lamps' outer ends.
+    for (float x : {-1.0f, 1.0f})
+      WorldMesh(hazard, x < 0 ? "HazardL" : "HazardR", kw::PrimitiveType::Cube,
+                kw::Vec3(x * (model.look.width * 0.5f - 0.12f), -0.05f, -0.03f), kw::Vec3(0.16f, 0.12f, 0.05f),
+                kw::Color{1, 0.6f, 0, 1}, "Lamp");
     hazard.SetActive(false);
     manager->_PulledOverAnim = &hazard;
 
@@ -112,14 +115,15 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
 
 std::vector<kw::Prefab> MakeWorldTrafficCars(std::shared_ptr<const CarID> carID) {
   const TrafficModel models[] = {
-      {"Car_1", "PulledOverAnimation-Car1", {{0.85f, 0.15f, 0.15f, 1}, 4.3f, 1.9f, 1.45f, false}, false},
-      {"Car_2", "PulledOverAnimation-Car2", {{0.95f, 0.8f, 0.2f, 1}, 4.1f, 1.85f, 1.4f, false}, false},
-      {"Car_3", "PulledOverAnimation-Car3", {{0.2f, 0.6f, 0.3f, 1}, 4.6f, 2.0f, 1.5f, false}, false},
-      {"Van", "PulledOverAnimation-Van", {{0.9f, 0.9f, 0.92f, 1}, 5.2f, 2.1f, 2.2f, true}, false},
-      {"Car_4", "PulledOverAnimation-Car4", {{0.3f, 0.3f, 0.35f, 1}, 4.4f, 1.95f, 1.45f, false}, false},
-      {"Car_5", "PulledOverAnimation-Car5", {{0.95f, 0.95f, 0.97f, 1}, 4.5f, 1.95f, 1.5f, false}, true},
+      {"Car_1", "PulledOverAnimation-Car1", {{0.85f, 0.15f, 0.15f, 1}, 4.3f, 1.9f, 1.45f, false, "car.sedan"}, false},
+      {"Car_2", "PulledOverAnimation-Car2", {{0.95f, 0.8f, 0.2f, 1}, 4.1f, 1.85f, 1.4f, false, "car.hatchback"}, false},
+      {"Car_3", "PulledOverAnimation-Car3", {{0.2f, 0.6f, 0.3f, 1}, 4.6f, 2.0f, 1.5f, false, "car.suv"}, false},
+      {"Van", "PulledOverAnimation-Van", {{0.9f, 0.9f, 0.92f, 1}, 5.2f, 2.1f, 2.2f, true, "car.van"}, false},
+      {"Car_4", "PulledOverAnimation-Car4", {{0.3f, 0.3f, 0.35f, 1}, 4.4f, 1.95f, 1.45f, false, "car.sports"}, false},
+      {"Car_5", "PulledOverAnimation-Car5", {{0.95f, 0.95f, 0.97f, 1}, 4.5f, 1.95f, 1.5f, false, "car.police.sedan"}, true},
   };
   std::vector<kw::Prefab> out;
-  for (const auto& m : models) out.push_back(MakeTrafficCar(m, carID));
+  auto painted = std::make_shared<int>(0);
+  for (const auto& m : models) out.push_back(MakeTrafficCar(m, carID, painted));
   return out;
 }

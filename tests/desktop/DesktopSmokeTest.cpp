@@ -25,6 +25,7 @@
 #include "engine_api/Model.h"
 #include "engine_api/Particles.h"
 #include "engine_api/Application.h"
+#include "engine_api/BackKey.h"
 #include "engine_api/GUI.h"
 #include "engine_api/Input.h"
 #include "engine_api/SceneManager.h"
@@ -207,19 +208,27 @@ TEST_F(DesktopSmoke, MouseAndKeysReachTheGameAsAPlayersInput) {
   int clicks = 0;
   refs.button->onClick.AddListener([&] { ++clicks; });
 
-  // A settings button that opens a panel with its close button, as the HUD has.
+  // A settings button that opens a panel with its close button, as the HUD has; their names say
+  // nothing, the back-key marks do.
   GameObject* canvas = tw->Find("Canvas");
-  GameObject* open = tw->CreateGameObject("SettingsButton", &canvas->transform());
+  GameObject* open = tw->CreateGameObject("Gear", &canvas->transform());
   RectTransform::Ensure(*open).anchoredPosition = {500, 250};
   open->AddComponent<Image>();
-  GameObject* panel = tw->CreateGameObject("SettingsPanel", &canvas->transform());
+  GameObject* panel = tw->CreateGameObject("Sheet", &canvas->transform());
   RectTransform::Ensure(*panel).sizeDelta = {400, 300};
   panel->AddComponent<Image>()->sprite = "Panel";
-  GameObject* close = tw->CreateGameObject("CloseButton", &panel->transform());
+  GameObject* close = tw->CreateGameObject("Shut", &panel->transform());
   RectTransform::Ensure(*close);
   close->AddComponent<Image>();
   close->AddComponent<Button>()->onClick.AddListener([panel] { panel->SetActive(false); });
+  close->AddComponent<BackKeyTarget>()->priority = 1;
   open->AddComponent<Button>()->onClick.AddListener([panel] { panel->SetActive(true); });
+  open->AddComponent<BackKeyTarget>();
+  // An unmarked button named like a settings button is not the back key's.
+  GameObject* decoy = tw->CreateGameObject("SettingsButton", &canvas->transform());
+  RectTransform::Ensure(*decoy).anchoredPosition = {-500, 250};
+  decoy->AddComponent<Image>();
+  decoy->AddComponent<Button>()->onClick.AddListener([&clicks] { clicks += 100; });
   panel->SetActive(false);
 
   Screen::SetSize(1280, 720);  // the window's size, so the layout is the one drawn

@@ -1,0 +1,17 @@
+#pragma once
+// Marks a button as what the back key presses: Esc at the desktop window, the system back key on
+// a phone. Scene builders put it on a screen's settings (or pause) button and on the close button
+// of each panel; when several marked buttons can be pressed at once, the one with the highest
+// `priority` wins, so an open panel's close button beats the settings button under it. A marked
+// button that is hidden or not interactable is skipped. The frontend never finds the back target
+// by the names of objects.
+#include "engine_api/Component.h"
+
+namespace kw {
+
+class BackKeyTarget : public Component {
+ public:
+  int priority = 0;  // closing a panel: 1 and up; opening settings from a screen: 0
+};
+
+}  // namespace kw
