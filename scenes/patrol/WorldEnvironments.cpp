@@ -44,6 +44,19 @@ void Trigger(kw::GameObject& parent, const std::string& name, const std::string&
   box->size = size;
 }
 
+// A model of the scenery standing on the ground, turned by `yaw`; at night its windows and lamps
+// are lit.
+kw::GameObject& Scenery(kw::GameObject& parent, const char* model, const kw::Vec3& at, float yaw, int variant,
+                        const kw::Color& paint, bool night) {
+  auto& go = WorldPoint(parent, model, at, kw::Vec3(0, yaw, 0));
+  auto* m = go.AddComponent<kw::ModelRenderer>();
+  m->model = model;
+  m->variant = variant;
+  m->primary = paint;
+  m->lightsOn = night;
+  return go;
+}
+
 // One road patch of length `length`, its start at the patch's own origin.
 kw::GameObject& Patch(kw::GameObject& envRoot, const std::string& name, Look look, float length, float z) {
   const LookColours c = ColoursOf(look);
@@ -77,13 +90,7 @@ kw::GameObject& Patch(kw::GameObject& envRoot, const std::string& name, Look loo
   // Scenery on both sides, facing the road.
   const bool night = look == Look::CityNight;
   auto place = [&](const char* model, const kw::Vec3& at, float yaw, int variant, const kw::Color& paint) {
-    auto& go = WorldPoint(patch, model, at, kw::Vec3(0, yaw, 0));
-    auto* m = go.AddComponent<kw::ModelRenderer>();
-    m->model = model;
-    m->variant = variant;
-    m->primary = paint;
-    m->lightsOn = night;  // lit windows and street lamps
-    return &go;
+    return &Scenery(patch, model, at, yaw, variant, paint, night);
   };
   if (look == Look::Desert) {
     int n = 0;
@@ -139,12 +146,7 @@ kw::GameObject& PullOverStage(kw::GameObject& envRoot, Look look, float z) {
   WorldMesh(stage, "Verge", kw::PrimitiveType::Cube, kw::Vec3(14.0f, -0.08f, 0), kw::Vec3(10.0f, 0.1f, 40.0f), c.ground);
   // What stands behind the stopped car: shop fronts and a tree in town, rocks and cacti in the desert.
   auto backdrop = [&](const char* model, const kw::Vec3& at, float yaw, int variant, const kw::Color& paint) {
-    auto& go = WorldPoint(stage, model, at, kw::Vec3(0, yaw, 0));
-    auto* m = go.AddComponent<kw::ModelRenderer>();
-    m->model = model;
-    m->variant = variant;
-    m->primary = paint;
-    m->lightsOn = look == Look::CityNight;
+    Scenery(stage, model, at, yaw, variant, paint, look == Look::CityNight);
   };
   if (look == Look::Desert) {
     backdrop("scenery.rock", kw::Vec3(12.0f, 0, 4.0f), 20.0f, 1, kw::Color::White());
