@@ -57,6 +57,7 @@ std::string StoryPlayer::PlayLevel(int shownLevel) {
   hands_.SetLevel(shownLevel);
   rewardTaken_ = failShowing_ = false;
   detoursTaken_.clear();
+  detourLevel_ = PlaysDetours(storyLevels_++);
   const double startTime = finger_.gameTime();
   const long long startFrame = finger_.frame();
   const long long maxFrames = static_cast<long long>(options_.levelTimeoutSeconds * 60.0 * 4.0);
@@ -124,7 +125,7 @@ void StoryPlayer::Answer() {
     throw BotStuck("a decision the bot does not know: \"" + first + "\" / \"" + second + '"');
   // The onward answer, or once per decision on a detour level the other one.
   const std::string decision = first + "|" + second;
-  const bool onward = !PlaysDetours(level_) || detoursTaken_.count(decision) > 0;
+  const bool onward = !detourLevel_ || detoursTaken_.count(decision) > 0;
   const bool tapFirst = onward == firstMovesOn;
   const char* path = tapFirst ? kButton1 : kButton2;
   if (!hands_.TapWhenReady(path, 60)) return;  // looked at again next turn

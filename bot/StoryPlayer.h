@@ -3,9 +3,9 @@
 // answers each decision as it comes up, watches the cutscenes and fail scenes, then takes the
 // level reward on the level-complete panel and hands back once the next level has started.
 //
-// At each decision it takes the answer that moves the story on. On one level in three it first
-// takes the other answer of every decision once (the loop or the fail scene), so the mission's
-// loops and rewinds are played too. It knows which answer moves on as a player who has played
+// At each decision it takes the answer that moves the story on. On one story level in three (the
+// second of the run, the fifth, ...) it first takes the other answer of every decision once (the
+// loop or the fail scene), so the mission's loops and rewinds are played too. It knows which answer moves on as a player who has played
 // the missions before does: by the caption.
 #include <set>
 #include <string>
@@ -22,8 +22,9 @@ class StoryPlayer : public ModePlayer {
 
   // The captions of the answers that move a mission on.
   static bool MovesOn(const std::string& caption);
-  // True when the level with this shown number plays every decision's other answer first.
-  static bool PlaysDetours(int shownLevel) { return shownLevel % 3 == 2; }
+  // True when the story level with this place in the run (0 the first) plays every decision's
+  // other answer first.
+  static bool PlaysDetours(int storyLevelOfRun) { return storyLevelOfRun % 3 == 1; }
 
   std::string Look();
   // Frames the bot reads a decision's captions before it answers (half a second).
@@ -38,6 +39,8 @@ class StoryPlayer : public ModePlayer {
   SharedHudHands& hands_;
 
   int level_ = 0;
+  int storyLevels_ = 0;  // story levels started in this run
+  bool detourLevel_ = false;
   bool rewardTaken_ = false;
   std::size_t rewardMark_ = 0;
   bool failShowing_ = false;
