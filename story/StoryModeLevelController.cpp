@@ -5,17 +5,11 @@
 #include "story/StoryLevel2.h"
 #include "story/StoryLevel3.h"
 
+// Subscribed while enabled; Listen ends each subscription when the component is disabled.
 void StoryModeLevelController::OnEnable() {
-  auto handler = [this] { OnLevelComplete(); };
-  StoryLevel1::OnLevelComplete().Add(this, handler);
-  StoryLevel2::OnLevelComplete().Add(this, handler);
-  StoryLevel3::OnLevelComplete().Add(this, handler);
-}
-
-void StoryModeLevelController::OnDisable() {
-  StoryLevel1::OnLevelComplete().Remove(this);
-  StoryLevel2::OnLevelComplete().Remove(this);
-  StoryLevel3::OnLevelComplete().Remove(this);
+  Listen(StoryLevel1::OnLevelComplete(), [this] { OnLevelComplete(); });
+  Listen(StoryLevel2::OnLevelComplete(), [this] { OnLevelComplete(); });
+  Listen(StoryLevel3::OnLevelComplete(), [this] { OnLevelComplete(); });
 }
 
 void StoryModeLevelController::OnReloadClicked() { kw::SceneManager::LoadScene(0); }

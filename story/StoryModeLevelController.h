@@ -13,7 +13,6 @@ class StoryModeLevelController : public kw::Component {
   std::vector<kw::Ref<kw::GameObject>> allStoryLevels;
 
   void OnEnable() override;
-  void OnDisable() override;
 
   void OnReloadClicked();
   void OnLevel1Clicked() {}

@@ -2,9 +2,8 @@
 // The story missions' content records, read from assets/story/levels.json: one entry per
 // mission (index = LevelNo) with its title, sky and fog preset and the lines its figures say
 // (the fail texts of mission 2 among them). Checked when loaded; a bad file raises
-// StoryContentError naming the file, the entry and the field.
+// kw::ContentError naming the file and the field.
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,17 +17,12 @@ struct StoryMissionContent {
   int fogStart = 0;
   int fogEnd = 0;
   std::map<std::string, std::string> lines;
-  // The line of `name`; StoryContentError when the mission has none.
+  // The line of `name`; kw::ContentError when the mission has none.
   const std::string& Line(const std::string& name) const;
 };
 
 struct StoryContent {
   std::vector<StoryMissionContent> missions;
-};
-
-class StoryContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 StoryContent ParseStoryContent(const std::string& jsonText, const std::string& fileName);
