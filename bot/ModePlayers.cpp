@@ -1,6 +1,7 @@
 #include "bot/ModePlayer.h"
 
 #include "bot/PatrolPlayer.h"
+#include "bot/StopSearchPlayer.h"
 #include "bot/StoryPlayer.h"
 
 // One row per mode scene, by build index. A mode's player goes in its row's last field; a row
@@ -11,7 +12,7 @@ const std::vector<ModePlayerRow>& ModePlayers() {
 
       {2, "StoryMode", MakePlayer<StoryPlayer>},
 
-      {3, "KerbwatchSS", {}},
+      {3, "KerbwatchSS", MakePlayer<StopSearchPlayer>},
 
       {4, "SpeedScanMode", {}, "HUD/MainMenu/TapToPlay"},
   };

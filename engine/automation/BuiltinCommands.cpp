@@ -6,6 +6,7 @@
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/ObjectLookup.h"
 #include "engine_api/Application.h"
+#include "engine_api/Camera.h"
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Inspect.h"
@@ -198,6 +199,10 @@ json Fields(GameObject& go) {
   if (auto* rt = go.GetComponent<RectTransform>()) {
     const Rect rect = rt->GetScreenRect();
     f["screenRect"] = json::array({Num(rect.x), Num(rect.y), Num(rect.width), Num(rect.height)});
+  } else if (Camera* cam = Camera::main()) {
+    // Where a 3D object shows through the main camera (pixels, top left), when in front of it.
+    const Vec3 p = cam->WorldToScreenPoint(go.transform().position());
+    if (p.z > 0) f["screenPoint"] = json::array({Num(p.x), Num(p.y)});
   }
   return f;
 }

@@ -191,7 +191,7 @@ void BuildCar(LevelBuild& b) {
                                        std::tuple{"RearDoorRight", "car.part.reardoor.right", 0.85f, 0.0f}}) {
       kw::GameObject* door = At(world, doors, name, {x, 0.25f, rear}, yaw);
       Model(door, model, b.c.carColor);
-      Box(door, {x < 0 ? 0.42f : -0.42f, 0.85f, -0.05f}, {0.84f, 1.7f, 0.12f});
+      Box(door, {x < 0 ? 0.4f : -0.4f, 0.8f, -0.05f}, {0.9f, 1.8f, 0.14f});
       auto* touch = door->AddComponent<TrunkLidInteraction_SS>();
       touch->outlineGate = outline;
       touch->gated = true;
@@ -200,7 +200,7 @@ void BuildCar(LevelBuild& b) {
   } else {
     kw::GameObject* lid = At(world, car, "TrunkLid", {0, 1.02f, -1.35f});
     Model(lid, "car.part.trunklid", b.c.carColor);
-    Box(lid, {0, 0.05f, -0.45f}, {1.5f, 0.2f, 0.9f});
+    Box(lid, {0, 0.05f, -0.4f}, {1.5f, 0.25f, 1.0f});
     auto* outline = lid->AddComponent<kw::Outline>();
     outline->SetEnabled(false);
     auto* touch = lid->AddComponent<TrunkLidInteraction_SS>();
@@ -271,6 +271,7 @@ void BuildSearch(LevelBuild& b) {
   sensor->knifeSprite = "KnifeIcon";
   auto* drag = scanner->AddComponent<BodySearchScanner>();
   drag->tutorialSign = b.links.searchSign;
+  drag->sensitivity = 0.03f;
 
   for (auto [name, prop, y, z, clip] : {std::tuple{"HiddenGun", Prop::gun, -34.31f, 8.88f, "BodyPropGoUpAnim1"},
                                         std::tuple{"HiddenKnife", Prop::knife, -33.91f, 8.53f, "BodyPropGoUpAnim2"}}) {
