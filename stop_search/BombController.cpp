@@ -26,13 +26,8 @@ WireColor BombController::WireAt(BombWireOrder order, int cuts) {
 }
 
 void BombController::OnEnable() {
-  BombWireInteraction::onCorrectWireCut().Add(this, [this] { CheckForLevelCompletion(); });
-  BombWireInteraction::onWrongWireCut().Add(this, [this] { OnWrongWireCut(); });
-}
-
-void BombController::OnDisable() {
-  BombWireInteraction::onCorrectWireCut().Remove(this);
-  BombWireInteraction::onWrongWireCut().Remove(this);
+  Listen(BombWireInteraction::onCorrectWireCut(), [this] { CheckForLevelCompletion(); });
+  Listen(BombWireInteraction::onWrongWireCut(), [this] { OnWrongWireCut(); });
 }
 
 void BombController::Start() {

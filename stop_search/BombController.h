@@ -44,7 +44,6 @@ class BombController : public SceneSingleton<BombController> {
 
   int ExecutionOrder() const override { return -10; }
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
   void AssignColorImages();

@@ -33,10 +33,8 @@ int CustomizationManager_SS::CurrentVariant() {
 }
 
 void CustomizationManager_SS::OnEnable() {
-  LevelController_SS::onShowCustPanel().Add(this, [this] { ShowLevelCompleteCustomizationPanel(); });
+  Listen(LevelController_SS::onShowCustPanel(), [this] { ShowLevelCompleteCustomizationPanel(); });
 }
-
-void CustomizationManager_SS::OnDisable() { LevelController_SS::onShowCustPanel().Remove(this); }
 
 void CustomizationManager_SS::Start() {
   InitPoliceVariant();

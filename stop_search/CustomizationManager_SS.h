@@ -42,7 +42,6 @@ class CustomizationManager_SS : public SceneSingleton<CustomizationManager_SS> {
   static std::string LockKey(int variant) { return "policeLadyLockPref" + std::to_string(variant); }
 
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
   void InitPoliceVariant();

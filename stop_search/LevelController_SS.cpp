@@ -27,35 +27,22 @@ void ShowButton(const kw::Ref<T>& control, bool on) {
 }  // namespace
 
 void LevelController_SS::OnEnable() {
-  SlidingCameraController_SS::showLicense().Add(this, [this](bool show) { LicenseState(show); });
-  SlidingCameraController_SS::hideLicense().Add(this, [this](bool show) { LicenseState(show); });
+  Listen(SlidingCameraController_SS::showLicense(), [this](bool show) { LicenseState(show); });
+  Listen(SlidingCameraController_SS::hideLicense(), [this](bool show) { LicenseState(show); });
   for (kw::Event<>* view : {&SlidingCameraController_SS::onMid(), &SlidingCameraController_SS::onLeft()})
-    view->Add(this, [this] {
+    Listen(*view, [this] {
       TrunkOutlineStop();
       LicenseColliders();
     });
-  SlidingCameraController_SS::onRight().Add(this, [this] {
+  Listen(SlidingCameraController_SS::onRight(), [this] {
     TrunkOutlineStart();
     LicenseColliders();
   });
-  TrunkLidInteraction_SS::onTouchedTrunkLid().Add(this, [this] { OpenTrunk(); });
-  TrunkPropInteraction_SS::onTouchedTrunkProp().Add(this, [this] { OnAllPropsClicked(); });
-  LicenseInteraction::onTouchedID().Add(this, [this] { OnLicIDTouched(); });
-  LicenseInteraction::onTouchedCharacterImage().Add(this, [this] { OnLicCharPicTouched(); });
-  BodySearchTrigger::onSearchComplete().Add(this, [this] { OnSearchComplete(); });
-}
-
-void LevelController_SS::OnDisable() {
-  SlidingCameraController_SS::showLicense().Remove(this);
-  SlidingCameraController_SS::hideLicense().Remove(this);
-  SlidingCameraController_SS::onMid().Remove(this);
-  SlidingCameraController_SS::onLeft().Remove(this);
-  SlidingCameraController_SS::onRight().Remove(this);
-  TrunkLidInteraction_SS::onTouchedTrunkLid().Remove(this);
-  TrunkPropInteraction_SS::onTouchedTrunkProp().Remove(this);
-  LicenseInteraction::onTouchedID().Remove(this);
-  LicenseInteraction::onTouchedCharacterImage().Remove(this);
-  BodySearchTrigger::onSearchComplete().Remove(this);
+  Listen(TrunkLidInteraction_SS::onTouchedTrunkLid(), [this] { OpenTrunk(); });
+  Listen(TrunkPropInteraction_SS::onTouchedTrunkProp(), [this] { OnAllPropsClicked(); });
+  Listen(LicenseInteraction::onTouchedID(), [this] { OnLicIDTouched(); });
+  Listen(LicenseInteraction::onTouchedCharacterImage(), [this] { OnLicCharPicTouched(); });
+  Listen(BodySearchTrigger::onSearchComplete(), [this] { OnSearchComplete(); });
 }
 
 void LevelController_SS::Start() {

@@ -108,7 +108,6 @@ class LevelController_SS : public SceneSingleton<LevelController_SS> {
   static kw::Event<>& onShowCustPanel() { return Shared().onShowCustPanel; }
 
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
 
   // Level flow.

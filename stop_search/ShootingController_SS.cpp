@@ -11,14 +11,9 @@
 #include "stop_search/StopSearchShared.h"
 
 void ShootingController_SS::OnEnable() {
-  LevelController_SS::OnTrunkOpenedShooting().Add(this, [this] { OnTrunkOpened(); });
-  ShootTrigger_SS::OnAimComplete().Add(this, [this] { OnAimComplete(); });
+  Listen(LevelController_SS::OnTrunkOpenedShooting(), [this] { OnTrunkOpened(); });
+  Listen(ShootTrigger_SS::OnAimComplete(), [this] { OnAimComplete(); });
   ss::Show(crosshair, false);
-}
-
-void ShootingController_SS::OnDisable() {
-  LevelController_SS::OnTrunkOpenedShooting().Remove(this);
-  ShootTrigger_SS::OnAimComplete().Remove(this);
 }
 
 kw::Animator* ShootingController_SS::Shooter() {

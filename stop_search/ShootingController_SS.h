@@ -32,7 +32,6 @@ class ShootingController_SS : public kw::Component {
   static bool& startAiming() { return kw::World::Current().Statics<Shared>().startAiming; }
 
   void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
   void OnTrunkOpened();
   void OnAimComplete();
