@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
   wo.scenes = MakeGameScenes(std::move(catalogue));
   if (o.headless || !o.script.empty()) wo.clock = std::make_shared<kw::VirtualClock>(o.fps);
   else wo.clock = kw::MakeSystemClock();
+  const std::shared_ptr<kw::Clock> clock = wo.clock;
   std::string storeError;
   std::shared_ptr<kw::SqliteStore> store = OpenAppStore(o.dataDir, &storeError);
   wo.store = store;
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     d.height = o.height;
     d.frames = o.frames;
     d.screenshotPath = o.screenshot;
+    d.clock = clock;
     rc = kw::RunDesktop(world, d);
 #endif
   }

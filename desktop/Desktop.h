@@ -3,7 +3,10 @@
 // each frame, the mouse and keyboard fed to the engine's input as a finger would be, and the
 // engine's audio mixed into an SDL audio device. The app calls RunDesktop when it has a display
 // (or an offscreen video driver) and wants the game on screen.
+#include <memory>
 #include <string>
+
+#include "engine_api/Clock.h"
 
 namespace kw {
 
@@ -25,6 +28,9 @@ struct DesktopOptions {
   std::string screenshotDir;   // where F12 writes; empty = the current directory
   // Logs the frame time (mean and worst over each second) to the game's console.
   bool logFrameTimes = false;
+  // The world's clock, held still while the window is in the background (focus lost or
+  // minimised): no frame runs then, as on a phone whose game went to the background.
+  std::shared_ptr<Clock> clock;
 };
 
 // What the last RunDesktop measured, for the app's summary line and for tests.
@@ -37,6 +43,7 @@ struct DesktopStats {
   int meshesDrawn = 0;       // of the last frame, after culling
   int drawCalls = 0;         // of the last frame
   bool screenshotWritten = false;
+  long long backgroundWaits = 0;  // steps spent waiting in the background (no frame run)
 };
 
 // Owns the main loop in a window: each frame feeds input, runs world.Frame() on the system

@@ -198,6 +198,16 @@ bool DesktopSession::Step() {
   fe.input.SetPointerBlocked(fe.ad->Showing(s.adScreen()));
   SDL_Event e;
   while (SDL_PollEvent(&e)) fe.input.HandleEvent(s.world, e, actions);
+  // In the background the game stands still: no frame, no time, until focus returns (the
+  // pause notification has gone out with the focus loss). The time scale the game manages is
+  // left alone.
+  if (!fe.input.focused() && !actions.quit && !Application::quitRequested()) {
+    if (s.options.clock) s.options.clock->Hold(true);
+    ++s.stats.backgroundWaits;
+    SDL_WaitEventTimeout(nullptr, 100);
+    return true;
+  }
+  if (s.options.clock) s.options.clock->Hold(false);
   if (fe.input.pointerBlocked() && fe.input.clickedThisFrame())
     fe.ad->Click(s.adScreen(), fe.input.mousePosition(), static_cast<float>(s.width),
                  static_cast<float>(s.height));

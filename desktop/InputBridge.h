@@ -62,6 +62,12 @@ class InputBridge {
   bool blocked_ = false;
   bool clicked_ = false;
   bool focused_ = true;
+
+ public:
+  // False from a focus loss (or minimising) until focus comes back.
+  bool focused() const { return focused_; }
+
+ private:
   Vec2 stickInjected_{0, 0};
   // Steering keys held, from the key events (left, right, up, down).
   bool steer_[4] = {false, false, false, false};

@@ -214,11 +214,22 @@ class SystemClock : public Clock {
  public:
   double Now() override {
     using namespace std::chrono;
-    return duration<double>(steady_clock::now() - start_).count();
+    const auto at = held_ ? heldAt_ : steady_clock::now();
+    return duration<double>(at - start_).count() - heldSeconds_;
+  }
+  void Hold(bool held) override {
+    using namespace std::chrono;
+    if (held == held_) return;
+    if (held) heldAt_ = steady_clock::now();
+    else heldSeconds_ += duration<double>(steady_clock::now() - heldAt_).count();
+    held_ = held;
   }
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point heldAt_;
+  double heldSeconds_ = 0;
+  bool held_ = false;
 };
 }  // namespace
 

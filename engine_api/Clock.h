@@ -13,6 +13,9 @@ class Clock {
   virtual double Now() = 0;
   // Called by the world at the start of each frame (the virtual clock advances here).
   virtual void BeginFrame() {}
+  // While held, Now() stands still, and it goes on from there when released: the game in the
+  // background (a window that lost focus) neither ages its timers nor catches up when it returns.
+  virtual void Hold(bool /*held*/) {}
 };
 
 class VirtualClock : public Clock {

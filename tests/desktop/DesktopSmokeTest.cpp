@@ -9,12 +9,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "desktop/AdOverlay.h"
@@ -29,6 +31,7 @@
 #include "engine_api/GUI.h"
 #include "engine_api/Input.h"
 #include "engine_api/SceneManager.h"
+#include "engine_api/Time.h"
 #include "engine_api/services/AdScreen.h"
 #include "engine_api/services/Services.h"
 #include "scenes/GameAssets.h"
@@ -116,8 +119,10 @@ class DesktopSmoke : public ::testing::Test {
 class ScriptedPlayer : public Component {
  public:
   std::vector<std::pair<int, std::function<SDL_Event()>>> script;
+  std::function<void(int)> onFrame;
   void Update() override {
     ++frame_;
+    if (onFrame) onFrame(frame_);
     for (auto& [at, make] : script)
       if (at == frame_) {
         SDL_Event e = make();
@@ -148,6 +153,15 @@ SDL_Event Key(SDL_Keycode k, bool down) {
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   return e;
 }
+
+// Records when the window holds and releases the game's clock.
+class HoldSpy : public VirtualClock {
+ public:
+  std::vector<bool> holds;
+  void Hold(bool held) override {
+    if (holds.empty() ? held : holds.back() != held) holds.push_back(held);
+  }
+};
 
 SDL_Event Focus(bool gained) {
   SDL_Event e{};
@@ -243,14 +257,31 @@ TEST_F(DesktopSmoke, MouseAndKeysReachTheGameAsAPlayersInput) {
       {16, [&] { panelSeen.push_back(panel->activeSelf()); return Key(SDLK_ESCAPE, true); }},
       {17, [] { return Key(SDLK_ESCAPE, false); }},
       {20, [&] { panelSeen.push_back(panel->activeSelf()); return Focus(false); }},
-      {24, [] { return Focus(true); }},
   };
+  // In the background no frame runs, so focus comes back from outside the game, as it would.
+  player->onFrame = [&](int frame) {
+    if (frame == 20) std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event e = Focus(true);
+        SDL_PushEvent(&e);
+      }).detach();
+  };
+  auto clock = std::make_shared<HoldSpy>();
+  DesktopOptions o = Options("", 30);
+  o.clock = clock;
+  Time::SetTimeScale(1.0f);
   DesktopStats stats;
-  ASSERT_EQ(Run(*tw, Options("", 30), &stats), 0);
+  ASSERT_EQ(Run(*tw, o, &stats), 0);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(panelSeen, (std::vector<bool>{true, false}));  // Esc opens, Esc closes
   EXPECT_EQ(player->pauses, (std::vector<bool>{true, false}));
   EXPECT_FALSE(Application::isPaused());
+  // The game stood still in the background: its clock was held, no frame ran (the 30 frames
+  // are the game's), and the time scale the game manages was not touched.
+  EXPECT_GT(stats.backgroundWaits, 0);
+  EXPECT_EQ(clock->holds, (std::vector<bool>{true, false}));
+  EXPECT_EQ(stats.frames, 30);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 // What the game reads of the input, frame by frame.

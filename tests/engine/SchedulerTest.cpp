@@ -2,9 +2,11 @@
 // the phase order and every way of stopping them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine_api/Application.h"
+#include "engine_api/Clock.h"
 #include "engine_api/Event.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Time.h"
@@ -496,3 +498,18 @@ TEST(Frame, ReparentingUnderAnInactiveParentDisablesAndBack) {
 }
 
 }  // namespace
+
+// The window holds the system clock while the game is in the background: time stands still and
+// goes on from there, so nothing ages or catches up behind the player's back.
+TEST(SystemClock, HeldTimeStandsStillAndGoesOnFromThere) {
+  auto clock = kw::MakeSystemClock();
+  const double before = clock->Now();
+  clock->Hold(true);
+  const double heldAt = clock->Now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  EXPECT_EQ(clock->Now(), heldAt);
+  clock->Hold(false);
+  const double after = clock->Now();
+  EXPECT_GE(after, heldAt);
+  EXPECT_LT(after - before, 0.05) << "the held 60 ms are not counted";
+}
