@@ -16,9 +16,6 @@ void BuildStoryScene(kw::World& world) {
 
   kw::RenderSettings::Get().fog = true;
   world.CreateGameObject("ReferenceManagerStory")->AddComponent<ReferenceManagerStory>();
-  kw::GameObject* sun = world.CreateGameObject("Sun");
-  sun->transform().SetEulerAngles({50, -30, 0});
-  sun->AddComponent<kw::Light>()->intensity = 1.1f;
 
   SharedHud hud = BuildSharedHud(world, hudContent);
   StoryUiParts parts = BuildStoryUi(world);
