@@ -91,10 +91,10 @@ def lock_on_car(game):
     player = game.find(tag="Player")
     pz = game.get("position", objectId=player[0]["objectId"])[2] if player else 0
     best = None
-    for _ in range(40):
+    for _ in range(80):
         for car in game.find(tag="TrafficCar"):
             pos = game.get("position", objectId=car["objectId"])
-            if pos and 10 < pos[2] - pz < 45 and (best is None or pos[2] < best[1][2]):
+            if pos and 8 < pos[2] - pz < 90 and (best is None or pos[2] < best[1][2]):
                 best = (car, pos)
         if best:
             break

@@ -21,7 +21,8 @@ void PopsIn(kw::GameObject* go) {
 kw::GameObject* DriverDetails(kw::World& world, kw::GameObject* panel, UIController* ui) {
   // Below the lesson's objective box at the top, above the speech bubble.
   kw::GameObject* details = hud::Node(world, panel, "Details", {{0, 230}, {1000, 460}});
-  hud::AddImage(details, Rgba(20, 30, 55, 0.92f), "RecordCard");
+  // Opaque: the plate panel and the road must not show through the record's text.
+  hud::AddImage(details, Rgba(20, 30, 55), "RecordCard");
   kw::GameObject* portrait = hud::Node(world, details, "Driver", {{-330, 0}, {280, 380}});
   // Tinted so a missing picture reads as a photo slot rather than a blank white block.
   ui->characterImage.emplace_back(hud::AddImage(portrait, Rgba(170, 185, 210), "Portrait"));
