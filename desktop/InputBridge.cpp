@@ -160,18 +160,8 @@ void InputBridge::BeforeFrame(World& world) {
 }
 
 bool InputBridge::PressBackKey(World& world) {
-  Button* best = nullptr;
-  int bestPriority = 0;
-  for (BackKeyTarget* target : world.FindObjectsOfType<BackKeyTarget>()) {
-    if (!target->enabled()) continue;
-    Button* b = target->GetComponent<Button>();
-    if (!b || !b->IsInteractable()) continue;
-    if (!best || target->priority > bestPriority) {
-      best = b;
-      bestPriority = target->priority;
-    }
-  }
-  return best && best->Press();
+  Button* target = BackKeyTarget::Current(world);
+  return target && target->Press();
 }
 
 }  // namespace kw::desktop

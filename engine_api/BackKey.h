@@ -9,9 +9,16 @@
 
 namespace kw {
 
+class Button;
+
 class BackKeyTarget : public Component {
  public:
   int priority = 0;  // closing a panel: 1 and up; opening settings from a screen: 0
+
+  // What the back key would press now: the usable marked button of the highest priority (the
+  // first of equals in scene order), or null. The window's Esc and automation's "back" both ask
+  // this, so they always agree. `priority` (optional) receives the winner's priority.
+  static Button* Current(World& world, int* priority = nullptr);
 };
 
 }  // namespace kw

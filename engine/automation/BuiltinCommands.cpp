@@ -6,6 +6,7 @@
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/ObjectLookup.h"
 #include "engine_api/Application.h"
+#include "engine_api/BackKey.h"
 #include "engine_api/Camera.h"
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
@@ -142,6 +143,37 @@ json WaitFor(CommandContext& c, const json& r) {
   if (!c.StepUntil(done, maxFrames, &ran))
     throw CommandError("timed out after " + std::to_string(ran) + " frames waiting for " + what);
   return Merge({{"ran", ran}}, Clock());
+}
+
+// The phone's back key (Esc at the window): presses what the scene marked as the back target.
+json Back(CommandContext& c, const json&) {
+  int priority = 0;
+  Button* target = BackKeyTarget::Current(c.world(), &priority);
+  if (!target) throw CommandError("nothing on screen takes the back key");
+  const std::string path = PathOf(target->gameObject());
+  target->Press();
+  const long long ran = c.StepFrames(1);
+  return Merge({{"pressed", path}, {"priority", priority}, {"ran", ran}}, Clock());
+}
+
+// Pauses as a player does: the back key opens the settings (the screen's own back target, not a
+// panel's close button), and the game stops once the settings panel's pause lands.
+json Pause(CommandContext& c, const json& r) {
+  const long long maxFrames = IntArg(r, "maxFrames", 600, 1, kMaxFrames);
+  if (Time::timeScale() == 0.0f) return Merge({{"ran", 0}, {"timeScale", 0.0}}, Clock());
+  int priority = 0;
+  Button* target = BackKeyTarget::Current(c.world(), &priority);
+  if (!target) throw CommandError("no settings button a player could press now");
+  if (priority > 0)
+    throw CommandError("a panel is open: the back key would close \"" +
+                       PathOf(target->gameObject()) + "\" first");
+  const std::string path = PathOf(target->gameObject());
+  target->Press();
+  long long ran = 0;
+  if (!c.StepUntil([] { return Time::timeScale() == 0.0f; }, maxFrames, &ran))
+    throw CommandError("pressed \"" + path + "\" but the game did not pause within " +
+                       std::to_string(ran) + " frames");
+  return Merge({{"pressed", path}, {"ran", ran}, {"timeScale", 0.0}}, Clock());
 }
 
 json TimeScale(CommandContext&, const json&) {
@@ -391,6 +423,11 @@ void AddBuiltinCommands(CommandRegistry& reg) {
           "holds (\"maxFrames\", default 36000)",
           WaitFor);
   reg.Add("timeScale", "the game's time scale", TimeScale);
+  reg.Add("back", "press the back key (Esc at the window): the scene's marked back target", Back);
+  reg.Add("pause",
+          "pause as a player does: the back key opens the settings, then frames run until the "
+          "game's time scale is 0 ({\"maxFrames\":N}, default 600)",
+          Pause);
   reg.Add("scene", "index and name of the active scene", Scene);
   reg.Add("find", "objects by {\"name\"}, {\"tag\"} or {\"path\"}, with their active state", Find);
   reg.Add("get",

@@ -3,6 +3,7 @@
 
 #include "engine/automation/AutomationSession.h"
 #include "engine_api/Animation.h"
+#include "engine_api/BackKey.h"
 #include "engine_api/EngineLayers.h"
 #include "engine_api/Physics.h"
 #include "engine_api/PlayerPrefs.h"
@@ -226,4 +227,39 @@ TEST(AutomationSession, ComponentFieldsAreListedAndReadByName) {
   json none = f.Run(R"({"cmd":"get","path":"Gate","component":"AIController"})");
   EXPECT_FALSE(none["ok"]);
   EXPECT_NE(none["error"].get<std::string>().find("has no AIController"), std::string::npos);
+}
+
+// The back key presses what the scene marked (an open panel's close button before the screen's
+// settings button); pause goes the settings way and waits for the game to stop, and refuses while
+// a panel is open, as a player's back key would close it first.
+TEST(AutomationSession, BackAndPauseGoThroughTheMarkedButtons) {
+  UiFixture f;
+  kw::GameObject* canvas = f.world.Find("Canvas");
+  kw::Button* settings = f.MakeButton(*canvas, "SettingsButton", {-300, 300});
+  settings->gameObject().AddComponent<kw::BackKeyTarget>();
+  kw::Button* close = f.MakeButton(*canvas, "CloseButton", {-300, -300});
+  close->gameObject().AddComponent<kw::BackKeyTarget>()->priority = 1;
+  close->gameObject().SetActive(false);
+  settings->onClick.AddSceneBinding([&] {
+    close->gameObject().SetActive(true);
+    kw::Time::SetTimeScale(0.0f);
+  });
+  close->onClick.AddSceneBinding([&] {
+    close->gameObject().SetActive(false);
+    kw::Time::SetTimeScale(1.0f);
+  });
+
+  json paused = f.Run(R"({"cmd":"pause"})");
+  ASSERT_TRUE(paused["ok"]) << paused;
+  EXPECT_EQ(paused["pressed"], "Canvas/SettingsButton");
+  EXPECT_EQ(kw::Time::timeScale(), 0.0f);
+  kw::Time::SetTimeScale(0.5f);  // a panel open but the game running: pause must not reach past it
+  json refused = f.Run(R"({"cmd":"pause"})");
+  EXPECT_FALSE(refused["ok"]);
+  EXPECT_NE(refused["error"].get<std::string>().find("Canvas/CloseButton"), std::string::npos);
+  json back = f.Run(R"({"cmd":"back"})");
+  EXPECT_EQ(back["pressed"], "Canvas/CloseButton");
+  EXPECT_EQ(kw::Time::timeScale(), 1.0f);
+  settings->interactable = false;
+  EXPECT_FALSE(f.Run(R"({"cmd":"back"})")["ok"]) << "nothing usable takes the back key";
 }
