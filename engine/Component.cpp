@@ -5,7 +5,9 @@
 
 namespace kw {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (gameObject_) NoteNameForRefs(gameObject_->name + "'s " + className_);
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }

@@ -1,5 +1,8 @@
 #include "engine_api/GameObject.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/WorldImpl.h"
 
 namespace kw {
@@ -7,7 +10,7 @@ namespace kw {
 GameObject::GameObject(World& world, std::string name)
     : name(std::move(name)), world_(world), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { NoteNameForRefs(name); }
 
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->parent_)
@@ -60,6 +63,18 @@ void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg
     GameObject& child = transform_.children()[i]->gameObject();
     if (child.activeInHierarchy()) child.BroadcastMessage(method, arg);
   }
+}
+
+void StopOnDeadRef(const char* typeName, const char* objectName) {
+  std::string text = "Ref<" + ClassNameOf(typeName) + "> followed ";
+  if (!objectName) {
+    text += "while empty (it was never set)";
+  } else {
+    text += "after its object '" + std::string(objectName) + "' was destroyed";
+  }
+  std::fprintf(stderr, "kerbwatch: %s\n", text.c_str());
+  std::fflush(stderr);
+  std::abort();
 }
 
 std::string ClassNameOf(const char* text) {

@@ -79,15 +79,6 @@ class GameObject : public Object {
 // The class name used by AddComponent, for CallFunction and logs: the unqualified type name.
 std::string ClassNameOf(const char* mangledOrPretty);
 
-template <class T>
-const char* TypeNameOf() {
-#if defined(__GNUC__)
-  return __PRETTY_FUNCTION__;
-#else
-  return typeid(T).name();
-#endif
-}
-
 }  // namespace kw
 
 #include "engine_api/Component.h"

@@ -3,13 +3,29 @@
 // and Ref<T>, the weak handle that tests false once its target is destroyed.
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace kw {
 
-// Shared by an object and every Ref to it; flipped to false when the object is destroyed.
+// Shared by an object and every Ref to it; flipped to false when the object is destroyed, and
+// then told the object's name so that a late use of a Ref can say what it pointed to.
 struct LifeToken {
   bool alive = true;
+  std::string name;
 };
+
+template <class T>
+const char* TypeNameOf() {
+#if defined(__GNUC__)
+  return __PRETTY_FUNCTION__;
+#else
+  return typeid(T).name();
+#endif
+}
+
+// Stops the program: a Ref to `typeName` (TypeNameOf) was followed while empty, or after its
+// object (named `objectName`, null when the Ref never had one) was destroyed.
+[[noreturn]] void StopOnDeadRef(const char* typeName, const char* objectName);
 
 class Object {
  public:
@@ -24,12 +40,20 @@ class Object {
   // Called by the world when the object is removed; Refs test false from then on.
   void MarkDead() { token_->alive = false; }
 
+ protected:
+  // Kept for the message of a Ref followed after the object is gone.
+  void NoteNameForRefs(std::string name) { token_->name = std::move(name); }
+
  private:
   std::shared_ptr<LifeToken> token_;
 };
 
 // A weak handle to a game object or component. Components hold Refs to each other, never raw
 // pointers that could dangle after a scene change or a Destroy.
+//
+// Test it (`if (ref)`, `Get()`) wherever its object may be gone. Following it with -> or * is a
+// promise that it is live: in debug and sanitizer builds a broken promise stops the game with a
+// message naming the type and the object; in release builds it yields null as Get() does.
 template <class T>
 class Ref {
  public:
@@ -43,8 +67,8 @@ class Ref {
 
   T* Get() const { return (token_ && token_->alive) ? ptr_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  T* operator->() const { return Live(); }
+  T& operator*() const { return *Live(); }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* o) const { return Get() == o; }
   void Reset() {
@@ -53,6 +77,14 @@ class Ref {
   }
 
  private:
+  T* Live() const {
+#ifndef NDEBUG
+    if (T* p = Get()) return p;
+    StopOnDeadRef(TypeNameOf<T>(), token_ ? token_->name.c_str() : nullptr);
+#else
+    return Get();
+#endif
+  }
   T* ptr_ = nullptr;
   std::shared_ptr<LifeToken> token_;
 };

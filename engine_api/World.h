@@ -53,6 +53,17 @@ class World {
   GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool atLocalOrigin = false);
   void Destroy(GameObject* object, float delaySeconds = 0.0f);
   void Destroy(Component* component);
+  // The same through a Ref: an empty or dead Ref destroys nothing.
+  template <class T>
+  void Destroy(const Ref<T>& target, float delaySeconds = 0.0f) {
+    if (T* p = target.Get()) {
+      if constexpr (std::is_base_of_v<GameObject, T>) {
+        Destroy(static_cast<GameObject*>(p), delaySeconds);
+      } else {
+        Destroy(static_cast<Component*>(p));
+      }
+    }
+  }
   void DontDestroyOnLoad(GameObject* object);
 
   // Every component of class T on objects active in the scene, in hierarchy order.
@@ -186,6 +197,10 @@ inline GameObject* Instantiate(const Prefab& p, Transform* parent, bool atLocalO
 }
 inline void Destroy(GameObject* go, float delay = 0.0f) { World::Current().Destroy(go, delay); }
 inline void Destroy(Component* c) { World::Current().Destroy(c); }
+template <class T>
+void Destroy(const Ref<T>& target, float delay = 0.0f) {
+  World::Current().Destroy(target, delay);
+}
 inline void DontDestroyOnLoad(GameObject* go) { World::Current().DontDestroyOnLoad(go); }
 
 }  // namespace kw
