@@ -74,13 +74,14 @@ WorldIdentityRecords ReadWorldIdentityRecords(const kw::ContentNode& root) {
     r.citizens->_character.push_back(std::move(ch));
   }
 
-  const kw::ContentNode& police = root["policeOfficer"].Object();
+  // Copies: Object() hands back the node it was called on, here a temporary.
+  const kw::ContentNode police = root["policeOfficer"].Object();
   r.policeRender = police["image"].Text();
   WorldFigureLook officer;
   officer.model = "person.officer";
   r.policeModel = MakeDriverModel("PoliceDriver", police["modelColor"].Colour(), kw::Color{0.1f, 0.15f, 0.45f, 1}, officer);
 
-  const kw::ContentNode& d = root["dialogues"].Object();
+  const kw::ContentNode d = root["dialogues"].Object();
   r.dialogues = std::make_shared<DriverDialogues>();
   r.dialogues->goodDialogue = d["goodDialogue"].Texts(1);
   r.dialogues->fineDialogue = d["fineDialogue"].Texts(1);
