@@ -31,11 +31,14 @@ void GameObject::SetActive(bool on) {
   }
 }
 
-Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const char* className) {
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const char* className,
+                                       std::uint8_t phases) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->phases_ = phases;
   raw->className_ = ClassNameOf(className);
   components_.push_back(std::move(c));
+  ++world_.impl().hierarchyEpoch;
   world_.impl().life.Attached(*raw);
   return raw;
 }

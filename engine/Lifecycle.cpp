@@ -86,6 +86,7 @@ void Lifecycle::ComponentDisabled(Component& c) { DisableOne(c); }
 
 void Lifecycle::MarkDestroy(GameObject& go) {
   if (go.destroyMarked_) return;
+  ++world_.impl().hierarchyEpoch;
   bool top = true;
   for (Transform* t = go.transform_.parent_; t; t = t->parent_)
     if (t->gameObject().destroyMarked_) top = false;
@@ -107,6 +108,7 @@ void Lifecycle::MarkDestroy(GameObject& go) {
 
 void Lifecycle::MarkDestroy(Component& c) {
   if (c.destroyMarked_) return;
+  ++world_.impl().hierarchyEpoch;
   c.destroyMarked_ = true;
   if (c.routineCount_ > 0) world_.impl().sched.StopAll(c);
   destroyComponents_.push_back(&c);
@@ -127,6 +129,7 @@ void Lifecycle::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 void Lifecycle::CarryOutDestructions() {
   auto& impl = world_.impl();
   for (int round = 0; round < 64 && HasPendingDestructions(); ++round) {
+    ++impl.hierarchyEpoch;
     batchObjects_.swap(destroyObjects_);
     batchComponents_.swap(destroyComponents_);
     dyingObjects_.clear();
@@ -156,6 +159,7 @@ void Lifecycle::CarryOutDestructions() {
 
     auto dying = [](const Component* c) { return c->dying_; };
     std::erase_if(ordered_, dying);
+    for (auto& list : phaseLists_) std::erase_if(list, dying);
     std::erase_if(added_, dying);
     std::erase_if(pendingStart_, dying);
     std::erase_if(destroyComponents_, dying);
@@ -188,6 +192,12 @@ void Lifecycle::CarryOutDestructions() {
                     [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     if (!dyingObjects_.empty()) {
+      // A freed transform must not stay on the physics layer's list of moved ones.
+      bool anyMoved = false;
+      for (GameObject* go : dyingObjects_) anyMoved = anyMoved || go->transform_.movedNoted_;
+      if (anyMoved)
+        std::erase_if(impl.movedTransforms,
+                      [](const Transform* t) { return t->gameObject().dying_; });
       std::erase_if(destroyObjects_, [](const GameObject* g) { return g->dying_; });
       std::erase_if(impl.objects, [](const std::unique_ptr<GameObject>& g) { return g->dying_; });
     }
@@ -215,12 +225,19 @@ void Lifecycle::RunStartPass() {
 
 void Lifecycle::MergeAdded() {
   if (added_.empty()) return;
-  const auto mid = static_cast<std::ptrdiff_t>(ordered_.size());
-  ordered_.insert(ordered_.end(), added_.begin(), added_.end());
-  added_.clear();
   auto before = [](const Component* a, const Component* b) { return ExecutesBefore(a, b); };
-  std::stable_sort(ordered_.begin() + mid, ordered_.end(), before);
-  std::inplace_merge(ordered_.begin(), ordered_.begin() + mid, ordered_.end(), before);
+  // bit 0: every component (the full list).
+  auto merge = [&](std::vector<Component*>& list, std::uint8_t bit) {
+    const auto mid = static_cast<std::ptrdiff_t>(list.size());
+    for (Component* c : added_)
+      if (bit == 0 || (c->phases_ & bit)) list.push_back(c);
+    if (static_cast<std::ptrdiff_t>(list.size()) == mid) return;
+    std::stable_sort(list.begin() + mid, list.end(), before);
+    std::inplace_merge(list.begin(), list.begin() + mid, list.end(), before);
+  };
+  merge(ordered_, 0);
+  for (int k = 0; k < 4; ++k) merge(phaseLists_[k], kPhases[k]);
+  added_.clear();
 }
 
 bool Lifecycle::ExecutesBefore(const Component* a, const Component* b) {

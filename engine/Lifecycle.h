@@ -1,6 +1,7 @@
 #pragma once
 // The component lifecycle of a world: wake, enable, start, the per-phase visits in execution
 // order, disable and the deferred removal of objects and components.
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -36,12 +37,14 @@ class Lifecycle {
   // Makes components attached since the last call visible to the phase visits.
   void MergeAdded();
 
-  // Visits every started, active-and-enabled component in execution order.
+  // Visits every started, active-and-enabled component whose class overrides the phase's
+  // callback, in execution order.
   template <class F>
-  void ForEachRunning(F&& f) {
-    const std::size_t n = ordered_.size();
+  void ForEachRunning(Component::Phase phase, F&& f) {
+    const std::vector<Component*>& list = phaseLists_[PhaseIndex(phase)];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Component* c = ordered_[i];
+      Component* c = list[i];
       if (c->destroyMarked_ || !c->started_ || !c->onEnableCalled_) continue;
       f(*c);
     }
@@ -74,9 +77,17 @@ class Lifecycle {
   void DisableOne(Component& c);
   void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
 
+  static constexpr int PhaseIndex(Component::Phase p) {
+    return p == Component::kFixedUpdate ? 0 : p == Component::kUpdate ? 1 : p == Component::kLateUpdate ? 2 : 3;
+  }
+  static constexpr Component::Phase kPhases[4] = {Component::kFixedUpdate, Component::kUpdate,
+                                                  Component::kLateUpdate, Component::kOnGUI};
+
   World& world_;
   int suspended_ = 0;
   std::vector<Component*> ordered_;
+  // ordered_ cut down to the components of each phase (same order).
+  std::vector<Component*> phaseLists_[4];
   std::vector<Component*> added_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;

@@ -46,6 +46,9 @@ World::~World() {
   for (GameObject* root : std::vector<GameObject*>(impl.roots)) impl.life.MarkDestroy(*root);
   impl.life.CarryOutDestructions();
   impl.sched.Shutdown();
+  // Whatever is left goes without the physics layer looking at its transforms again.
+  impl.trackMoves = false;
+  impl.movedTransforms.clear();
   impl.objects.clear();
   for (auto it = impl.systems.rbegin(); it != impl.systems.rend(); ++it) it->reset();
   impl.systems.clear();
@@ -205,8 +208,9 @@ void World::SetRenderCallback(std::function<void()> draw) { impl_->render = std:
 
 void World::DrawGUI() {
   GUILabelList::Of(*this).BeginPass();
-  impl_->life.ForEachRunning(
-      [](Component& c) { Guarded(c.ClassName(), "OnGUI", [&] { c.OnGUI(); }); });
+  impl_->life.ForEachRunning(Component::kOnGUI, [](Component& c) {
+    Guarded(c.ClassName(), "OnGUI", [&] { c.OnGUI(); });
+  });
 }
 
 void World::Post(std::function<void()> work) { impl_->sched.Post(std::move(work)); }

@@ -61,8 +61,9 @@ void World::Frame() {
     t.fixedAccumulator -= FrameTime::kFixedStep;
     ++t.fixedSteps;
     t.inFixedStep = true;
-    impl.life.ForEachRunning(
-        [](Component& c) { Guarded(c.ClassName(), "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    impl.life.ForEachRunning(Component::kFixedUpdate, [](Component& c) {
+      Guarded(c.ClassName(), "FixedUpdate", [&] { c.FixedUpdate(); });
+    });
     EachSystem(impl, "OnPhysicsStep", [](Subsystem& s) { s.OnPhysicsStep(); });
     impl.sched.AfterPhysicsStep();
     t.inFixedStep = false;
@@ -71,16 +72,18 @@ void World::Frame() {
   // 4. UI events.
   EachSystem(impl, "OnUIEvents", [](Subsystem& s) { s.OnUIEvents(); });
   // 5. Per-frame updates.
-  impl.life.ForEachRunning(
-      [](Component& c) { Guarded(c.ClassName(), "Update", [&] { c.Update(); }); });
+  impl.life.ForEachRunning(Component::kUpdate, [](Component& c) {
+    Guarded(c.ClassName(), "Update", [&] { c.Update(); });
+  });
   // 6. Whatever fell due.
   impl.sched.RunDue();
   // 7. Animation.
   const float dt = static_cast<float>(t.scaledDelta);
   EachSystem(impl, "OnAnimate", [dt](Subsystem& s) { s.OnAnimate(dt); });
   // 8. Late updates.
-  impl.life.ForEachRunning(
-      [](Component& c) { Guarded(c.ClassName(), "LateUpdate", [&] { c.LateUpdate(); }); });
+  impl.life.ForEachRunning(Component::kLateUpdate, [](Component& c) {
+    Guarded(c.ClassName(), "LateUpdate", [&] { c.LateUpdate(); });
+  });
   // 9. The interface pass records its labels, then the frontend draws the frame.
   DrawGUI();
   if (impl.render) Guarded("Renderer", "draw", [&] { impl.render(); });

@@ -6,6 +6,7 @@
 // first FixedUpdate/Update/LateUpdate/trigger callback (at the next start pass); OnDisable each time
 // it stops being active-and-enabled (deactivation, disabling, destruction, scene unload);
 // OnDestroy once. Destruction is deferred to the end of the frame.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,12 @@ class Component : public Object {
 
   // Start order across components: lower first, then creation order.
   virtual int ExecutionOrder() const { return 0; }
+
+  // The per-frame callbacks a class overrides, as found by AddComponent: the frame visits only
+  // the components that have something to do in each phase.
+  enum Phase : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8 };
+  template <class T>
+  static constexpr std::uint8_t PhasesOf();
   // The class name as the game names it (for CallFunction, logs); set by AddComponent.
   const std::string& ClassName() const { return className_; }
 
@@ -149,6 +156,7 @@ class Component : public Object {
   bool destroyMarked_ = false;
   bool dying_ = false;           // being removed in the current destruction batch
   int executionOrder_ = 0;       // ExecutionOrder() cached when attached
+  std::uint8_t phases_ = 0xF;    // Phase bits this component's class overrides
   int routineCount_ = 0;         // routines started and not yet ended
   std::uint64_t creationOrder_ = 0;
   std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> messages_;
@@ -170,8 +178,20 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = c.get();
-  AttachComponent(std::move(c), TypeNameOf<T>());
+  AttachComponent(std::move(c), TypeNameOf<T>(), Component::PhasesOf<T>());
   return raw;
+}
+
+template <class T>
+constexpr std::uint8_t Component::PhasesOf() {
+  // A class that declares the callback (or inherits it from a class that does) names it with
+  // its own type; one that does not still names Component's empty default.
+  std::uint8_t m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) m |= kOnGUI;
+  return m;
 }
 
 template <class T>

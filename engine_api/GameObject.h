@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a Transform and owned components.
 // Create objects with World::CreateGameObject or by copying a Prefab (World::Instantiate).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,7 +65,9 @@ class GameObject : public Object {
   friend class Component;
   friend class Lifecycle;
   friend class Scheduler;
-  Component* AttachComponent(std::unique_ptr<Component> c, const char* className);
+  friend class PhysicsSystem;
+  Component* AttachComponent(std::unique_ptr<Component> c, const char* className,
+                             std::uint8_t phases);
   World& world_;
   Transform transform_;
   bool activeSelf_ = true;
@@ -73,6 +76,7 @@ class GameObject : public Object {
   bool dying_ = false;  // being removed in the current destruction batch
   int sceneHandle_ = 0;
   std::uint64_t creationOrder_ = 0;
+  int colliderSlot_ = -1;  // the physics layer's first registered collider of this object
   std::vector<std::unique_ptr<Component>> components_;
 };
 

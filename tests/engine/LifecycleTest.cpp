@@ -219,6 +219,40 @@ TEST_F(LifecycleTest, StartOrderFollowsExecutionOrderThenCreation) {
   EXPECT_EQ(trace.Joined(), "early:Start late1:Start late2:Start");
 }
 
+// The frame visits a component in a phase only when its class (or a base of it) overrides that
+// phase's callback; the visits keep the one execution order.
+TEST_F(LifecycleTest, EachPhaseVisitsTheClassesThatOverrideIt) {
+  struct Ticks : Component {
+    std::string* log = nullptr;
+    void Note(const char* what) { *log += name() + ":" + what + " "; }
+  };
+  struct Updates : Ticks {
+    void Update() override { Note("Update"); }
+  };
+  struct InheritsUpdate : Updates {};  // declares nothing, still updates
+  struct LateOnly : Ticks {
+    void LateUpdate() override { Note("LateUpdate"); }
+  };
+  struct StepsFirst : Ticks {
+    int ExecutionOrder() const override { return -5; }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+  };
+  std::string log;
+  tw->CreateGameObject("a")->AddComponent<Updates>()->log = &log;
+  tw->CreateGameObject("b")->AddComponent<InheritsUpdate>()->log = &log;
+  tw->CreateGameObject("c")->AddComponent<LateOnly>()->log = &log;
+  tw->CreateGameObject("d")->AddComponent<StepsFirst>()->log = &log;
+  tw->CreateGameObject("e")->AddComponent<Ticks>()->log = &log;  // nothing to do in any phase
+  EXPECT_EQ(Component::PhasesOf<Ticks>(), 0);
+  EXPECT_EQ(Component::PhasesOf<InheritsUpdate>(), Component::kUpdate);
+  for (int i = 0; i < 4 && log.find("FixedUpdate") == std::string::npos; ++i) {
+    log.clear();
+    tw.Frames(1);  // a frame with one physics step
+  }
+  EXPECT_EQ(log, "d:FixedUpdate d:Update a:Update b:Update c:LateUpdate ");
+}
+
 TEST_F(LifecycleTest, ContentSwitchedOnDuringStartStartsInTheSameFrame) {
   GameObject* level = tw->Instantiate(TwoLevelPrefab("Level", false));
   struct Switcher : Component {
