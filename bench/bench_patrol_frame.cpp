@@ -1,18 +1,21 @@
 // Cost of one frame of the busiest patrol level headless: every pooled car on the road, the
-// radar on and a scan running (its meter filling), plus the heap allocations a warm frame makes
-// (counted by the replaced global operator new).
+// radar on and a scan running (its meter filling). Prints the median and p99 of the frame and of
+// the physics step inside it, the heap allocations of a warm frame (counted by the replaced
+// global operator new), and how the whole frame compares with the time spent inside Bullet.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/Samples.h"
 
-#include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
-#include <new>
 
 #include "engine/MemoryStore.h"
 #include "engine_api/Clock.h"
 #include "engine_api/EngineLayers.h"
+#include "engine_api/Physics.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Transform.h"
 #include "engine_api/UI.h"
@@ -81,29 +84,88 @@ struct BusyPatrol {
   std::unique_ptr<kw::World> world;
 };
 
-void BM_BusiestPatrolFrame(benchmark::State& state) {
-  BusyPatrol busy;
-  busy.Rearm();
-  int frames = 0;
-  long long allocations = 0;
-  long long measured = 0;
-  for (auto _ : state) {
-    if (frames % 30 == 0) {
-      state.PauseTiming();
-      busy.Rearm();
-      busy.world->Frame();  // the re-lock's own start-up is not a steady frame
-      state.ResumeTiming();
-    }
-    const long long before = kw::bench::AllocationCount();
-    busy.world->Frame();
-    allocations += kw::bench::AllocationCount() - before;
-    ++measured;
-    ++frames;
+// Marks the start of each physics step: the first FixedUpdate of the step.
+class StepStart : public kw::Component {
+ public:
+  kw::bench::BenchClock::time_point* at = nullptr;
+  int ExecutionOrder() const override { return std::numeric_limits<int>::min(); }
+  void FixedUpdate() override { *at = kw::bench::BenchClock::now(); }
+};
+
+// Ends the step sample: added after every engine subsystem, so its step hook runs last.
+class StepEnd : public kw::Subsystem {
+ public:
+  kw::bench::BenchClock::time_point* at = nullptr;
+  kw::bench::Samples* steps = nullptr;
+  void OnPhysicsStep() override {
+    steps->Add(kw::bench::MicrosBetween(*at, kw::bench::BenchClock::now()));
   }
-  state.counters["cars_on_road"] = static_cast<double>(TrafficSpawner::Instance()->carPool.size());
-  state.counters["allocs_per_frame"] = measured ? static_cast<double>(allocations) / static_cast<double>(measured) : 0.0;
+};
+
+// KW_BENCH_FRAMES=N measures N frames per pass instead (a short run under callgrind).
+int FramesToMeasure() {
+  const char* n = std::getenv("KW_BENCH_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 30000;
 }
-BENCHMARK(BM_BusiestPatrolFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BusiestPatrolFrame(benchmark::State& state) {
+  using namespace kw::bench;
+  BusyPatrol busy;
+  kw::World& world = *busy.world;
+  BenchClock::time_point stepStart;
+  const int kFrames = FramesToMeasure();
+  Samples frames(kFrames), steps(kFrames), stepsUnused(kFrames);
+  world.CreateGameObject("StepStart")->AddComponent<StepStart>()->at = &stepStart;
+  auto probe = std::make_unique<StepEnd>();
+  StepEnd* stepEnd = probe.get();
+  stepEnd->at = &stepStart;
+  stepEnd->steps = &stepsUnused;
+  world.AddSystem(typeid(StepEnd), std::move(probe));
+  kw::PhysicsSystem& physics = kw::PhysicsSystem::Of(world);
+  busy.Rearm();
+  for (int i = 0; i < 60; ++i) world.Frame();  // the probe started, buffers grown
+
+  // Pass 1: frame and step times, allocations. Pass 2: the same frames with the time inside
+  // Bullet measured (its clock reads would colour pass 1).
+  long long allocations = 0, measured = 0;
+  double framesMicros = 0, bulletMicros = 0;
+  for (auto _ : state) {
+    for (int pass = 0; pass < 2; ++pass) {
+      physics.MeasureBulletTime(pass == 1);
+      stepEnd->steps = pass == 0 ? &steps : &stepsUnused;
+      const double bulletBefore = physics.bulletMicros();
+      for (int f = 0; f < kFrames; ++f) {
+        if (f % 30 == 0) {
+          busy.Rearm();
+          world.Frame();  // the re-lock's own start-up is not a steady frame
+        }
+        const long long allocsBefore = AllocationCount();
+        const auto t0 = BenchClock::now();
+        world.Frame();
+        const double us = MicrosBetween(t0, BenchClock::now());
+        if (pass == 0) {
+          allocations += AllocationCount() - allocsBefore;
+          ++measured;
+          frames.Add(us);
+        } else {
+          framesMicros += us;
+        }
+      }
+      if (pass == 1) bulletMicros = physics.bulletMicros() - bulletBefore;
+    }
+  }
+  physics.MeasureBulletTime(false);
+  const double cars = static_cast<double>(TrafficSpawner::Instance()->carPool.size());
+  std::printf("\nbusiest patrol frame, %g cars on the road, radar on, a scan filling:\n", cars);
+  PrintTimes("frame", frames, "us", "frames", 100);
+  PrintTimes("physics step (FixedUpdates + step)", steps, "us", "steps", 0);
+  PrintFigure("heap allocations per frame", double(allocations) / double(measured), "", 0, true);
+  PrintNote("allocations in those frames", double(allocations), "");
+  PrintFigure("frame time over time in Bullet", bulletMicros > 0 ? framesMicros / bulletMicros : 0,
+              "x", 1.5, true);
+  PrintNote("colliders registered", double(physics.ColliderCount()), "");
+}
+BENCHMARK(BM_BusiestPatrolFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

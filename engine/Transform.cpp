@@ -18,12 +18,14 @@ Vec3 Transform::position() const {
 }
 void Transform::SetPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  NoteMoved();
 }
 Quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 void Transform::SetRotation(const Quat& q) {
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  NoteMoved();
 }
 Vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const Vec3& e) { SetRotation(Euler(e)); }
@@ -31,11 +33,31 @@ Vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-void Transform::SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-void Transform::SetLocalRotation(const Quat& q) { localRotation_ = q; }
+void Transform::NoteMoved() {
+  if (movedNoted_) return;
+  auto& impl = owner_.world().impl();
+  if (!impl.trackMoves) return;
+  movedNoted_ = true;
+  impl.movedTransforms.push_back(this);
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+  localPosition_ = p;
+  NoteMoved();
+}
+void Transform::SetLocalRotation(const Quat& q) {
+  localRotation_ = q;
+  NoteMoved();
+}
 Vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vec3& e) { localRotation_ = Euler(e); }
-void Transform::SetLocalScale(const Vec3& s) { localScale_ = s; }
+void Transform::SetLocalEulerAngles(const Vec3& e) {
+  localRotation_ = Euler(e);
+  NoteMoved();
+}
+void Transform::SetLocalScale(const Vec3& s) {
+  localScale_ = s;
+  NoteMoved();
+}
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
   SetPosition(p);
   SetRotation(q);
@@ -54,6 +76,7 @@ void Transform::Rotate(const Vec3& eulerDelta, bool worldSpace) {
     SetRotation(glm::normalize(Euler(eulerDelta) * rotation()));
   } else {
     localRotation_ = glm::normalize(localRotation_ * Euler(eulerDelta));
+    NoteMoved();
   }
 }
 
@@ -124,6 +147,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     std::erase(impl.roots, &owner_);
   }
   parent_ = newParent;
+  ++impl.hierarchyEpoch;
+  NoteMoved();
   if (parent_) {
     parent_->children_.push_back(this);
   } else {

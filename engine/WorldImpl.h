@@ -80,6 +80,14 @@ struct World::Impl {
   std::string activeSceneName;
   std::vector<PendingLoad> pendingLoads;
   bool inFrame = false;
+
+  // Transforms written since the physics layer last looked, each listed once, so a ray cast
+  // re-reads only what moved. Kept only while a physics layer is installed.
+  std::vector<Transform*> movedTransforms;
+  bool trackMoves = false;
+  // Bumped whenever a component is added or marked for removal or a parent changes, so a
+  // lookup up the hierarchy (a collider's body) can be kept until the next such change.
+  std::uint64_t hierarchyEpoch = 1;
 };
 
 }  // namespace kw

@@ -14,6 +14,7 @@
 //   poses written since the last step.
 // - Rays ignore triggers unless asked, honour layer masks, ignore colliders that contain the
 //   origin, and a ray with a zero direction or no length hits nothing.
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -70,6 +71,9 @@ class Collider : public Component {
  private:
   friend class PhysicsSystem;
   int slot_ = -1;
+  // attachedRigidbody as found at the world's hierarchy epoch bodyEpoch_ (0: not looked up).
+  mutable Rigidbody* body_ = nullptr;
+  mutable std::uint64_t bodyEpoch_ = 0;
 };
 
 // A box of `size` around `center`, both in the object's local space (scaled by the transform).
@@ -188,6 +192,10 @@ class PhysicsSystem : public Subsystem {
   // Trigger pairs currently overlapping (for tests and the debug overlay).
   std::size_t ActivePairCount() const;
   std::size_t ColliderCount() const;
+  // Benchmarks: add up the wall time spent inside Bullet (steps, ray and overlap tests, bound
+  // updates) while on; off by default, so play pays no clock reads.
+  void MeasureBulletTime(bool on);
+  double bulletMicros() const;
 
   // Called by Collider and Rigidbody.
   void Register(Collider& c);

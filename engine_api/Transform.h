@@ -69,12 +69,16 @@ class Transform {
   friend class GameObject;
   friend class Lifecycle;
   friend class Scheduler;
+  friend class PhysicsSystem;
+  // Lists this transform among those moved since the physics layer last looked.
+  void NoteMoved();
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  bool movedNoted_ = false;
 };
 
 }  // namespace kw

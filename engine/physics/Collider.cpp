@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/WorldImpl.h"
 #include "engine/physics/PhysicsImpl.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Transform.h"
@@ -29,7 +30,14 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return gameObject().GetComponentInParent<Rigidbody>();
+  // Asked per contact, trigger event and ray hit: looked up again only after components or
+  // parents changed somewhere in the world.
+  const std::uint64_t epoch = gameObject().world().impl().hierarchyEpoch;
+  if (bodyEpoch_ != epoch) {
+    body_ = gameObject().GetComponentInParent<Rigidbody>();
+    bodyEpoch_ = epoch;
+  }
+  return body_;
 }
 
 Bounds Collider::bounds() const {

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ struct PhysicsSystem::Impl {
     Quat lastRotation{NAN, NAN, NAN, NAN};
     Vec3 lastScale{NAN, NAN, NAN};
     bool isTrigger = false;
+    int nextOnObject = -1;  // the next registered collider of the same object
     // The local poses of the collider's transform and its ancestors as last copied in: when
     // none changed, the world pose did not either, and the costly world pose is not recomputed.
     struct Link {
@@ -91,10 +93,34 @@ struct PhysicsSystem::Impl {
   std::vector<PendingEvent> dispatching;  // the list being sent
   std::vector<BodyState> bodies;
   Vec3 gravity{0, -9.81f, 0};
+  bool measureBullet = false;
+  double bulletMicros = 0;
+
+  // Adds the lifetime of the scope to bulletMicros while measuring.
+  struct InBullet {
+    explicit InBullet(Impl& m) : m(m) {
+      if (m.measureBullet) start = std::chrono::steady_clock::now();
+    }
+    ~InBullet() {
+      if (m.measureBullet)
+        m.bulletMicros += std::chrono::duration<double, std::micro>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
+    }
+    Impl& m;
+    std::chrono::steady_clock::time_point start{};
+  };
+
+  World::Impl* worldImpl = nullptr;  // set by PhysicsSystem::Of
 
   // Shared steps.
   bool SyncSlot(Slot& s, bool forQuery);
   void SyncAll(bool forQuery);
+  // Before a query: the colliders under every transform written since the last look, and any
+  // collider whose box or trigger flag was edited. Nothing else can have changed.
+  void SyncForQuery();
+  void SyncSubtree(Transform& t);
+  void ForgetMoves();
   void RebuildObject(int index);
   void EndPairsOf(Collider& c, std::uint32_t uid);
   void FlushExitsOf(const Collider& c);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/WorldImpl.h"
 #include "engine/physics/PhysicsImpl.h"
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
@@ -245,6 +246,7 @@ void PhysicsSystem::Impl::RebuildObject(int index) {
   s.boxSize = size;
   s.boxCenter = center;
   s.RecordChain(*c);
+  InBullet timed(*this);
   world.updateSingleAabb(s.object.get());
 }
 
@@ -295,13 +297,47 @@ bool PhysicsSystem::Impl::SyncSlot(Slot& s, bool forQuery) {
   s.lastPosition = pos;
   s.lastRotation = rot;
   s.lastScale = scale;
-  if (forQuery) world.updateSingleAabb(s.object.get());
+  if (forQuery) {
+    InBullet timed(*this);
+    world.updateSingleAabb(s.object.get());
+  }
   return true;
 }
 
 void PhysicsSystem::Impl::SyncAll(bool forQuery) {
   for (auto& s : slots)
     if (s.collider) SyncSlot(s, forQuery);
+}
+
+void PhysicsSystem::Impl::ForgetMoves() {
+  if (!worldImpl) return;
+  for (Transform* t : worldImpl->movedTransforms) t->movedNoted_ = false;
+  worldImpl->movedTransforms.clear();
+}
+
+void PhysicsSystem::Impl::SyncSubtree(Transform& t) {
+  for (int i = t.gameObject().colliderSlot_; i >= 0; i = slots[i].nextOnObject)
+    SyncSlot(slots[i], true);
+  for (Transform* child : t.children()) SyncSubtree(*child);
+}
+
+void PhysicsSystem::Impl::SyncForQuery() {
+  if (worldImpl) {
+    auto& moved = worldImpl->movedTransforms;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+      moved[i]->movedNoted_ = false;
+      SyncSubtree(*moved[i]);
+    }
+    moved.clear();
+  }
+  // Box and trigger edits are plain field writes: compared here, a few loads per collider.
+  for (auto& s : slots) {
+    const Collider* c = s.collider;
+    if (!c) continue;
+    if (s.isTrigger != c->isTrigger ||
+        (s.box && (!SameVec(s.box->size, s.boxSize) || !SameVec(s.box->center, s.boxCenter))))
+      SyncSlot(s, true);
+  }
 }
 
 void PhysicsSystem::Impl::EndPairsOf(Collider& c, std::uint32_t uid) {
@@ -343,13 +379,21 @@ PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsSystem::~PhysicsSystem() {
   for (auto& s : impl_->slots)
-    if (s.collider) s.collider->slot_ = -1;
+    if (s.collider) {
+      s.collider->slot_ = -1;
+      s.collider->gameObject().colliderSlot_ = -1;
+    }
+  impl_->ForgetMoves();
+  if (impl_->worldImpl) impl_->worldImpl->trackMoves = false;
 }
 
 PhysicsSystem& PhysicsSystem::Of(World& world) {
   if (auto* s = world.SystemOrNull<PhysicsSystem>()) return *s;
   world.AddSystem(typeid(PhysicsSystem), std::make_unique<PhysicsSystem>());
-  return world.System<PhysicsSystem>();
+  PhysicsSystem& sys = world.System<PhysicsSystem>();
+  sys.impl_->worldImpl = &world.impl();
+  world.impl().trackMoves = true;
+  return sys;
 }
 
 void PhysicsSystem::Register(Collider& c) {
@@ -368,6 +412,9 @@ void PhysicsSystem::Register(Collider& c) {
   s.box = AsBox(&c);
   s.uid = m.nextUid++;
   c.slot_ = index;
+  GameObject& go = c.gameObject();
+  s.nextOnObject = go.colliderSlot_;
+  go.colliderSlot_ = index;
   m.RebuildObject(index);
   // A solid box joining an object with a dynamic body may become the body's shape.
   if (!c.isTrigger)
@@ -380,6 +427,12 @@ void PhysicsSystem::Unregister(Collider& c) {
   if (c.slot_ < 0) return;
   const int index = c.slot_;
   Impl::Slot& s = m.slots[index];
+  for (int* link = &c.gameObject().colliderSlot_; *link >= 0; link = &m.slots[*link].nextOnObject)
+    if (*link == index) {
+      *link = s.nextOnObject;
+      break;
+    }
+  s.nextOnObject = -1;
   m.EndPairsOf(c, s.uid);
   if (s.object) m.world.removeCollisionObject(s.object.get());
   s.object.reset();
@@ -435,16 +488,21 @@ void PhysicsSystem::BodyRemoved(Rigidbody& rb) {
 }
 
 void PhysicsSystem::SyncTransforms() {
-  impl_->SyncAll(true);
+  impl_->SyncForQuery();
 }
 
 void PhysicsSystem::OnPhysicsStep() {
   Impl& m = *impl_;
+  // Once per step every collider is compared with its transform, whatever the list says.
+  m.ForgetMoves();
   m.SyncAll(false);
   for (int i = 0, n = m.dispatcher.getNumManifolds(); i < n; ++i)
     m.dispatcher.getManifoldByIndexInternal(i)->clearManifold();
   const float dt = Time::fixedDeltaTime();
-  m.world.stepSimulation(dt > 0 ? dt : 0.02f, 0);
+  {
+    Impl::InBullet timed(m);
+    m.world.stepSimulation(dt > 0 ? dt : 0.02f, 0);
+  }
 
   // Dynamic bodies: the simulation's pose goes back to the transform.
   for (auto& s : m.slots) {
@@ -617,10 +675,13 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit, 
   float length;
   if (!ValidRay(ray, maxDistance, dir, length)) return false;
   Impl& m = *impl_;
-  m.SyncAll(true);
+  m.SyncForQuery();
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * length);
   FilteredClosestRay cb(from, to, m, ray.origin, layerMask, triggers);
-  m.world.rayTest(from, to, cb);
+  {
+    Impl::InBullet timed(m);
+    m.world.rayTest(from, to, cb);
+  }
   if (!cb.hasHit()) return false;
   const float distance = cb.m_closestHitFraction * length;
   if (distance > maxDistance) return false;
@@ -637,10 +698,13 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDista
   float length;
   if (!ValidRay(ray, maxDistance, dir, length)) return out;
   Impl& m = *impl_;
-  m.SyncAll(true);
+  m.SyncForQuery();
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * length);
   FilteredAllRay cb(from, to, m, ray.origin, layerMask, triggers);
-  m.world.rayTest(from, to, cb);
+  {
+    Impl::InBullet timed(m);
+    m.world.rayTest(from, to, cb);
+  }
   for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
     out.push_back(MakeHit(m, cb.m_collisionObjects[i], FromBt(cb.m_hitPointWorld[i]),
                           FromBt(cb.m_hitNormalWorld[i]), cb.m_hitFractions[i] * length));
@@ -653,7 +717,7 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(const Vec3& center, const Vec3&
                                                  const Quat& rot, int layerMask,
                                                  QueryTriggerInteraction triggers) {
   Impl& m = *impl_;
-  m.SyncAll(true);
+  m.SyncForQuery();
   btBoxShape shape(ToBt(glm::max(glm::abs(halfExtents), Vec3(kMinHalfExtent))));
   shape.setMargin(0);
   btCollisionObject probe;
@@ -686,13 +750,19 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(const Vec3& center, const Vec3&
   cb.impl = &m;
   cb.mask = layerMask;
   cb.triggers = triggers;
-  m.world.contactTest(&probe, cb);
+  {
+    Impl::InBullet timed(m);
+    m.world.contactTest(&probe, cb);
+  }
   return cb.found;
 }
 
 std::size_t PhysicsSystem::ActivePairCount() const {
   return impl_->active.size();
 }
+
+void PhysicsSystem::MeasureBulletTime(bool on) { impl_->measureBullet = on; }
+double PhysicsSystem::bulletMicros() const { return impl_->bulletMicros; }
 
 std::size_t PhysicsSystem::ColliderCount() const {
   std::size_t n = 0;

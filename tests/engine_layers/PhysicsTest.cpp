@@ -217,6 +217,39 @@ TEST(PhysicsRaycast, SeesPosesWrittenSinceTheLastStep) {
   EXPECT_EQ(Physics::RaycastAll(Vec3(0), Vec3(0, 0, 1)).size(), 1u);
 }
 
+// Rays re-read only the transforms written since the last look: a move of an ancestor, a
+// reparenting or a scale change reaches the colliders below it, and a body added above a
+// collider is found by the next lookup.
+TEST(PhysicsRaycast, SeesMovesOfAncestorsAndNewBodiesWithoutAStep) {
+  test::TestWorld w;
+  GameObject* car = w->CreateGameObject("car");
+  GameObject* bumper = Box(*w, "bumper", {0, 0, 0});
+  bumper->transform().SetParent(&car->transform());
+  GameObject* trailer = w->CreateGameObject("trailer");
+  car->transform().SetPosition({0, 0, 10});
+  w.Frames(2);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 9.5f, 0.02f);
+  EXPECT_EQ(hit.rigidbody, nullptr);
+
+  car->transform().SetPosition({0, 0, 20});  // the parent moves, the collider's own pose does not
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 19.5f, 0.02f);
+
+  car->transform().SetLocalScale(Vec3(3));  // a scaled parent grows the box
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 18.5f, 0.02f);
+
+  trailer->transform().SetPosition({0, 0, 40});
+  bumper->transform().SetParent(&trailer->transform(), false);  // local pose kept: now at 40
+  auto* body = trailer->AddComponent<Rigidbody>();
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 39.5f, 0.02f);
+  EXPECT_EQ(hit.rigidbody, body);
+  EXPECT_EQ(bumper->GetComponent<BoxCollider>()->attachedRigidbody(), body);
+}
+
 class PhysicsTriggers : public ::testing::Test {
  public:
   void SetUp() override {
