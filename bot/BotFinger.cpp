@@ -1,5 +1,16 @@
 #include "bot/BotFinger.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/automation/FingerActions.h"
+#include "engine/automation/ObjectLookup.h"
+#include "engine_api/Application.h"
+#include "engine_api/GameObject.h"
+#include "engine_api/SceneManager.h"
+#include "engine_api/Time.h"
+#include "engine_api/UI.h"
+#include "engine_api/World.h"
 #include "platform/ServiceCommands.h"
 
 using nlohmann::json;
@@ -13,7 +24,29 @@ kw::automation::CommandRegistry BotCommands() {
 }  // namespace
 
 BotFinger::BotFinger(kw::World& world)
-    : registry_(BotCommands()), session_(world, registry_) {}
+    : world_(world), registry_(BotCommands()), session_(world, registry_) {}
+
+// The bot's frequent commands skip the round trip through JSON: they call what the command
+// handlers call (the same finger actions, the same object lookup, the same UI reads) and keep
+// the clock as the command answers would have set it.
+void BotFinger::Direct() { world_.MakeCurrent(); }
+
+void BotFinger::TrackClock() {
+  gameTime_ = kw::Time::time();
+  frame_ = kw::Time::frameCount();
+  quit_ = kw::Application::quitRequested();
+}
+
+kw::GameObject* BotFinger::Live(const std::string& path) {
+  return kw::automation::FindByPath(world_, path);
+}
+
+template <class T>
+T* BotFinger::UiPart(const std::string& path) {
+  Direct();
+  kw::GameObject* go = kw::automation::FindObjectAt(world_, path);
+  return go ? go->GetComponent<T>() : nullptr;
+}
 
 json BotFinger::Do(const json& request) {
   json answer = session_.Handle(request);
@@ -35,28 +68,45 @@ void BotFinger::Track(const json& answer) {
   if (auto q = answer.find("quit"); q != answer.end() && q->is_boolean()) quit_ = q->get<bool>();
 }
 
-void BotFinger::ReadClock() { Do({{"cmd", "timeScale"}}); }
+void BotFinger::ReadClock() {
+  Direct();
+  TrackClock();
+}
 
 void BotFinger::Frames(int n) {
-  if (n > 0) Must({{"cmd", "step"}, {"frames", n}});
+  if (n <= 0) return;
+  Direct();
+  session_.context().StepFrames(n);
+  TrackClock();
 }
 
 bool BotFinger::WaitSeconds(double gameSeconds) {
   // Bounded, so a paused game (time scale 0) gives the turn back instead of spinning here.
   const int maxFrames = static_cast<int>(gameSeconds * 60.0 * 8.0) + 2;
-  return Do({{"cmd", "wait"}, {"seconds", gameSeconds}, {"maxFrames", maxFrames}}).value("ok", false);
+  if (!(gameSeconds >= 0)) return false;
+  Direct();
+  const double until = kw::Time::time() + gameSeconds;
+  const bool reached = session_.context().StepUntil(
+      [&] { return kw::Time::time() >= until - 1e-9; }, maxFrames);
+  if (!reached && !kw::Application::quitRequested()) return false;  // answered as an error
+  TrackClock();
+  return true;
 }
 
-int BotFinger::Scene() { return Must({{"cmd", "scene"}}).value("index", -1); }
+int BotFinger::Scene() {
+  Direct();
+  return kw::SceneManager::GetActiveSceneBuildIndex();
+}
 
 bool BotFinger::Exists(const std::string& path) {
-  return Must({{"cmd", "find"}, {"path", path}}).value("count", 0) > 0;
+  Direct();
+  return Live(path) != nullptr;
 }
 
 bool BotFinger::Active(const std::string& path) {
-  json answer = Must({{"cmd", "find"}, {"path", path}});
-  const json& objects = answer["objects"];
-  return !objects.empty() && objects[0].value("activeInHierarchy", false);
+  Direct();
+  kw::GameObject* go = Live(path);
+  return go && go->activeInHierarchy();
 }
 
 std::optional<json> BotFinger::Field(const std::string& path, const std::string& field) {
@@ -66,48 +116,72 @@ std::optional<json> BotFinger::Field(const std::string& path, const std::string&
 }
 
 std::string BotFinger::Text(const std::string& path) {
-  auto v = Field(path, "text");
-  return v && v->is_string() ? v->get<std::string>() : std::string();
+  auto* t = UiPart<kw::Text>(path);
+  return t ? t->text : std::string();
 }
 
 std::string BotFinger::Sprite(const std::string& path) {
-  auto v = Field(path, "sprite");
-  return v && v->is_string() ? v->get<std::string>() : std::string();
+  auto* i = UiPart<kw::Image>(path);
+  return i ? i->sprite : std::string();
 }
 
 double BotFinger::Fill(const std::string& path) {
-  auto v = Field(path, "fill");
-  return v && v->is_number() ? v->get<double>() : 0.0;
+  auto* i = UiPart<kw::Image>(path);
+  if (!i) return 0.0;
+  const double fill = kw::automation::ShortestDecimal(i->fillAmount());
+  return std::isnan(fill) ? 0.0 : fill;
 }
 
 bool BotFinger::Interactable(const std::string& path) {
-  auto v = Field(path, "interactable");
-  return v && v->is_boolean() && v->get<bool>();
+  auto* s = UiPart<kw::Selectable>(path);
+  return s && s->IsInteractable();
 }
 
 std::optional<BotRect> BotFinger::ScreenRect(const std::string& path) {
-  auto v = Field(path, "screenRect");
-  if (!v || !v->is_array() || v->size() != 4) return std::nullopt;
-  return BotRect{(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
-                 (*v)[3].get<float>()};
+  auto* rt = UiPart<kw::RectTransform>(path);
+  if (!rt) return std::nullopt;
+  const kw::Rect r = rt->GetScreenRect();
+  if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+      !std::isfinite(r.height))
+    return std::nullopt;
+  return BotRect{r.x, r.y, r.width, r.height};
 }
 
 std::string BotFinger::Tap(const std::string& path) {
-  json answer = Do({{"cmd", "click"}, {"path", path}});
-  ReadClock();
-  return answer.value("ok", false) ? std::string() : answer.value("error", "refused");
+  Direct();
+  std::string refusal;
+  try {
+    kw::automation::Tap(session_.context(), kw::automation::ObjectAt(world_, path));
+  } catch (const std::exception& e) {
+    refusal = e.what();
+  }
+  TrackClock();
+  return refusal;
 }
 
-std::string BotFinger::PointerAt(const char* action, BotPoint p, int frames) {
-  json answer = Must({{"cmd", "pointer"}, {"action", action}, {"x", p.x}, {"y", p.y}, {"frames", frames}});
-  ReadClock();
-  const json& under = answer["under"];
-  return under.is_string() ? under.get<std::string>() : std::string();
+void BotFinger::Press(kw::automation::PointerMove move, BotPoint p, int frames) {
+  Direct();
+  kw::automation::Pointer(session_.context(), move, {p.x, p.y}, std::clamp(frames, 0, 1'000'000));
+  TrackClock();
 }
 
-std::string BotFinger::Down(BotPoint p, int frames) { return PointerAt("down", p, frames); }
-std::string BotFinger::Move(BotPoint p, int frames) { return PointerAt("move", p, frames); }
-std::string BotFinger::Up(BotPoint p, int frames) { return PointerAt("up", p, frames); }
+std::string BotFinger::PointerAt(kw::automation::PointerMove move, BotPoint p, int frames) {
+  Press(move, p, frames);
+  return kw::automation::PathUnder(world_, {p.x, p.y});
+}
+
+std::string BotFinger::Down(BotPoint p, int frames) {
+  return PointerAt(kw::automation::PointerMove::Down, p, frames);
+}
+std::string BotFinger::Move(BotPoint p, int frames) {
+  return PointerAt(kw::automation::PointerMove::Move, p, frames);
+}
+std::string BotFinger::Up(BotPoint p, int frames) {
+  return PointerAt(kw::automation::PointerMove::Up, p, frames);
+}
+void BotFinger::Slide(BotPoint p, int frames) {
+  Press(kw::automation::PointerMove::Move, p, frames);
+}
 
 std::optional<int> BotFinger::PrefInt(const std::string& key) {
   json answer = Must({{"cmd", "prefs"}, {"key", key}});

@@ -1,6 +1,7 @@
 #pragma once
-// The bot's only way into the game: automation commands answered in-process, exactly as a script
-// on a pipe would send them. It taps and drags on screen points and UI objects, waits, and reads
+// The bot's only way into the game: automation commands answered in-process, as a script on a
+// pipe would send them; the frequent ones (frames, taps, drags, screen reads) call the commands'
+// own finger actions and reads directly, without building and reading JSON. It taps and drags on screen points and UI objects, waits, and reads
 // what is on screen (which panels show, texts, fills, sprites, positions), the store and the log.
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,8 +10,10 @@
 
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/CommandRegistry.h"
+#include "engine/automation/FingerActions.h"
 
 namespace kw {
+class GameObject;
 class World;
 }
 
@@ -64,6 +67,8 @@ class BotFinger {
   std::string Down(BotPoint p, int frames = 1);
   std::string Move(BotPoint p, int frames = 1);
   std::string Up(BotPoint p, int frames = 1);
+  // A finger move that does not ask what is under it (a drag in progress).
+  void Slide(BotPoint p, int frames = 1);
 
   // The store and the log, for the report.
   std::optional<int> PrefInt(const std::string& key);
@@ -80,8 +85,15 @@ class BotFinger {
   void Track(const nlohmann::json& answer);
   // Taps and drags answer no clock; the bot reads it after them.
   void ReadClock();
-  std::string PointerAt(const char* action, BotPoint p, int frames);
+  void TrackClock();
+  void Direct();
+  kw::GameObject* Live(const std::string& path);
+  template <class T>
+  T* UiPart(const std::string& path);
+  void Press(kw::automation::PointerMove move, BotPoint p, int frames);
+  std::string PointerAt(kw::automation::PointerMove move, BotPoint p, int frames);
 
+  kw::World& world_;
   kw::automation::CommandRegistry registry_;
   kw::automation::AutomationSession session_;
   double gameTime_ = 0;

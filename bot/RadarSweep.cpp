@@ -49,12 +49,12 @@ void RadarSweep::Sweep(int frames) {
       nod_ = std::clamp(nod_, 0.0f, kNodReach);
     }
     at_ = {press_.x + side_, press_.y + nod_};
-    finger_.Move(at_);
+    finger_.Slide(at_);
   }
 }
 
 void RadarSweep::Hold(int frames) {
-  if (down_) finger_.Move(at_, frames);
+  if (down_) finger_.Slide(at_, frames);
   else finger_.Frames(frames);
 }
 

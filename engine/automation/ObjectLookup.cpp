@@ -156,9 +156,13 @@ std::vector<GameObject*> AllObjects(const World& world) {
   return out;
 }
 
-GameObject& ObjectAt(const World& world, const std::string& path) {
-  if (path.empty()) throw CommandError("empty object path");
-  if (GameObject* go = FindByPath(world, path)) return *go;
+GameObject* FindObjectAt(const World& world, const std::string& path, std::string* why) {
+  auto refuse = [why](std::string reason) -> GameObject* {
+    if (why) *why = std::move(reason);
+    return nullptr;
+  };
+  if (path.empty()) return refuse("empty object path");
+  if (GameObject* go = FindByPath(world, path)) return go;
   if (path.find('/') == std::string::npos) {
     GameObject* found = nullptr;
     int count = 0;
@@ -167,12 +171,17 @@ GameObject& ObjectAt(const World& world, const std::string& path) {
         found = found ? found : go;
         ++count;
       }
-    if (count == 1) return *found;
+    if (count == 1) return found;
     if (count > 1)
-      throw CommandError("\"" + path + "\" names " + std::to_string(count) +
-                         " objects; give its path");
+      return refuse("\"" + path + "\" names " + std::to_string(count) + " objects; give its path");
   }
-  throw CommandError("no object at \"" + path + "\"");
+  return refuse("no object at \"" + path + "\"");
+}
+
+GameObject& ObjectAt(const World& world, const std::string& path) {
+  std::string why;
+  if (GameObject* go = FindObjectAt(world, path, &why)) return *go;
+  throw CommandError(why);
 }
 
 nlohmann::json Describe(const GameObject& go) {
@@ -184,11 +193,17 @@ nlohmann::json Describe(const GameObject& go) {
           {"activeInHierarchy", go.activeInHierarchy()}};
 }
 
+double ShortestDecimal(float f) {
+  if (!std::isfinite(f)) return std::nan("");
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, f);
+  *res.ptr = '\0';
+  return std::strtod(buf, nullptr);
+}
+
 nlohmann::json JsonNumber(float f) {
   if (!std::isfinite(f)) return nullptr;
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, f);
-  return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+  return ShortestDecimal(f);
 }
 
 }  // namespace kw::automation

@@ -34,10 +34,16 @@ GameObject* ObjectById(const World& world, std::uint64_t id);
 GameObject& ObjectOf(const World& world, const nlohmann::json& request);
 // The object at a path, or null (k-th sibling segments included; no plain-name fallback).
 GameObject* FindByPath(const World& world, const std::string& path);
+// The same lookup as ObjectAt without the throw: null, with the reason in `why`, when there is
+// no such object.
+GameObject* FindObjectAt(const World& world, const std::string& path, std::string* why = nullptr);
 // {"objectId","path","name","tag","activeSelf","activeInHierarchy"}.
 nlohmann::json Describe(const GameObject& go);
 // A 32-bit float as the shortest decimal that reads back to it (0.3, not 0.30000001192092896);
 // null for NaN and infinities, which JSON cannot hold.
 nlohmann::json JsonNumber(float f);
+// The double that JsonNumber writes for f (NaN for NaN and infinities), for in-process readers
+// that must see exactly what a script reading the answer sees.
+double ShortestDecimal(float f);
 
 }  // namespace kw::automation
