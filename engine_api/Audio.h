@@ -117,9 +117,13 @@ class AudioSystem : public Subsystem {
   void OnAnimate(float dt) override;  // advances voices in real time
   void OnSceneUnloaded() override;
 
-  // The recording device: every play, one-shot, stop and natural end, in order.
+  // The recording device: every play, one-shot, stop and natural end, in order. It records only
+  // while switched on (tests read it; a long session must not grow a list of every sound).
   const std::vector<AudioRecord>& Recorded() const;
   void ClearRecording();
+  void SetRecording(bool on);
+  // Whether audio systems created from now on start recording (the test worlds switch it on).
+  static void SetRecordingByDefault(bool on);
   // Voices now sounding.
   std::vector<AudioVoice> ActiveVoices() const;
   std::size_t ActiveVoiceCount() const;

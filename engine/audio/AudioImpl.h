@@ -24,6 +24,7 @@ struct AudioSystem::Impl {
   mutable std::mutex mutex;
   std::vector<Voice> voices;
   std::vector<AudioRecord> records;
+  bool recording = false;
   std::uint64_t nextId = 1;
   float master = 1.0f;
   bool masterPaused = false;

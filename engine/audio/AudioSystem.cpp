@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/audio/AudioImpl.h"
@@ -12,7 +13,12 @@ float AudioSystem::Impl::EffectiveVolume(const Voice& v) const {
   return v.source->volume() * v.scale * master;
 }
 
+namespace {
+std::atomic<bool> gRecordByDefault{false};
+}  // namespace
+
 void AudioSystem::Impl::Record(AudioEventKind kind, const Voice& v) {
+  if (!recording) return;
   AudioRecord r;
   r.kind = kind;
   r.clip = v.clip ? v.clip->name : "";
@@ -26,7 +32,10 @@ void AudioSystem::Impl::Record(AudioEventKind kind, const Voice& v) {
 
 AudioSystem::AudioSystem() : impl_(std::make_unique<Impl>()) {
   impl_->voices.reserve(32);
+  impl_->recording = gRecordByDefault.load();
 }
+
+void AudioSystem::SetRecordingByDefault(bool on) { gRecordByDefault = on; }
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem& AudioSystem::Of(World& world) {
@@ -130,6 +139,11 @@ const std::vector<AudioRecord>& AudioSystem::Recorded() const {
 void AudioSystem::ClearRecording() {
   std::lock_guard lock(impl_->mutex);
   impl_->records.clear();
+}
+
+void AudioSystem::SetRecording(bool on) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->recording = on;
 }
 
 std::vector<AudioVoice> AudioSystem::ActiveVoices() const {

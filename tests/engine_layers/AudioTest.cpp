@@ -148,3 +148,23 @@ TEST(SoundContent, TheGamesSoundsAreSynthesisedAndRecipesAreChecked) {
   }
   EXPECT_FALSE(AudioClips::Find("x"));
 }
+
+// Outside tests nothing asks for the recording, and a long session must not keep a line per
+// sound: a world made without the test default records only once switched on.
+TEST(SoundRecording, OffUnlessSwitchedOn) {
+  AudioSystem::SetRecordingByDefault(false);
+  {
+    World world;
+    world.MakeCurrent();
+    auto* src = world.CreateGameObject("Effects")->AddComponent<AudioSource>();
+    AudioClip c{"beep", 1000, std::vector<float>(100, 0.5f)};
+    auto beep = AudioClips::Register(c);
+    auto& sys = AudioSystem::Of(world);
+    src->PlayOneShot(beep);
+    EXPECT_TRUE(sys.Recorded().empty());
+    sys.SetRecording(true);
+    src->PlayOneShot(beep);
+    EXPECT_EQ(sys.Recorded().size(), 1u);
+  }
+  AudioSystem::SetRecordingByDefault(true);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/MemoryStore.h"
+#include "engine_api/Audio.h"
 #include "engine_api/Clock.h"
 #include "engine_api/Debug.h"
 #include "engine_api/SceneManager.h"
@@ -29,7 +30,7 @@ class TestWorld {
       : clock(std::make_shared<VirtualClock>(o.fps)),
         store(o.store ? o.store : std::make_shared<MemoryStore>()),
         scenes(o.scenes ? o.scenes : std::make_shared<SceneRegistry>()),
-        world(WorldOptions{o.seed, store, clock, scenes}) {}
+        world((AudioSystem::SetRecordingByDefault(true), WorldOptions{o.seed, store, clock, scenes})) {}
 
   World* operator->() { return &world; }
   World& operator*() { return world; }
