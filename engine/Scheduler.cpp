@@ -34,12 +34,23 @@ CoroutineHandle Scheduler::Start(Component& owner, std::string name, Coroutine r
   }
   Coroutine::Handle frame = routine.Release();
   if (!frame) return {};
-  auto rec = std::make_unique<Routine>();
+  // Records of ended routines are reused, so starting a routine allocates nothing once warm.
+  std::unique_ptr<Routine> rec;
+  if (!freeRoutines_.empty()) {
+    rec = std::move(freeRoutines_.back());
+    freeRoutines_.pop_back();
+  } else {
+    rec = std::make_unique<Routine>();
+  }
   Routine& r = *rec;
   r.id = ++lastRoutineId_;
   r.frame = frame;
   r.owner = &owner;
-  r.name = std::move(name);
+  r.name.assign(name);
+  r.wait = WaitKind::None;
+  r.due = 0.0;
+  r.frameRegistered = 0;
+  r.ended = false;
   routines_.push_back(std::move(rec));
   ++owner.routineCount_;
   Resume(r);
@@ -291,7 +302,11 @@ void Scheduler::Compact() {
     anyEnded_ = false;
     for (auto& r : routines_)
       if (r->ended && r->frame) r->frame.destroy(), r->frame = {};
-    std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) { return r->ended; });
+    std::erase_if(routines_, [this](std::unique_ptr<Routine>& r) {
+      if (!r->ended) return false;
+      if (freeRoutines_.size() < kKeptRoutineRecords) freeRoutines_.push_back(std::move(r));
+      return true;
+    });
     for (auto& t : tasks_)
       if (t->ended && t->root) t->root.destroy(), t->root = {};
     std::erase_if(tasks_, [](const std::unique_ptr<TaskRec>& t) { return t->ended; });

@@ -103,6 +103,8 @@ class Scheduler {
   World& world_;
   FrameTime& time_;
   std::vector<std::unique_ptr<Routine>> routines_;
+  std::vector<std::unique_ptr<Routine>> freeRoutines_;  // records of ended routines, for reuse
+  static constexpr std::size_t kKeptRoutineRecords = 64;
   std::vector<std::unique_ptr<TaskRec>> tasks_;
   std::vector<std::unique_ptr<InvokeRec>> invokes_;
   std::vector<DelayedDestroy> delayedDestroys_;

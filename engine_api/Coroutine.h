@@ -73,6 +73,11 @@ class Coroutine {
     std::uint64_t awaitedRoutine = 0;
     std::exception_ptr error;
 
+    // Routine frames are recycled per thread by size: a routine started again and again (the
+    // road patch shift) costs no heap allocation once the game has warmed up.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Coroutine get_return_object() {
       return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
     }
