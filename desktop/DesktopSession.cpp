@@ -80,6 +80,7 @@ struct DesktopSession::Impl {
   bool wantShot = false;
   std::string shotPath;
   bool lastFrame = false;
+  bool inStep = false;  // the frame is Step's, which presents it
   double renderSeconds = 0;
   int width = 1, height = 1;
   double sumFrame = 0, sumRender = 0, secondSum = 0, secondWorst = 0;
@@ -120,6 +121,7 @@ int DesktopSession::Open() {
   fe.fonts.Load();
   if (!fe.fonts.warning().empty()) Debug::LogWarning(fe.fonts.warning());
   fe.imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+  if (fe.imguiGl) fe.fonts.UploadAtlas();
   fe.scene = std::make_unique<SceneRenderer>();
   fe.texts = std::make_unique<WorldTextRenderer>(fe.fonts);
   if (!fe.imguiGl || !fe.scene->Init() || !fe.texts->Init()) {
@@ -178,6 +180,9 @@ void DesktopSession::Impl::Draw() {
     }
     wantShot = false;
   }
+  // A frame run outside Step (a script in the window) is never presented: finish it here, or
+  // a software driver keeps every queued frame and the process grows without end.
+  if (!inStep) glFinish();
   stats.meshesDrawn = fe.scene->stats().meshesDrawn;
   stats.drawCalls = fe.scene->stats().drawCalls;
   renderSeconds = Seconds(Steady::now() - t0);
@@ -227,7 +232,9 @@ bool DesktopSession::Step() {
   Screen::SetSize(s.width, s.height);
   fe.input.BeforeFrame(s.world);
   s.renderSeconds = 0;
+  s.inStep = true;
   s.world.Frame();
+  s.inStep = false;
   fe.window.Present();
 
   const auto now = Steady::now();

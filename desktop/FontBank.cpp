@@ -1,7 +1,10 @@
 #include "desktop/FontBank.h"
 
+#include <cstdint>
 #include <cstdio>
 
+#include "backends/imgui_impl_opengl3.h"
+#include "desktop/GlApi.h"
 #include "imgui.h"
 
 namespace kw::desktop {
@@ -50,6 +53,39 @@ void FontBank::Load(const std::string& regularPath, const std::string& boldPath)
   icons_ = haveRegular ? atlas->AddFontFromFileTTF(regularPath.c_str(), 48.0f, &cfg, kIconRanges)
                        : nullptr;
   if (!icons_) icons_ = Pick(48.0f, false);
+}
+
+void FontBank::UploadAtlas() {
+  // The backend makes its shaders and its own RGBA texture together; keep the shaders only.
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
+  GLint lastTexture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+  texture_ = tex;
+  atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(tex)));
+  atlas->ClearTexData();
+}
+
+FontBank::~FontBank() {
+  if (texture_) {
+    GLuint tex = texture_;
+    glDeleteTextures(1, &tex);
+  }
 }
 
 ImFont* FontBank::iconFont() const { return icons_ ? icons_ : ImGui::GetFont(); }

@@ -16,6 +16,11 @@ class FontBank {
   void Load(const std::string& regularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
             const std::string& boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
   const std::string& warning() const { return warning_; }
+  // With the GL backend started: bakes the atlas and uploads it as one alpha channel (read as
+  // white with that alpha), in place of the backend's RGBA copy, then frees ImGui's CPU copies
+  // of the pixels. The 2048-pixel atlas would otherwise be held three times over.
+  void UploadAtlas();
+  ~FontBank();
 
   // The baked font closest above `pixelSize` (or the largest one), for drawing at that size.
   ImFont* Pick(float pixelSize, bool bold) const;
@@ -29,6 +34,7 @@ class FontBank {
   };
   std::vector<Baked> regular_, bold_;
   ImFont* icons_ = nullptr;
+  unsigned texture_ = 0;  // the GL name of the uploaded atlas
   std::string warning_;
 };
 
