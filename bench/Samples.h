@@ -45,18 +45,21 @@ class Samples {
   mutable std::vector<double> sorted_;
 };
 
-// "<what>: median 27.1 us, p99 43.2 us over 30000 frames | goal: p99 <= 100 us | met"
-// `goal` is the p99 limit in the samples' unit (0: no goal, the line only reports).
+enum class GoalOn { P99, Median };
+
+// "<what>  median 27.1 us  p99 43.2 us  over 30000 frames | goal: p99 <= 100 us | met"
+// `goal` is the limit in the samples' unit on the p99 or the median (0: no goal, only reports).
 inline void PrintTimes(const char* what, const Samples& s, const char* unit, const char* per,
-                       double p99Goal) {
+                       double goal, GoalOn on = GoalOn::P99) {
   const double median = s.Median(), p99 = s.Percentile(99);
-  if (p99Goal > 0)
-    std::printf("%-34s median %9.2f %s   p99 %9.2f %s   over %zu %s   | goal: p99 <= %g %s | %s\n",
-                what, median, unit, p99, unit, s.count(), per, p99Goal, unit,
-                p99 <= p99Goal ? "met" : "NOT MET");
-  else
-    std::printf("%-34s median %9.2f %s   p99 %9.2f %s   over %zu %s\n", what, median, unit, p99,
-                unit, s.count(), per);
+  std::printf("%-34s median %9.2f %s   p99 %9.2f %s   over %zu %s", what, median, unit, p99, unit,
+              s.count(), per);
+  if (goal > 0) {
+    const double v = on == GoalOn::P99 ? p99 : median;
+    std::printf("   | goal: %s <= %g %s | %s", on == GoalOn::P99 ? "p99" : "median", goal, unit,
+                v <= goal ? "met" : "NOT MET");
+  }
+  std::printf("\n");
 }
 
 // "<what>: <value> <unit> | goal: <op> <goal> | met". `atMost` picks the goal's direction.

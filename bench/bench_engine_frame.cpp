@@ -1,8 +1,12 @@
-// Cost of one headless frame of the engine with 1,000 updating components and 30 routines, and
-// the heap allocations a warm frame makes (counted by the replaced global operator new).
+// Cost of one headless frame of the engine with 1,000 updating components and 30 routines
+// (median and p99), and the heap allocations a warm frame makes (counted by the replaced global
+// operator new).
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/Samples.h"
+
+#include <cstdio>
 #include "engine_api/Time.h"
 #include "engine_api/World.h"
 
@@ -63,25 +67,28 @@ void Populate(kw::World& w) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
+  using namespace kw::bench;
   const long long atSetup = AllocationCount();
   kw::World world;
   Populate(world);
-  // Shows the counter works: building the world allocates.
-  state.counters["allocs_in_setup"] = static_cast<double>(AllocationCount() - atSetup);
+  const long long setupAllocations = AllocationCount() - atSetup;  // shows the counter works
   for (int i = 0; i < 120; ++i) world.Frame();  // warm: every start done, every buffer grown
   long long frames = 0;
+  Samples times(20000);
   const long long before = AllocationCount();
   for (auto _ : state) {
+    const auto t0 = BenchClock::now();
     world.Frame();
+    times.Add(MicrosBetween(t0, BenchClock::now()));
     ++frames;
   }
   const long long allocations = AllocationCount() - before;
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(frames ? static_cast<double>(allocations) / frames : 0.0);
-  state.counters["components"] = 1000;
-  state.counters["routines"] = 30;
+  std::printf("\nengine frame, 1000 updating components, 30 routines:\n");
+  PrintTimes("frame", times, "us", "frames", 0);
+  PrintFigure("heap allocations per frame", double(allocations) / double(frames), "", 0, true);
+  PrintNote("allocations building the world", double(setupAllocations), "");
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
 

@@ -140,9 +140,11 @@ void BM_BusiestPatrolFrame(benchmark::State& state) {
           world.Frame();  // the re-lock's own start-up is not a steady frame
         }
         const long long allocsBefore = AllocationCount();
+        SetAllocationTracing(pass == 0);
         const auto t0 = BenchClock::now();
         world.Frame();
         const double us = MicrosBetween(t0, BenchClock::now());
+        SetAllocationTracing(false);
         if (pass == 0) {
           allocations += AllocationCount() - allocsBefore;
           ++measured;

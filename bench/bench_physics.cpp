@@ -1,13 +1,13 @@
 // Cost of one physics step of a busy road: 30 moving boxes with kinematic bodies, 10 trigger
-// markers they pass through, and 30 look-ahead rays; plus heap allocations per warm step.
+// markers they pass through, and 30 look-ahead rays: median and p99 per step, and the heap
+// allocations of a warm step.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/Samples.h"
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
+#include <cstdio>
 #include <vector>
 
 #include "engine_api/Physics.h"
@@ -61,22 +61,28 @@ struct Road {
 };
 
 void BM_PhysicsStep30Boxes30Rays(benchmark::State& state) {
+  using namespace kw::bench;
   Road road;
   for (int i = 0; i < 200; ++i) road.Step();  // warm: pairs, manifolds, pools
   long long allocations = 0;
   long long steps = 0;
   long long pairs = 0;
+  Samples times(20000);
   for (auto _ : state) {
-    const long long before = kw::bench::AllocationCount();
+    const long long before = AllocationCount();
+    const auto t0 = BenchClock::now();
     road.Step();
-    allocations += kw::bench::AllocationCount() - before;
+    times.Add(MicrosBetween(t0, BenchClock::now()));
+    allocations += AllocationCount() - before;
     pairs += static_cast<long long>(road.physics->ActivePairCount());
     ++steps;
   }
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / std::max(1LL, steps);
-  state.counters["trigger_pairs"] = static_cast<double>(pairs) / std::max(1LL, steps);
+  std::printf("\nphysics step, 30 moving boxes, 10 trigger markers, 30 rays:\n");
+  PrintTimes("step (moves, step, rays)", times, "us", "steps", 0);
+  PrintFigure("heap allocations per step", double(allocations) / double(steps), "", 0, true);
+  PrintNote("trigger pairs per step", double(pairs) / double(steps), "");
 }
-BENCHMARK(BM_PhysicsStep30Boxes30Rays)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep30Boxes30Rays)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
 

@@ -1,13 +1,19 @@
 // Cost of a windowed frame of the patrol scene at 1280x720 (world step, scene and UI drawing,
-// swap) under whatever GL the machine has; with SDL's offscreen driver that is Mesa's software
-// renderer. The patrol level is started with the menu's Play button, as a player would, and
-// left to fill with traffic before timing starts.
+// swap) under whatever GL the machine has; under Xvfb that is Mesa's software renderer. Each
+// frame reads one pixel back before its clock stops, so the frame is really drawn (a swap alone
+// may leave the rasteriser's work queued). Run it on a display (xvfb-run); LP_NUM_THREADS=1 gives
+// the one-render-thread figure. Also prints the resident memory of the window process.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include "bench/Samples.h"
 #include "desktop/DesktopSession.h"
+#include "desktop/GlApi.h"
 #include "engine_api/Clock.h"
 #include "engine_api/EngineLayers.h"
 #include "engine_api/SceneManager.h"
@@ -18,8 +24,34 @@
 
 namespace {
 
+using namespace kw::bench;
+
+// Resident memory of this process in MiB (VmRSS), 0 where /proc is missing.
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kib = 0;
+      status >> kib;
+      return kib / 1024.0;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+// Frames per run: KW_BENCH_FRAMES, else 600 (ten seconds of play).
+int FramesToMeasure() {
+  const char* n = std::getenv("KW_BENCH_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 600;
+}
+
 void BM_PatrolSceneFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
+    return;
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   kw::WorldOptions wo;
   wo.seed = 7;
@@ -40,33 +72,42 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
     state.SkipWithError("no window or GL context");
     return;
   }
-  for (int i = 0; i < 30; ++i) session.Step();
-  if (kw::GameObject* play = world.Find("PlayButton")) {
-    if (auto* b = play->GetComponent<kw::Button>()) b->Press();
-  } else {
-    for (kw::Button* b : world.FindObjectsOfType<kw::Button>())
-      if (b->gameObject().name == "PlayButton") b->Press();
-  }
-  for (int i = 0; i < 300; ++i) session.Step();
-  const kw::DesktopStats before = session.stats();
+  auto finish = [] {
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    benchmark::DoNotOptimize(pixel);
+  };
+  for (int i = 0; i < 30; ++i) session.Step(), finish();
+  for (kw::Button* b : world.FindObjectsOfType<kw::Button>())
+    if (b->gameObject().name == "PlayButton") b->Press();
+  for (int i = 0; i < 300; ++i) session.Step(), finish();  // the level fills with traffic
+  const double rssWarm = ResidentMiB();
 
-  for (auto _ : state) session.Step();
-
-  const kw::DesktopStats after = session.stats();
-  const double frames = static_cast<double>(after.frames - before.frames);
-  if (frames > 0) {
-    state.counters["render_ms"] =
-        (after.meanRenderMs * after.frames - before.meanRenderMs * before.frames) / frames;
-    state.counters["frame_ms"] =
-        (after.meanFrameMs * after.frames - before.meanFrameMs * before.frames) / frames;
+  const int count = FramesToMeasure();
+  Samples frames(static_cast<std::size_t>(count));
+  double peak = rssWarm;
+  for (auto _ : state) {
+    for (int i = 0; i < count; ++i) {
+      const auto t0 = BenchClock::now();
+      session.Step();
+      finish();
+      frames.Add(MicrosBetween(t0, BenchClock::now()) / 1000.0);
+      if (i % 60 == 0) peak = std::max(peak, ResidentMiB());
+    }
   }
-  state.counters["objects"] = static_cast<double>(world.ObjectCount());
-  state.counters["gl_errors"] = after.glErrors;
-  state.counters["meshes"] = after.meshesDrawn;
-  state.counters["draw_calls"] = after.drawCalls;
+  const kw::DesktopStats stats = session.stats();
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("\npatrol scene %dx%d in a window, render threads: %s, %d meshes, %d draw calls:\n",
+              o.width, o.height, threads ? threads : "all (LP_NUM_THREADS unset)",
+              stats.meshesDrawn, stats.drawCalls);
+  PrintTimes("frame (drawn, pixel read back)", frames, "ms", "frames", 8, GoalOn::Median);
+  PrintFigure("resident memory at the end", ResidentMiB(), "MiB", 150, true);
+  PrintNote("resident memory after warm-up", rssWarm, "MiB");
+  PrintNote("resident memory peak while timed", peak, "MiB");
+  PrintNote("GL errors", stats.glErrors, "");
 }
 
-BENCHMARK(BM_PatrolSceneFrame)->Args({1280, 720})->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(BM_PatrolSceneFrame)->Args({1280, 720})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
