@@ -75,15 +75,23 @@ bool BlocksRaycasts(const GameObject& go) {
   return !g || !g->enabled() || g->blocksRaycasts;
 }
 
-// Topmost element of one subtree under the point: later siblings and children are on top.
-GameObject* HitIn(GameObject& go, const Vec2& p) {
-  if (!go.activeInHierarchy() || !BlocksRaycasts(go)) return nullptr;
+// Topmost element under the point of the subtree of an active object: later siblings and
+// children are on top. Children are active in the scene exactly when their own flag is on.
+GameObject* HitBelow(GameObject& go, const Vec2& p) {
+  if (!BlocksRaycasts(go)) return nullptr;
   const auto& kids = go.transform().children();
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (GameObject* h = HitIn((*it)->gameObject(), p)) return h;
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    GameObject& kid = (*it)->gameObject();
+    if (!kid.activeSelf()) continue;
+    if (GameObject* h = HitBelow(kid, p)) return h;
+  }
   auto* rt = go.GetComponent<RectTransform>();
   if (rt && Catches(go) && rt->GetScreenRect().Contains(p)) return &go;
   return nullptr;
+}
+
+GameObject* HitIn(GameObject& go, const Vec2& p) {
+  return go.activeInHierarchy() ? HitBelow(go, p) : nullptr;
 }
 
 void Send(GameObject* target, Ev ev, const PointerEventData& data) {
