@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/TriggerOverlap.h"
 #include "engine_api/Physics.h"
 
 namespace kw {
@@ -78,6 +79,9 @@ struct PhysicsSystem::Impl {
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
+  // Box pairs with a trigger side only test for overlap (engine/physics/TriggerOverlap.h).
+  TriggerOverlapCreateFunc triggerPairs{
+      config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE)};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};

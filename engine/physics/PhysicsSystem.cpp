@@ -136,6 +136,7 @@ bool PhysicsSystem::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy*
 }
 
 PhysicsSystem::Impl::Impl() {
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &triggerPairs);
   pairFilter.impl = this;
   world.getPairCache()->setOverlapFilterCallback(&pairFilter);
   world.setGravity(ToBt(gravity));

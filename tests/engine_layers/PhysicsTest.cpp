@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/TriggerOverlap.h"
 #include "engine_api/Physics.h"
 #include "tests/support/TestWorld.h"
 
@@ -430,4 +431,40 @@ TEST(PhysicsOverlap, OverlapBoxFindsCollidersItTouches) {
                               LayerMask::Everything, QueryTriggerInteraction::Ignore);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0]->name(), "a");
+}
+
+// The trigger pairs' overlap test against boxes whose answer is known: apart, inside, faces
+// only touching, a turned box whose corner reaches in or stays out, and two crossed bars, one
+// rolled, touching or lifted clear.
+TEST(PhysicsTriggerOverlap, SeparatingAxesOfTwoBoxes) {
+  const btVector3 unit(1, 1, 1);
+  auto at = [](btVector3 p, btQuaternion q = btQuaternion::getIdentity()) { return btTransform(q, p); };
+  const btQuaternion turnY(btVector3(0, 1, 0), SIMD_PI / 4);
+  struct Case {
+    const char* what;
+    btTransform b;
+    btVector3 halfB;
+    bool overlap;
+  };
+  const Case cases[] = {
+      {"apart", at({3, 0, 0}), unit, false},
+      {"inside", at({0.5f, 0.2f, 0}), unit, true},
+      {"faces touching", at({2, 0, 0}), unit, false},
+      {"turned corner reaches in", at({2.3f, 0, 0}, turnY), unit, true},
+      {"turned corner stays out", at({2.5f, 0, 0}, turnY), unit, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    btScalar depth = 0;
+    EXPECT_EQ(BoxesOverlap(at({0, 0, 0}), unit, c.b, c.halfB, &depth), c.overlap);
+    if (c.overlap) {
+      EXPECT_GT(depth, 0);
+    }
+  }
+  // Bars along x and along z, crossed; B rolled 45 degrees about the x axis.
+  const btVector3 barX(3, 0.2f, 0.2f), barZ(0.2f, 0.2f, 3);
+  const btQuaternion roll(btVector3(1, 0, 0), SIMD_PI / 4);
+  btScalar depth = 0;
+  EXPECT_TRUE(BoxesOverlap(at({0, 0, 0}), barX, at({0, 0.3f, 0}, roll), barZ, &depth));
+  EXPECT_FALSE(BoxesOverlap(at({0, 0, 0}), barX, at({0, 0.8f, 0}, roll), barZ, &depth));
 }
