@@ -193,6 +193,10 @@ int main(int argc, char** argv) {
     rc = kw::RunDesktop(world, d);
 #endif
   }
+  if (const std::string& fatal = kw::Application::fatalError(); !fatal.empty()) {
+    std::cerr << "kerbwatch: " << fatal << "\n";
+    rc = 2;
+  }
   kw::PlayerPrefs::Save();
   if (o.verbose)
     std::cerr << "kerbwatch: ran " << kw::Time::frameCount() << " frames; active scene "

@@ -169,6 +169,7 @@ int SceneManager::sceneCountInBuildSettings() {
 // ---- Application and Screen
 void Application::Quit() { W().app.quit = true; }
 bool Application::quitRequested() { return W().app.quit; }
+const std::string& Application::fatalError() { return W().app.fatalError; }
 void Application::SetTargetFrameRate(int fps) { W().app.targetFrameRate = fps; }
 int Application::targetFrameRate() { return W().app.targetFrameRate; }
 void Application::SetSleepTimeoutNever() { W().app.sleepNever = true; }

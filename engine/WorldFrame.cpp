@@ -119,7 +119,19 @@ void World::SwitchScene(int buildIndex, AsyncOperation* op, bool first) {
   impl.activeSceneName = def->name;
   const std::uint64_t createdBefore = impl.lastCreation;
   impl.life.Suspend();
-  Guarded("Scene " + def->name, "build", [&] { def->build(*this); });
+  // A scene that cannot be built (its content failed its checks) would play half-built, and a
+  // player could be stuck in it: the game stops with the reason instead.
+  try {
+    def->build(*this);
+  } catch (const std::exception& e) {
+    impl.app.fatalError = "the scene " + def->name + " could not be built: " + e.what();
+  } catch (...) {
+    impl.app.fatalError = "the scene " + def->name + " could not be built";
+  }
+  if (!impl.app.fatalError.empty()) {
+    Debug::LogError(impl.app.fatalError);
+    impl.app.quit = true;
+  }
   impl.life.Resume();
   for (std::size_t i = 0; i < impl.roots.size(); ++i) {
     GameObject* root = impl.roots[i];

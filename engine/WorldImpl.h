@@ -30,6 +30,7 @@ struct PendingLoad {
 
 struct AppState {
   bool quit = false;
+  std::string fatalError;
   bool paused = false;
   int targetFrameRate = -1;
   bool sleepNever = false;

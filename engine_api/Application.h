@@ -1,12 +1,17 @@
 #pragma once
 // The application around the game: quit, pause/resume (the app going to the background and
 // back), target frame rate, screen size and settings that the game sets.
+#include <string>
+
 namespace kw {
 
 class Application {
  public:
   static void Quit();
   static bool quitRequested();
+  // Why the game cannot go on, when a scene could not be built (its content failed its checks):
+  // the game has then quit, and the app exits non-zero with this message. Empty otherwise.
+  static const std::string& fatalError();
   static void SetTargetFrameRate(int fps);
   static int targetFrameRate();
   static void SetSleepTimeoutNever();

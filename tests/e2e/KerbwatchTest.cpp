@@ -258,3 +258,21 @@ TEST(Kerbwatch, TheStoreIsSetAsideOnlyWhenDamagedAndTheLogFileSaysSo) {
     EXPECT_EQ(after.Answers()[0]["value"], 777);
   }
 }
+
+// Content that fails its checks while a scene builds stops the game (status 2) with the error
+// naming the file and the field, instead of playing on in a half-built scene.
+TEST(Kerbwatch, ContentThatFailsWhileASceneBuildsStopsTheGame) {
+  DataDir dir;
+  const std::string assets = dir.path() + "/assets";
+  std::filesystem::copy(std::string(KW_SOURCE_DIR) + "/assets", assets,
+                        std::filesystem::copy_options::recursive);
+  nlohmann::json levels = nlohmann::json::parse(ReadAll(assets + "/patrol/levels.json"));
+  levels["levels"][0]["fogStart"] = 2147483647;
+  std::ofstream(assets + "/patrol/levels.json") << levels.dump();
+  RunResult r = RunKerbwatch(dir, "--headless --frames 600 --assets '" + assets + "'");
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("kerbwatch: the scene GamePlay could not be built: " + assets +
+                       "/patrol/levels.json: levels[0].fogStart"),
+            std::string::npos)
+      << r.err;
+}
