@@ -61,9 +61,15 @@ int main(int argc, char** argv) {
     bot.levels = 1;
     bot.out = &out;
     bot.err = &err;
+    bot.verbose = true;  // kept only for a level that goes wrong: its last decisions are printed
     if (RunBot(world, bot) != 0) {
       ++notOk;
-      std::cout << "level " << levels + 1 << " did not end well: " << err.str().substr(0, 300);
+      std::cout << "level " << levels + 1 << " (frame " << kw::Time::frameCount()
+                << ") did not end well: " << err.str().substr(0, 300);
+      const std::string said = out.str();
+      std::size_t from = said.size();
+      for (int n = 0; n < 30 && from > 0; ++n) from = said.rfind('\n', from - 1);
+      std::cout << "its last decisions:\n" << said.substr(from == std::string::npos ? 0 : from) << "\n";
     }
     ++levels;
     if (warmKb < 0) {
