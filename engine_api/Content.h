@@ -87,7 +87,8 @@ class ContentNode {
   [[noreturn]] void Fail(const std::string& expected) const;
   const std::string& path() const { return path_; }
   const std::string& file() const;
-  // The value as the file writes it (for error texts).
+  // The value as an error quotes it: a scalar as the file writes it (cut short), a list or object
+  // by its size.
   std::string Dump() const;
 
  private:

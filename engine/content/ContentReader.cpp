@@ -66,7 +66,22 @@ void ContentNode::Fail(const std::string& expected) const {
   throw ContentError(doc_->file(), path_, expected);
 }
 
-std::string ContentNode::Dump() const { return value_ ? J(value_).dump() : "nothing"; }
+// Quoted in errors about outside input: a list or object only by its size (a value nested 100,000
+// deep would overflow the stack if written out), anything else cut to a few dozen characters.
+std::string ContentNode::Dump() const {
+  if (!value_) return "nothing";
+  const auto& v = J(value_);
+  if (v.is_array()) return "a list of " + std::to_string(v.size());
+  if (v.is_object()) return "an object of " + std::to_string(v.size()) + " fields";
+  std::string text = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  constexpr std::size_t kMax = 60;
+  if (text.size() > kMax) {
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text = text.substr(0, cut) + "...";
+  }
+  return text;
+}
 
 ContentNode ContentNode::operator[](std::string_view key) const {
   const void* child = nullptr;

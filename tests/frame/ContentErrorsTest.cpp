@@ -44,15 +44,15 @@ TEST(ContentErrors, EveryBadFieldIsNamedWithItsFile) {
       {"patrol/levels.json", &patrol, "/levels/0/fogStart", "far", "levels[0].fogStart"},
       {"patrol/levels.json", &patrol, "/levels/1/maxCars", 18446744073709551615ull, "levels[1].maxCars"},
       {"patrol/levels.json", &patrol, "/levels/0/environment", 5, "levels[0].environment"},
-      {"patrol/levels.json", &patrol, "/levels/0/fogColor/1", "grey", "levels[0].fogColor[1]"},
+      {"patrol/levels.json", &patrol, "/levels/0/fogColor/1", "grey", "levels[0].fogColor"},
       {"patrol/levels.json", &patrol, "/levels/0/spawnDistance", 1e300, "levels[0].spawnDistance"},
       {"patrol/levels.json", &patrol, "/levels/0/fine", 3.5e38, "levels[0].fine"},
       {"hud/hud.json", &hud, "/cars/1/purchase", 7, "cars[1].purchase"},
       {"hud/hud.json", &hud, "/sirens/0/sprite", json::array(), "sirens[0].sprite"},
       {"hud/hud.json", &hud, "/levelEarnings/0", 2147483648LL, "levelEarnings[0]"},
-      {"catalogue.json", &catalogue, "/levels/0/mode", Deep(), "levels[0]: unknown mode a list of 1"},
+      {"catalogue.json", &catalogue, "/levels/0/mode", Deep(), "levels[0].mode: expected MainGame, StoryMode, KerbwatchSS or SpeedScanMode, or 1 to 4, not a list of 1"},
       {"catalogue.json", &catalogue, "/levels/0/LevelNo", 18446744073709551615ull,
-       "levels[0]: LevelNo is too large"},
+       "levels[0].LevelNo: expected a whole number from 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + c.pointer);
@@ -74,7 +74,7 @@ TEST(ContentErrors, EveryBadFieldIsNamedWithItsFile) {
       (*load)(R"({"levels":[{"mode":1,"LevelNo":1e309}], "levelEarnings":[1e309]})");
       ADD_FAILURE() << file;
     } catch (const std::exception& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(std::string(file) + ": not valid JSON", 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(std::string(file) + ": (top level): expected valid JSON", 0), 0u) << e.what();
     }
   }
 }
