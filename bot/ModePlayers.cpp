@@ -3,6 +3,7 @@
 #include "bot/PatrolPlayer.h"
 #include "bot/StopSearchPlayer.h"
 #include "bot/StoryPlayer.h"
+#include "bot/SpeedScanPlayer.h"
 
 // One row per mode scene, by build index. A mode's player goes in its row's last field; a row
 // whose field is empty is a mode the bot skips.
@@ -14,7 +15,7 @@ const std::vector<ModePlayerRow>& ModePlayers() {
 
       {3, "KerbwatchSS", MakePlayer<StopSearchPlayer>},
 
-      {4, "SpeedScanMode", {}, "HUD/MainMenu/TapToPlay"},
+      {4, "SpeedScanMode", MakePlayer<SpeedScanPlayer>, "HUD/MainMenu/TapToPlay"},
   };
   return rows;
 }

@@ -39,7 +39,9 @@ void BuildSpeedScanScene(kw::World& world) {
   auto* trigger = world.CreateGameObject("TutorialTrigger");
   trigger->tag = "TutorialTrigger";
   trigger->layer = kw::LayerMask::NameToLayer("Tutorial");
-  trigger->transform().SetPosition({3.25f, 1, -18.0f});
+  // Where the lesson's car stops: far enough back that the patrol car's drop-in, with traffic
+  // moving again, ends with the car skidding to a stop in front of it.
+  trigger->transform().SetPosition({3.25f, 1, -31.0f});
   auto* box = trigger->AddComponent<kw::BoxCollider>();
   box->isTrigger = true;
   box->size = {15, 3, 1};

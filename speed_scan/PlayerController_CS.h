@@ -8,6 +8,7 @@
 
 #include "engine_api/Coroutine.h"
 #include "engine_api/GameObject.h"
+#include "engine_api/Inspect.h"
 #include "engine_api/Object.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Render.h"
@@ -36,6 +37,17 @@ class PlayerController_CS : public SceneSingleton<PlayerController_CS> {
   static constexpr float kMinYaw = 240.0f, kMaxYaw = 290.0f;
   static constexpr float kRewardedTimeScale = 0.5f;
   static constexpr int kRewardedViewMs = 4000;
+
+  // The drawn beam: where it starts and where it ends (on the car it hits).
+  void InspectFields(kw::FieldSink& f) const override {
+    f("isRayEnabled", isRayEnabled);
+    f("rotationX", rotationX);
+    if (kw::LineRenderer* line = _LineRenderer.Get()) {
+      f("beamStart", line->start);
+      f("beamEnd", line->end);
+      f("beamShown", line->gameObject().activeInHierarchy());
+    }
+  }
 
   void Start() override;
   void Update() override;

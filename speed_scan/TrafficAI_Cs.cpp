@@ -119,6 +119,11 @@ kw::Coroutine TrafficAI_Cs::Swerve(float d, float turn) {
   isEnabled = true;
 }
 
+bool TrafficAI_Cs::IsPullOverTarget() const {
+  TrafficManager_Cs* tm = TrafficManager_Cs::Instance();
+  return tm && tm->_CarToPullOver.Get() == this;
+}
+
 float TrafficAI_Cs::MeterFill() const { return fillamount < 1.0f ? fillamount : 1.0f; }
 
 void TrafficAI_Cs::FillerStart() {

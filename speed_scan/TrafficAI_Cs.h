@@ -8,6 +8,7 @@
 #include "engine_api/Component.h"
 #include "engine_api/Coroutine.h"
 #include "engine_api/GameObject.h"
+#include "engine_api/Inspect.h"
 #include "engine_api/Math.h"
 #include "engine_api/Object.h"
 #include "engine_api/Render.h"
@@ -51,6 +52,16 @@ class TrafficAI_Cs : public kw::Component {
   // Speed-class table: the speeds drawn are whole numbers in [min, max).
   static CarState ClassFor(CarType type, bool tutorial);
   static int DrawSpeed(CarState state);
+
+  // Whether the next pull-over targets this car (the car a player sees the stop go to).
+  bool IsPullOverTarget() const;
+  void InspectFields(kw::FieldSink& f) const override {
+    f("isPullOverTarget", IsPullOverTarget());
+    f("isEnabled", isEnabled);
+    f("once", once);
+    f("_LaneType", _LaneType);
+    f("_CarType", _CarType);
+  }
 
   void OnEnable() override;
   void Start() override;

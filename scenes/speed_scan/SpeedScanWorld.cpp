@@ -137,7 +137,7 @@ SpeedScanWorldParts BuildSpeedScanWorld(kw::World& world, const std::vector<Spee
   // Placed on the car in use by the garage; these are its place on the car.
   kw::GameObject* mount = Object(world, "ScannerMount", kw::Vec3(-1.15f, 1.25f, 0.4f),
                                  &scanner->transform());
-  mount->transform().SetLocalEulerAngles({0, -45, 0});
+  mount->transform().SetLocalEulerAngles({0, -55, 0});
   kw::GameObject* beam = world.CreateGameObject("Beam", &mount->transform());
   beam->transform().SetLocalEulerAngles({0, 265, 0});
   pc->_MainRaycast = beam;

@@ -20,7 +20,7 @@ TEST(BotCommandLine, PlaysTheFirstFiveLevelsTheSameWayTwice) {
   EXPECT_EQ(reports[0], reports[1]);
 
   std::istringstream lines(reports[0]);
-  const std::regex levelLine(R"(level (\d+) mode (MainGame|StoryMode) outcome complete cash \d+)");
+  const std::regex levelLine(R"(level (\d+) mode (MainGame|StoryMode|SpeedScanMode) outcome complete cash \d+)");
   int levels = 0;
   std::string line, last;
   while (std::getline(lines, line)) {

@@ -37,7 +37,7 @@ std::size_t Count(const std::string& text) {
 }  // namespace
 
 TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
-  BotWorld game(1);
+  BotWorld game(1, PatrolCatalogue());
   BotOptions options;
   options.levels = 4;  // two patrol levels, the first story mission, the next patrol level
   ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
@@ -166,8 +166,8 @@ TEST(BotPlaythrough, ChaseLevelEndsWhetherTheChaseIsTakenOrNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counts);
-    // The seventh catalogue entry is the first chase level.
-    BotWorld game(1, GameCatalogue(), {{"currentLevelPref", 6}, {"fakeLevelPref", 4}});
+    // The fifth catalogue entry is the first chase level.
+    BotWorld game(1, PatrolCatalogue(), {{"currentLevelPref", 4}, {"fakeLevelPref", 4}});
     BotOptions options;
     options.levels = 1;
     options.chase = c.chase;

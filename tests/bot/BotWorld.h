@@ -20,6 +20,12 @@
 
 // The game's own level catalogue from its content folder.
 inline LevelCatalogue GameCatalogue() { return LoadLevelCatalogue(GameAssets::Path("catalogue.json")); }
+// Its patrol entries alone, in their order: for the runs that are about the patrol.
+inline LevelCatalogue PatrolCatalogue() {
+  LevelCatalogue c = GameCatalogue();
+  std::erase_if(c.levels, [](const Level& l) { return l.modeType != 1; });
+  return c;
+}
 
 class BotWorld {
  public:

@@ -22,7 +22,10 @@ namespace {
 }  // namespace
 
 TEST(RewardRouteInPlay, SkipLevelAndRamUnlockReachThePatrolScene) {
-  kw::test::TestWorld tw({.seed = 3, .fps = 60.0, .scenes = MakeGameScenes(GameLevelCatalogue()),
+  // The game's patrol entries alone: the skip lands on the next patrol level.
+  LevelCatalogue patrol = GameLevelCatalogue();
+  std::erase_if(patrol.levels, [](const Level& l) { return l.modeType != 1; });
+  kw::test::TestWorld tw({.seed = 3, .fps = 60.0, .scenes = MakeGameScenes(patrol),
                           .store = nullptr});
   tw->MakeCurrent();
   PlatformOptions o;
