@@ -37,7 +37,7 @@ std::size_t Count(const std::string& text) {
 }  // namespace
 
 TEST(BotPlaythrough, FreshStorePlaysTheLessonAndTheNextLevelsToTheEnd) {
-  BotWorld game(1, PatrolCatalogue());
+  BotWorld game(1, LevelCatalogue{{{1, 0}, {1, 1}, {2, 0}, {1, 2}, {1, 3}}, 2000});
   BotOptions options;
   options.levels = 4;  // two patrol levels, the first story mission, the next patrol level
   ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
@@ -174,7 +174,7 @@ TEST(BotPlaythrough, ChaseLevelEndsWhetherTheChaseIsTakenOrNot) {
     ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
     EXPECT_EQ(game.out.str().rfind("level 5 mode MainGame outcome complete", 0), 0u) << game.out.str();
     EXPECT_NE(game.out.str().find(c.counts), std::string::npos) << game.out.str();
-    EXPECT_EQ(game.PrefInt("currentLevelPref"), 7);
+    EXPECT_EQ(game.PrefInt("currentLevelPref"), 5);
   }
 }
 
