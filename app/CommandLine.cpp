@@ -63,6 +63,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
   cli.add_flag("--show-fps", o.showFps, "show the smoothed frame time at the left of the screen");
   AddWholeOption<int>(cli, "--width", o.width, 160, 8192, "window width");
   AddWholeOption<int>(cli, "--height", o.height, 160, 8192, "window height");
+  auto* full = cli.add_flag("--fullscreen", o.fullscreen,
+                            "open the window in full screen, whatever was remembered");
+  cli.add_flag("--windowed", o.windowed, "open as a window, whatever was remembered")->excludes(full);
   cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
   cli.add_flag("--window", o.window,
                "with --script: draw every frame in a window and add the command screenshot");
@@ -71,6 +74,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
   try {
     cli.parse(argc, argv);
     if (!o.script.empty()) CheckScript(o.script);
+    o.sizeGiven = cli.count("--width") + cli.count("--height") > 0;
   } catch (const CLI::Success& e) {
     return cli.exit(e, out, err);  // --help, --version
   } catch (const CLI::ParseError& e) {

@@ -24,6 +24,9 @@ struct AppOptions {
   bool verbose = false;
   int width = 1280;
   int height = 720;
+  bool sizeGiven = false;    // --width or --height given: beats the remembered window size
+  bool fullscreen = false;   // --fullscreen
+  bool windowed = false;     // --windowed
   std::string screenshot;
   bool window = false;  // --script in a window: every frame drawn, "screenshot" command added
   bool showFps = false;

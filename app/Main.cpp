@@ -36,6 +36,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/DesktopSession.h"
 #include "desktop/Picture.h"
+#include "desktop/WindowStateFile.h"
 #define KW_WITH_WINDOW 1
 #endif
 
@@ -92,6 +93,15 @@ int RunScript(kw::World& world, const AppOptions& o) {
   }
   session.Run(in, std::cout);
   return 0;
+}
+
+// F12 shots go to the player's pictures folder when the desktop names one that exists, else
+// beside the saved progress, so they never land in whatever folder the game was started from.
+[[maybe_unused]] std::string ScreenshotFolder(const std::string& dataDir) {
+  const char* pictures = std::getenv("XDG_PICTURES_DIR");
+  std::error_code ec;
+  if (pictures && *pictures && std::filesystem::is_directory(pictures, ec)) return pictures;
+  return dataDir;
 }
 
 }  // namespace
@@ -189,6 +199,14 @@ int main(int argc, char** argv) {
     d.height = o.height;
     d.frames = o.frames;
     d.screenshotPath = o.screenshot;
+    d.fullscreen = o.fullscreen;
+    d.fullscreenChosen = o.fullscreen || o.windowed;
+    d.sizeChosen = o.sizeGiven;
+    // Only a player's own session is remembered: a run of counted frames or with a screenshot
+    // file is automation and must open the same way every time.
+    if (o.frames < 0 && o.screenshot.empty())
+      d.windowStatePath = kw::desktop::WindowStateFile::DefaultPath();
+    d.screenshotDir = ScreenshotFolder(o.dataDir);
     d.clock = clock;
     rc = kw::RunDesktop(world, d);
 #endif

@@ -20,12 +20,17 @@ struct DesktopOptions {
   // Frames to run before returning; -1 runs until the window is closed or the game quits.
   long long frames = -1;
   bool fullscreen = false;     // borderless full screen at start (F11 toggles it)
+  // The remembered window (size, position, full screen), read at open and written at close;
+  // empty = nothing remembered (tests, benchmarks, automated runs).
+  std::string windowStatePath;
+  bool fullscreenChosen = false;  // `fullscreen` was asked for outright: it beats the remembered one
+  bool sizeChosen = false;        // `width`/`height` were asked for outright: they beat the remembered
   bool vsync = true;           // swap interval 1 where the driver has it
   int frameCap = 120;          // frames per second when there is no vsync (Xvfb); 0 = uncapped
   bool debugOverlay = false;   // the F3 overlay from the start
   bool hiddenWindow = false;   // no visible window (benchmarks, tests with a real X server)
   std::string title = "Kerbwatch";
-  std::string screenshotDir;   // where F12 writes; empty = the current directory
+  std::string screenshotDir;   // where F12 writes (a time-stamped PNG); empty = the current directory
   // Logs the frame time (mean and worst over each second) to the game's console.
   bool logFrameTimes = false;
   // The world's clock, held still while the window is in the background (focus lost or

@@ -21,6 +21,7 @@
 #include "desktop/PostEffectLayer.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/UiDrawer.h"
+#include "desktop/WindowStateFile.h"
 #include "desktop/WorldTextRenderer.h"
 #include "engine_api/Application.h"
 #include "engine_api/Audio.h"
@@ -95,7 +96,17 @@ DesktopSession::DesktopSession(World& world, const DesktopOptions& options)
     : impl_(std::make_unique<Impl>(world, options)) {}
 
 DesktopSession::~DesktopSession() {
-  if (impl_->open) impl_->world.SetRenderCallback({});
+  if (!impl_->open) return;
+  impl_->world.SetRenderCallback({});
+  if (!impl_->options.windowStatePath.empty()) {
+    WindowState state;
+    int x = 0, y = 0;
+    impl_->fe.window.WindowedGeometry(x, y, state.width, state.height);
+    state.x = x;
+    state.y = y;
+    state.fullscreen = impl_->fe.window.fullscreen();
+    WindowStateFile(impl_->options.windowStatePath).Write(state);
+  }
 }
 
 int DesktopSession::Open() {
@@ -110,6 +121,15 @@ int DesktopSession::Open() {
   wc.frameCap = s.options.frameCap;
   wc.hidden = s.options.hiddenWindow;
   wc.title = s.options.title;
+  if (const auto remembered = WindowStateFile(s.options.windowStatePath).Read()) {
+    if (!s.options.sizeChosen) {
+      wc.width = remembered->width;
+      wc.height = remembered->height;
+      wc.x = remembered->x;
+      wc.y = remembered->y;
+    }
+    if (!s.options.fullscreenChosen) wc.fullscreen = remembered->fullscreen;
+  }
   if (!fe.window.Open(wc)) {
     Debug::LogError(fe.window.error());
     return 2;
@@ -173,7 +193,9 @@ void DesktopSession::Impl::Draw() {
   if (wantShot) {
     const Picture pic = Picture::ReadFramebuffer(width, height);
     if (pic.WritePng(shotPath)) {
-      Debug::Log("Screenshot written to " + shotPath);
+      // A warning so an F12 shot reaches the terminal: the player wants to know where it went.
+      if (shotPath == options.screenshotPath) Debug::Log("Screenshot written to " + shotPath);
+      else Debug::LogWarning("Screenshot written to " + shotPath);
       if (shotPath == options.screenshotPath) stats.screenshotWritten = true;
     } else {
       Debug::LogError("Screenshot could not be written to " + shotPath);

@@ -5,6 +5,22 @@
 #include "desktop/icon/AppIcon.h"
 
 namespace kw::desktop {
+namespace {
+
+// A remembered corner is used only if a good part of the title bar lands on a display, so a
+// window left on a monitor that is gone does not open where nobody can see it.
+bool OnSomeDisplay(int x, int y, int w, int h) {
+  const SDL_Rect bar{x, y, std::min(w, 200), std::min(h, 40)};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds, overlap;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&bar, &bounds, &overlap) &&
+        overlap.w >= std::min(bar.w, 64) && overlap.h >= std::min(bar.h, 16))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 DesktopWindow::~DesktopWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
@@ -28,13 +44,21 @@ bool DesktopWindow::Open(const WindowConfig& config) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(config.width, 64), std::max(config.height, 64), flags);
+  const int w = std::max(config.width, 64), h = std::max(config.height, 64);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (config.x && config.y && OnSomeDisplay(*config.x, *config.y, w, h)) {
+    x = *config.x;
+    y = *config.y;
+  }
+  window_ = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);
   if (!window_) {
     error_ = std::string("The window could not be created: ") + SDL_GetError();
     return false;
   }
   fullscreen_ = config.fullscreen;
+  windowedW_ = w;
+  windowedH_ = h;
+  if (!fullscreen_) SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
   // The same picture as the icons installed for the desktop's menus.
   auto icon = AppIconPixels(64);
   if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), 64, 64, 32, 64 * 4,
@@ -68,8 +92,18 @@ int DesktopWindow::pixelHeight() const {
 }
 
 void DesktopWindow::ToggleFullscreen() {
+  if (!fullscreen_) WindowedGeometry(windowedX_, windowedY_, windowedW_, windowedH_);
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void DesktopWindow::WindowedGeometry(int& x, int& y, int& width, int& height) const {
+  if (fullscreen_) {
+    x = windowedX_, y = windowedY_, width = windowedW_, height = windowedH_;
+    return;
+  }
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
 }
 
 std::string DesktopWindow::videoDriver() const {

@@ -4,6 +4,7 @@
 // has it, a frame cap where it does not, as under Xvfb or the offscreen driver).
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <string>
 
 namespace kw::desktop {
@@ -11,6 +12,9 @@ namespace kw::desktop {
 struct WindowConfig {
   int width = 1280;
   int height = 720;
+  // Top-left corner; absent, or off every display (a monitor since unplugged), = centred.
+  std::optional<int> x;
+  std::optional<int> y;
   bool fullscreen = false;
   bool vsync = true;
   int frameCap = 120;
@@ -35,6 +39,9 @@ class DesktopWindow {
   int pixelHeight() const;
   bool fullscreen() const { return fullscreen_; }
   void ToggleFullscreen();
+  // The window's size and position as a window (in full screen: as it was before), in screen
+  // coordinates, for remembering it at close.
+  void WindowedGeometry(int& x, int& y, int& width, int& height) const;
   std::string videoDriver() const;
 
   // Presents the frame and waits out the rest of the frame budget when vsync is not doing it.
@@ -45,6 +52,7 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool fullscreen_ = false;
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
   bool vsyncRequested_ = false;
   bool vsyncWorks_ = false;
   int frameCap_ = 0;

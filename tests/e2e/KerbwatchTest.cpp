@@ -213,6 +213,7 @@ TEST(Kerbwatch, EveryBadCommandLineValueIsRefusedWithStatusTwo) {
       {"--script /", "--script: / is a folder"},
       {"--script /no/such/script", "--script: cannot read the script"},
       {"--remote-fetch later", "--remote-fetch: unknown outcome"},
+      {"--fullscreen --windowed", "excludes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -225,6 +226,8 @@ TEST(Kerbwatch, EveryBadCommandLineValueIsRefusedWithStatusTwo) {
   }
   RunResult big = RunKerbwatch(dir, "--headless --frames 1 --seed 18446744073709551615");
   EXPECT_EQ(big.status, 0) << "the largest 64-bit seed is a seed: " << big.err;
+  for (const char* choice : {"--fullscreen", "--windowed"})
+    EXPECT_EQ(RunKerbwatch(dir, std::string("--headless --frames 1 ") + choice).status, 0) << choice;
 }
 
 // A damaged store is set aside and the notice reaches the log file; a store that cannot be used
