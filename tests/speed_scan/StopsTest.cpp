@@ -30,7 +30,9 @@ StopOutcome PullOverAtDistance(float distance, bool ahead = false) {
   } else {
     EXPECT_TRUE(scene.PullOverAt(distance));
   }
-  TrafficAI_Cs* car = SpeedScanSceneWorld::Traffic()._CarToPullOver.Get();
+  // A car that gets away is retired by the road reset: hold it by Ref, never by a raw pointer
+  // across frames.
+  kw::Ref<TrafficAI_Cs> car = SpeedScanSceneWorld::Traffic()._CarToPullOver;
   float lastZ = 1e9f;
   int still = 0;
   auto* pc = PlayerController_CS::Instance();
@@ -44,6 +46,7 @@ StopOutcome PullOverAtDistance(float distance, bool ahead = false) {
     if (kw::Text* line = SpeedScanSceneWorld::Screen().MoodLine(3);
         line && line->gameObject().activeInHierarchy())
       out.getAwayLine = line->text;
+    if (!car) continue;
     const float z = car->transform().position().z;
     if (out.stoppedGap < 0 && actions.stopRunning() && std::fabs(z - lastZ) < 1e-4f && ++still == 5)
       out.stoppedGap = actions._Player->transform().position().z - z;
