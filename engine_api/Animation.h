@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Component.h"
 #include "engine_api/Math.h"
 #include "engine_api/World.h"
@@ -133,7 +133,7 @@ class Animator : public Component {
   void Replay(std::string_view state);
   bool HasState(std::string_view state) const;
   const std::string& currentState() const { return current_; }
-  void InspectFields(FieldSink& f) const override;
+  void ShowFields(FieldSink& f) const override;
   float stateTime() const { return playback_.time; }
   float normalizedTime() const;
   bool isPlaying() const { return playback_.playing; }

@@ -57,8 +57,8 @@ class Component : public Object {
   // Raised on surviving objects after every completed scene load but the first.
   virtual void OnSceneLoaded(int /*buildIndex*/) {}
 
-  // The fields a tester may read, by the game's names (engine_api/Inspect.h).
-  virtual void InspectFields(FieldSink& /*fields*/) const {}
+  // The fields a tester may read, by the game's names (engine_api/FieldSink.h).
+  virtual void ShowFields(FieldSink& /*fields*/) const {}
 
   // Triggers (sent to components of both sides' objects, also when the component is disabled).
   virtual void OnTriggerEnter(Collider& /*other*/) {}

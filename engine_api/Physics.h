@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Component.h"
 #include "engine_api/Math.h"
 #include "engine_api/World.h"
@@ -49,7 +49,7 @@ class Collider : public Component {
  public:
   ~Collider() override;
   bool isTrigger = false;
-  void InspectFields(FieldSink& f) const override;
+  void ShowFields(FieldSink& f) const override;
 
   // The body this collider moves with: on its own object or the nearest ancestor.
   Rigidbody* attachedRigidbody() const;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine_api/Component.h"
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Math.h"
 
 namespace kw {
@@ -29,7 +29,7 @@ class TextMesh : public Component {
   std::string text;
   Color color = Color::Black();
   float characterSize = 0.1f;  // world units per line
-  void InspectFields(FieldSink& f) const override { f("text", text); }
+  void ShowFields(FieldSink& f) const override { f("text", text); }
 };
 
 // A straight line between two world points (the radar beam).

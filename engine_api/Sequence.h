@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Animation.h"
 #include "engine_api/Component.h"
 
@@ -48,7 +48,7 @@ class Sequence : public Component {
   void Stop();
   bool isPlaying() const { return playing_; }
   float time() const { return time_; }
-  void InspectFields(FieldSink& f) const override;
+  void ShowFields(FieldSink& f) const override;
   bool finished() const { return finished_; }
 
   void OnEnable() override;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Component.h"
 #include "engine_api/Coroutine.h"
 #include "engine_api/GameObject.h"
@@ -47,7 +47,7 @@ class AIController : public kw::Component {
   bool racePressed = false;
   int rayDistance = 0;
 
-  void InspectFields(kw::FieldSink& f) const override {
+  void ShowFields(kw::FieldSink& f) const override {
     f("Carspeed", Carspeed);
     f("OriginalSpeed", OriginalSpeed);
     f("_laneType", _laneType);

@@ -3,7 +3,7 @@
 // progress bar. Every enforcement outcome adds its share; a full bar completes the level.
 #include <string>
 
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Component.h"
 #include "engine_api/Coroutine.h"
 #include "engine_api/GameObject.h"
@@ -33,7 +33,7 @@ class LevelScript : public SceneSingleton<LevelScript> {
   int carNumLevelEnd = 0;
 
   float scanAmount() const { return _ScanAmount; }
-  void InspectFields(kw::FieldSink& f) const override {
+  void ShowFields(kw::FieldSink& f) const override {
     f("_LetgoPercent", _LetgoPercent);
     f("_FinePercent", _FinePercent);
     f("_ArrestPercent", _ArrestPercent);

@@ -103,7 +103,7 @@ void RaycastMain::CarChaseEnd() {
   isRayEnabled = true;
 }
 
-void RaycastMain::InspectFields(kw::FieldSink& f) const {
+void RaycastMain::ShowFields(kw::FieldSink& f) const {
   f("isRayEnabled", isRayEnabled);
   f("gotTarget", gotTarget);
   f("lineVisible", LineVisible());

@@ -3,7 +3,7 @@
 // hits, and the lock onto a car when the ray rests on it with a finger held and no swipe.
 #include <string>
 
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Math.h"
 #include "engine_api/Object.h"
@@ -39,5 +39,5 @@ class RaycastMain : public SceneSingleton<RaycastMain> {
   void SetLineVisible(bool on);
   bool LineVisible() const;
   // The beam's state as a tester sees it; "hitPoint" is where the drawn beam ends.
-  void InspectFields(kw::FieldSink& f) const override;
+  void ShowFields(kw::FieldSink& f) const override;
 };

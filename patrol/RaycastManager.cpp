@@ -144,7 +144,7 @@ void RaycastManager::SetNumPlatePos() {
   }
 }
 
-void RaycastManager::InspectFields(kw::FieldSink& f) const {
+void RaycastManager::ShowFields(kw::FieldSink& f) const {
   f("hitPoint", lastHit_);
   f("targetGO", targetGO);
   if (kw::Camera* cam = kw::Camera::main()) {

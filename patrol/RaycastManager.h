@@ -3,7 +3,7 @@
 // green frame around a car while it is scanned, and the plate marker at the hit point.
 #include <string>
 
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Coroutine.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Math.h"
@@ -27,7 +27,7 @@ class RaycastManager : public SceneSingleton<RaycastManager> {
 
   // "hitPoint" is the last ray hit; "reticleScreen" the plate marker's point on screen (x, y in
   // pixels from the top left, z the distance in front of the camera).
-  void InspectFields(kw::FieldSink& f) const override;
+  void ShowFields(kw::FieldSink& f) const override;
 
   void OnEnable() override;
 

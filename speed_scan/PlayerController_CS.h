@@ -8,7 +8,7 @@
 
 #include "engine_api/Coroutine.h"
 #include "engine_api/GameObject.h"
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Object.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Render.h"
@@ -39,7 +39,7 @@ class PlayerController_CS : public SceneSingleton<PlayerController_CS> {
   static constexpr int kRewardedViewMs = 4000;
 
   // The drawn beam: where it starts and where it ends (on the car it hits).
-  void InspectFields(kw::FieldSink& f) const override {
+  void ShowFields(kw::FieldSink& f) const override {
     f("isRayEnabled", isRayEnabled);
     f("rotationX", rotationX);
     if (kw::LineRenderer* line = _LineRenderer.Get()) {

@@ -8,7 +8,7 @@
 #include "engine_api/Component.h"
 #include "engine_api/Coroutine.h"
 #include "engine_api/GameObject.h"
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/Math.h"
 #include "engine_api/Object.h"
 #include "engine_api/Render.h"
@@ -55,7 +55,7 @@ class TrafficAI_Cs : public kw::Component {
 
   // Whether the next pull-over targets this car (the car a player sees the stop go to).
   bool IsPullOverTarget() const;
-  void InspectFields(kw::FieldSink& f) const override {
+  void ShowFields(kw::FieldSink& f) const override {
     f("isPullOverTarget", IsPullOverTarget());
     f("isEnabled", isEnabled);
     f("once", once);

@@ -53,14 +53,14 @@ bool ModelLibrary::LoadText(const std::string& jsonText, const std::string& sour
     error_ = source + ": expected an object with a \"models\" object";
     return false;
   }
-  for (const auto& [name, spec] : doc["models"].items()) {
+  for (const auto& [name, look] : doc["models"].items()) {
     const std::string where = source + ": models." + name;
-    if (!spec.is_object() || !spec.contains("family") || !spec["family"].is_string()) {
+    if (!look.is_object() || !look.contains("family") || !look["family"].is_string()) {
       error_ = where + ".family: missing";
       return false;
     }
-    const std::string family = spec["family"];
-    const std::string kind = spec.value("kind", std::string());
+    const std::string family = look["family"];
+    const std::string kind = look.value("kind", std::string());
     Entry e;
     e.kind = kind;
     if (family == "car") {
@@ -72,16 +72,16 @@ bool ModelLibrary::LoadText(const std::string& jsonText, const std::string& sour
       }
       e.car.style = style->second;
       for (const char* field : {"length", "width", "height", "wheel"}) {
-        if (!spec.contains(field) || !spec[field].is_number() || spec[field].get<float>() <= 0.0f) {
+        if (!look.contains(field) || !look[field].is_number() || look[field].get<float>() <= 0.0f) {
           error_ = where + "." + field + ": a positive number of metres is needed";
           return false;
         }
       }
-      e.car.length = spec["length"];
-      e.car.width = spec["width"];
-      e.car.height = spec["height"];
-      e.car.wheelRadius = spec["wheel"];
-      e.car.police = spec.value("police", false);
+      e.car.length = look["length"];
+      e.car.width = look["width"];
+      e.car.height = look["height"];
+      e.car.wheelRadius = look["wheel"];
+      e.car.police = look.value("police", false);
     } else if (family == "person") {
       e.family = Family::Person;
       if (!kFigureStyles.count(kind)) {

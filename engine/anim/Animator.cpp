@@ -85,7 +85,7 @@ void Animator::Advance(float dt) {
 }  // namespace kw
 
 namespace kw {
-void Animator::InspectFields(FieldSink& f) const {
+void Animator::ShowFields(FieldSink& f) const {
   f("currentState", current_);
   f("stateTime", playback_.time);
   f("normalizedTime", normalizedTime());

@@ -123,7 +123,7 @@ void Sequence::Advance(float dt) {
 }  // namespace kw
 
 namespace kw {
-void Sequence::InspectFields(FieldSink& f) const {
+void Sequence::ShowFields(FieldSink& f) const {
   f("time", time_);
   f("isPlaying", playing_);
   f("finished", finished_);

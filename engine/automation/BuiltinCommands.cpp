@@ -10,7 +10,7 @@
 #include "engine_api/Camera.h"
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
-#include "engine_api/Inspect.h"
+#include "engine_api/FieldSink.h"
 #include "engine_api/PlayerPrefs.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Time.h"
@@ -239,7 +239,7 @@ json Fields(GameObject& go) {
   return f;
 }
 
-// A component's inspectable fields (engine_api/Inspect.h) as one JSON object.
+// A component's inspectable fields (engine_api/FieldSink.h) as one JSON object.
 class JsonFields : public FieldSink {
  public:
   json out = json::object();
@@ -256,7 +256,7 @@ json ComponentFields(GameObject& go, const json& r) {
   for (auto& comp : go.components()) {
     if (!comp || !comp->IsLive() || comp->ClassName() != cls || seen++ != index) continue;
     JsonFields fields;
-    comp->InspectFields(fields);
+    comp->ShowFields(fields);
     json answer = {{"objectId", IdOf(go)}, {"path", PathOf(go)}, {"component", cls}};
     if (!r.contains("field")) {
       answer["fields"] = fields.out;

@@ -84,7 +84,7 @@ bool BoxCollider::ContainsPoint(const Vec3& worldPoint) const {
 }  // namespace kw
 
 namespace kw {
-void Collider::InspectFields(FieldSink& f) const {
+void Collider::ShowFields(FieldSink& f) const {
   f("enabled", enabled());
   f("isTrigger", isTrigger);
   const Bounds b = bounds();

@@ -2,7 +2,7 @@
 // The fields a component shows to a tester, read-only, under the names the game gives them
 // ("_Speed", "isGoodCar"). A class lists them next to its fields, one line each:
 //
-//   void InspectFields(kw::FieldSink& f) const override {
+//   void ShowFields(kw::FieldSink& f) const override {
 //     f("Carspeed", Carspeed);
 //     f("_laneType", _laneType);
 //   }
