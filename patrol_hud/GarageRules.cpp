@@ -4,6 +4,7 @@
 #include "engine_api/PlayerPrefs.h"
 #include "frame/PrefsManager.h"
 #include "frame/StaticVariables.h"
+#include "patrol_hud/CarSelectBttn.h"
 #include "patrol_hud/UIController.h"
 
 namespace {
@@ -39,6 +40,33 @@ bool GarageRules::CheckLightPrice(int x, int cost) {
   }
   if (x < 0 || x > 3) cost = 0;
   return Buy("Light", x, cost, "Light");
+}
+
+namespace {
+// The bought or owned item x becomes the chosen one: its button sparkles and shows it selected.
+bool Chosen(int x, const std::string& key, const std::vector<kw::Ref<CarSelectBttn>>& buttons) {
+  if (x < static_cast<int>(buttons.size()) && buttons[x]) {
+    if (buttons[x]->particles) buttons[x]->particles->SetActive(true);
+    buttons[x]->CheckButtonSprites();
+  }
+  kw::PlayerPrefs::SetInt(key, x);
+  return true;
+}
+bool InRange(int x, int count, const char* what, const char* where) {
+  if (x >= 0 && x < count) return true;
+  kw::Debug::LogWarning(std::string(what) + " " + std::to_string(x) + " is not " + where);
+  return false;
+}
+}  // namespace
+
+bool GarageRules::ChooseCar(int x, int count, int cost, const std::vector<kw::Ref<CarSelectBttn>>& buttons) {
+  return InRange(x, count, "Car", "in the garage") && CheckCarPrice(x, cost) &&
+         Chosen(x, StaticVariables::playerIndex, buttons);
+}
+
+bool GarageRules::ChooseSiren(int x, int count, int cost, const std::vector<kw::Ref<CarSelectBttn>>& buttons) {
+  return InRange(x, count, "Siren", "on this car") && CheckLightPrice(x, cost) &&
+         Chosen(x, StaticVariables::playerSirenIndex, buttons);
 }
 
 namespace {

@@ -2,6 +2,11 @@
 // The purchase rules and the tab switch that both garages share (the patrol garage and the
 // speed-scan garage): they own the same cars and sirens, so they must charge and log alike.
 #include <string>
+#include <vector>
+
+#include "engine_api/Object.h"
+
+class CarSelectBttn;
 
 class GarageRules {
  public:
@@ -9,6 +14,14 @@ class GarageRules {
   static bool CheckCarPrice(int x, int price);
   // Ownership test and purchase of siren x at `price` (charged only at sirens 0 to 3).
   static bool CheckLightPrice(int x, int price);
+
+  // What a garage's car and siren buttons do before the garage shows the choice: item x of
+  // `count` (the garage's cars, or the sirens of the car in use) is refused with a warning when
+  // it is not there, and bought at `price` when not owned (refused when the cash is short); then
+  // its button sparkles and shows it owned and selected, and the choice is stored
+  // ("PlayerIndex" / "PlayerSirenIndex"). True when x is now the chosen item.
+  static bool ChooseCar(int x, int count, int price, const std::vector<kw::Ref<CarSelectBttn>>& buttons);
+  static bool ChooseSiren(int x, int count, int price, const std::vector<kw::Ref<CarSelectBttn>>& buttons);
 
   // The stored car ("PlayerIndex") and siren ("PlayerSirenIndex") when they are among the
   // garage's `count` items; otherwise (a damaged or older save) item 0, with a warning.

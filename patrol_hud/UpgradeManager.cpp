@@ -103,16 +103,7 @@ bool UpgradeManager::CheckPricing(int x, int cost) { return GarageRules::CheckCa
 bool UpgradeManager::CheckLightPrice(int x, int cost) { return GarageRules::CheckLightPrice(x, cost); }
 
 void UpgradeManager::ChangeCar(int x) {
-  if (x < 0 || x >= static_cast<int>(_Players.size())) {
-    kw::Debug::LogWarning("Car " + std::to_string(x) + " is not in the garage");
-    return;
-  }
-  if (!CheckPricing(x, price())) return;
-  if (x < static_cast<int>(carSelectionButton.size()) && carSelectionButton[x]) {
-    if (carSelectionButton[x]->particles) carSelectionButton[x]->particles->SetActive(true);
-    carSelectionButton[x]->CheckButtonSprites();
-  }
-  kw::PlayerPrefs::SetInt(StaticVariables::playerIndex, x);
+  if (!GarageRules::ChooseCar(x, static_cast<int>(_Players.size()), price(), carSelectionButton)) return;
   kw::Vec3 at = _playerPos ? _playerPos->transform().position() : kw::Vec3(0.0f);
   if (Index >= 0 && Index < static_cast<int>(_Players.size()) && _Players[Index]) {
     at = _Players[Index]->transform().position();
@@ -128,14 +119,7 @@ void UpgradeManager::ChangeCar(int x) {
 }
 
 void UpgradeManager::ChangeLight(int lightNum) {
-  if (!CheckLightPrice(lightNum, price())) return;
-  kw::PlayerPrefs::SetInt(StaticVariables::playerSirenIndex, lightNum);
-  if (lightNum >= 0 && lightNum < static_cast<int>(lightSelectionButton.size()) &&
-      lightSelectionButton[lightNum]) {
-    if (lightSelectionButton[lightNum]->particles)
-      lightSelectionButton[lightNum]->particles->SetActive(true);
-    lightSelectionButton[lightNum]->CheckButtonSprites();
-  }
+  if (!GarageRules::ChooseSiren(lightNum, SirenCountOfCurrentCar(), price(), lightSelectionButton)) return;
   if (PlayerComponents* parts = PartsOf(_PlayerRef)) {
     for (auto& siren : parts->mySirens)
       if (siren) siren->SetActive(false);

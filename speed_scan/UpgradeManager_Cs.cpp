@@ -93,17 +93,7 @@ void UpgradeManager_Cs::SwitchTo(int x) {
 }
 
 void UpgradeManager_Cs::ChangeCar(int x) {
-  if (x < 0 || x >= static_cast<int>(_Players.size())) {
-    kw::Debug::LogWarning("Car " + std::to_string(x) + " is not in the garage");
-    return;
-  }
-  if (!CheckPricing(x, price())) return;
-  if (x < static_cast<int>(carSelectionButton.size()) && carSelectionButton[x]) {
-    if (carSelectionButton[x]->particles) carSelectionButton[x]->particles->SetActive(true);
-    carSelectionButton[x]->CheckButtonSprites();
-  }
-  kw::PlayerPrefs::SetInt(StaticVariables::playerIndex, x);
-  SwitchTo(x);
+  if (GarageRules::ChooseCar(x, static_cast<int>(_Players.size()), price(), carSelectionButton)) SwitchTo(x);
 }
 
 void UpgradeManager_Cs::ShowSiren(int lightNum) {
@@ -123,17 +113,7 @@ void UpgradeManager_Cs::ShowSiren(int lightNum) {
 }
 
 void UpgradeManager_Cs::ChangeLight(int lightNum) {
-  if (lightNum < 0 || lightNum >= SirenCountOfCurrentCar()) {
-    kw::Debug::LogWarning("Siren " + std::to_string(lightNum) + " is not on this car");
-    return;
-  }
-  if (!CheckLightPrice(lightNum, price())) return;
-  kw::PlayerPrefs::SetInt(StaticVariables::playerSirenIndex, lightNum);
-  if (lightNum < static_cast<int>(lightSelectionButton.size()) && lightSelectionButton[lightNum]) {
-    if (lightSelectionButton[lightNum]->particles) lightSelectionButton[lightNum]->particles->SetActive(true);
-    lightSelectionButton[lightNum]->CheckButtonSprites();
-  }
-  ShowSiren(lightNum);
+  if (GarageRules::ChooseSiren(lightNum, SirenCountOfCurrentCar(), price(), lightSelectionButton)) ShowSiren(lightNum);
 }
 
 // The offers ask for the car reward (code 10) with this car as the one to grant and nothing to

@@ -1,9 +1,9 @@
 #pragma once
 // The speed-scan mode's content: its levels (assets/speed_scan/levels.json, one entry per LevelNo)
-// and its driver records (assets/speed_scan/drivers.json). Both are checked when read: an error
-// names the file, the level and the field, and says what was expected.
+// and its driver records (assets/speed_scan/drivers.json). Both are checked when read: a bad
+// value raises kw::ContentError naming the file, the field path ("levels[4].special") and what
+// was expected.
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,11 +26,6 @@ struct SpeedScanLevel {
   std::vector<SpeedScanCar> cars;        // the pool, released in turn
   std::optional<SpeedScanCar> special;   // the extra car of the third pass, or the over-speeder
   bool backup = false;                   // police backup trails the over-speeder
-};
-
-class SpeedScanContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // A bad objective value or an empty car list is not fatal: it is logged with the level and the

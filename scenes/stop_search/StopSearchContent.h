@@ -2,9 +2,9 @@
 // The stop-and-search mode's content, read from assets/stop_search/levels.json: the officer's
 // outfits and one entry per level (index = the catalogue's LevelNo) with the car, the driver, the
 // plates, the trunk's items and the settings that fix how the level plays and ends. Checked when
-// loaded: a bad entry raises StopSearchContentError naming the file, the level and the field.
+// loaded: a bad entry raises kw::ContentError naming the file, the level's field path
+// ("levels[2].numberOfTrunkProps") and what was expected.
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,11 +61,6 @@ struct StopSearchLevelContent {
 struct StopSearchContent {
   std::vector<OfficerOutfit> officerVariants;
   std::vector<StopSearchLevelContent> levels;
-};
-
-class StopSearchContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // Parses and checks the JSON text; `fileName` only names the source in errors.

@@ -6,13 +6,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "engine_api/EngineLayers.h"
 #include "engine_api/PlayerPrefs.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Transform.h"
 #include "engine_api/World.h"
-#include "frame/GameController.h"
 #include "patrol/AIController.h"
 #include "patrol/CarIdentity.h"
 #include "patrol/LevelScript.h"
@@ -25,23 +24,19 @@
 #include "patrol_hud/UIController.h"
 #include "patrol_hud/UIManager.h"
 #include "scenes/SceneBuilders.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/SceneTestWorld.h"
 
-class PatrolSceneWorld {
+class PatrolSceneWorld : public kw::test::SceneTestWorld {
  public:
+  // The catalogue routes every patrol level content in order.
   explicit PatrolSceneWorld(std::map<std::string, kw::PrefValue> stored = {}, std::uint64_t seed = 3)
-      : tw(Options(seed)) {
-    kw::InstallEngineLayers(*tw);
-    for (auto& [key, value] : stored) tw.store->Set(key, value);
-    tw.AddScene(1, "GamePlay", [](kw::World& w) { BuildPatrolScene(w); });
-    // The level controller that routes the catalogue: every patrol level content in order.
-    kw::GameObject* frame = tw->CreateGameObject("GameController");
-    auto* controller = frame->AddComponent<GameController>();
-    controller->loadingDelayTime = 0;
-    for (int i = 0; i < 8; ++i) controller->AllLevelsData.push_back(Level{1, i});
-    tw.RunUntil([] { return LevelScript::Instance() != nullptr; }, 30);
-    tw.Frames(2);
-  }
+      : SceneTestWorld({.buildIndex = 1,
+                        .name = "GamePlay",
+                        .build = [](kw::World& w) { BuildPatrolScene(w); },
+                        .levels = 8,
+                        .stored = std::move(stored),
+                        .seed = seed,
+                        .ready = [] { return LevelScript::Instance() != nullptr; }}) {}
 
   // Presses the main menu's Play button.
   void Play() {
@@ -77,14 +72,5 @@ class PatrolSceneWorld {
     Lock(*car);
     tw.RunSeconds(1.9);
     return car;
-  }
-
-  kw::test::TestWorld tw;
-
- private:
-  static kw::test::TestWorldOptions Options(std::uint64_t seed) {
-    kw::test::TestWorldOptions o;
-    o.seed = seed;
-    return o;
   }
 };

@@ -19,7 +19,7 @@ TEST(SpeedScanMends, LessonSlowMotionEndsByEveryPath) {
     W scene(0);
     scene.Play();
     EXPECT_FLOAT_EQ(kw::Time::timeScale(), LevelScript_CS::kTutorialTimeScale);
-    EXPECT_TRUE(W::Shown(W::Screen()._Tutorial1));
+    EXPECT_TRUE(kw::Shown(W::Screen()._Tutorial1));
     EXPECT_FALSE(W::Screen()._SpikeButton->interactable) << "the lesson is done by pulling over";
     // Pulling over before the scan step ends the lesson at normal speed.
     W::Actions().PullOver();
@@ -49,12 +49,12 @@ TEST(SpeedScanMends, RewardedViewOnceAtHalfSpeedForFourRealSeconds) {
   pc->LerpRewardedCam(&gift->transform().GetChild(1)->gameObject());
   scene.tw.Frames(2);
   EXPECT_FLOAT_EQ(kw::Time::timeScale(), 0.5f);
-  EXPECT_TRUE(W::Shown(W::Screen()._RewardButton));
+  EXPECT_TRUE(kw::Shown(W::Screen()._RewardButton));
   scene.tw.RunSeconds(3.9);
   EXPECT_FLOAT_EQ(kw::Time::timeScale(), 0.5f);
   scene.tw.RunSeconds(0.2);
   EXPECT_FLOAT_EQ(kw::Time::timeScale(), 1.0f);
-  EXPECT_FALSE(W::Shown(W::Screen()._RewardButton));
+  EXPECT_FALSE(kw::Shown(W::Screen()._RewardButton));
 
   // A pause that came on during the view stays when the view ends.
   pc->LerpRewardedCam(&gift->transform().GetChild(1)->gameObject());
@@ -125,7 +125,7 @@ TEST(SpeedScanMends, SpikeStopsOneCarPerStopAndJudgesThatCar) {
   EXPECT_EQ(scene.tw.LinesSince(mark, "Mood Text Plus Sound Enabled once").size(), 1u);
   EXPECT_FLOAT_EQ(W::Bar(), 0.25f) << "one bar step";
   scene.tw.RunSeconds(3);
-  EXPECT_FALSE(W::Shown(W::Screen()._PullOverPopUp)) << "no second record";
+  EXPECT_FALSE(kw::Shown(W::Screen()._PullOverPopUp)) << "no second record";
 }
 
 TEST(SpeedScanMends, TargetStaysOnTheRoadAndNoTargetResets) {
@@ -133,7 +133,7 @@ TEST(SpeedScanMends, TargetStaysOnTheRoadAndNoTargetResets) {
   scene.Play();
   // Pulling over before any car is out: the road resets, nothing breaks.
   W::Actions().PullOver();
-  EXPECT_TRUE(scene.tw.RunUntil([] { return W::Shown(W::Screen()._ActionUI); }, 600));
+  EXPECT_TRUE(scene.tw.RunUntil([] { return kw::Shown(W::Screen()._ActionUI); }, 600));
   ASSERT_TRUE(scene.tw.RunUntil([] { return W::Traffic()._SpawnedAmount == 2; }, 1200));
   // The car released last leaves first: the target becomes the car still on the road.
   TrafficAI_Cs* last = W::Traffic()._PrevCarRef.Get();
@@ -144,6 +144,33 @@ TEST(SpeedScanMends, TargetStaysOnTheRoadAndNoTargetResets) {
   W::Traffic().DisableCar(last);
   EXPECT_EQ(W::Traffic()._CarToPullOver.Get(), nullptr);
   EXPECT_TRUE(W::Traffic().isOnStart) << "the next car out becomes the target";
+}
+
+// A level whose pool holds one car: while that car drives, the next pass finds no free car and
+// waits; it never pulls the driving car back to the spawn point.
+TEST(SpeedScanMends, AOneCarPoolWaitsForItsCarInsteadOfMovingIt) {
+  W scene(3);
+  scene.Play();
+  TrafficManager_Cs& traffic = W::Traffic();
+  traffic._CarPrefabs.resize(1);
+  traffic._DifferentCarstoSpawn = false;
+  traffic._SpawnedAmount = 0;
+  traffic.InitializePool();
+  ASSERT_EQ(traffic._CarPool.size(), 1u);
+  kw::GameObject* car = traffic._CarPool[0].Get();
+  ASSERT_TRUE(scene.tw.RunUntil([&] { return car->activeSelf(); }, 30));
+  const kw::Vec3 spawn = car->transform().position();
+  const std::size_t mark = scene.tw.Mark();
+  float travelled = 0;
+  for (int frame = 0; frame < static_cast<int>(60 * (TrafficManager_Cs::kSpawnInterval + 0.5f)); ++frame) {
+    scene.tw.Frames(1);
+    ASSERT_TRUE(car->activeSelf()) << "the car left the road before the next pass";
+    const float now = kw::Distance(car->transform().position(), spawn);
+    ASSERT_GE(now, travelled - 0.5f) << "the driving car jumped back at frame " << frame;
+    travelled = now;
+  }
+  EXPECT_EQ(scene.tw.LinesSince(mark, "No free car in the pool").size(), 1u);
+  EXPECT_EQ(traffic._SpawnedAmount, 1);
 }
 
 TEST(SpeedScanMends, OverSpeederPathEndResetsOnTheControllerAndIsReplaced) {
@@ -158,7 +185,7 @@ TEST(SpeedScanMends, OverSpeederPathEndResetsOnTheControllerAndIsReplaced) {
   ASSERT_TRUE(scene.tw.RunUntil([] { kw::Text* t = W::Screen().MoodLine(3);
     return t && t->gameObject().activeInHierarchy(); }, 600));
   EXPECT_EQ(W::Screen().MoodLine(3)->text, "You need to plant the spike to stop this car");
-  ASSERT_TRUE(scene.tw.RunUntil([] { return W::Shown(W::Screen()._ActionUI); }, 900));
+  ASSERT_TRUE(scene.tw.RunUntil([] { return kw::Shown(W::Screen()._ActionUI); }, 900));
   scene.tw.RunSeconds(1.5);
   EXPECT_FALSE(retired) << "the retired speeder is destroyed";
   ASSERT_NE(W::Traffic().OverSpeeder(), nullptr);
@@ -166,7 +193,7 @@ TEST(SpeedScanMends, OverSpeederPathEndResetsOnTheControllerAndIsReplaced) {
   // The spike stops the new one; its record opens 3 s later and its stop completes the level.
   W::Actions().SpikePlant();
   ASSERT_TRUE(scene.JudgeWhenShown(2, 3000));
-  EXPECT_TRUE(W::Shown(UIController::Instance()->completePanel));
+  EXPECT_TRUE(kw::Shown(UIController::Instance()->completePanel));
 }
 
 TEST(SpeedScanMends, GarageSharedWithPatrolAndItsRewardedOffers) {
@@ -216,5 +243,5 @@ TEST(SpeedScanMends, SimpleLevelCompletesAfterTwoJudgedStops) {
     ASSERT_TRUE(scene.JudgeWhenShown(0)) << stop;
   }
   EXPECT_FLOAT_EQ(W::Bar(), 1.0f);
-  EXPECT_TRUE(W::Shown(UIController::Instance()->completePanel));
+  EXPECT_TRUE(kw::Shown(UIController::Instance()->completePanel));
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine_api/Content.h"
 #include "scenes/GameAssets.h"
 #include "scenes/speed_scan/SpeedScanContent.h"
 #include "speed_scan/LevelObjective.h"
@@ -123,8 +124,8 @@ TEST(SpeedScanContent, ShippedContentReadsAndBadContentIsNamed) {
   try {
     ParseSpeedScanLevels(R"({"levels": [{"objective": "isOverSpeeder"}]})", "levels.json");
     ADD_FAILURE() << "an over-speeder level without its speeder was accepted";
-  } catch (const SpeedScanContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("levels[0].special"), std::string::npos) << e.what();
+  } catch (const kw::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("levels.json: levels[0].special: expected"), std::string::npos) << e.what();
   }
   // Ten prompt lines are one short of the record's draws.
   nlohmann::json j = nlohmann::json::parse(R"({})");
@@ -134,7 +135,7 @@ TEST(SpeedScanContent, ShippedContentReadsAndBadContentIsNamed) {
   try {
     ParseSpeedScanDrivers(j.dump(), "drivers.json");
     ADD_FAILURE() << "ten prompt lines were accepted";
-  } catch (const SpeedScanContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("finePrompts"), std::string::npos) << e.what();
+  } catch (const kw::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("drivers.json: finePrompts: expected at least 11"), std::string::npos) << e.what();
   }
 }

@@ -5,14 +5,13 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
-#include "engine_api/EngineLayers.h"
 #include "engine_api/PlayerPrefs.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Time.h"
 #include "engine_api/UI.h"
 #include "engine_api/World.h"
-#include "frame/GameController.h"
 #include "patrol_hud/UIController.h"
 #include "scenes/SceneBuilders.h"
 #include "speed_scan/ActionManager_Cs.h"
@@ -23,24 +22,19 @@
 #include "speed_scan/TrafficManager_Cs.h"
 #include "speed_scan/UIManager_CS.h"
 #include "speed_scan/UpgradeManager_Cs.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/SceneTestWorld.h"
 
-class SpeedScanSceneWorld {
+class SpeedScanSceneWorld : public kw::test::SceneTestWorld {
  public:
-  // `level` is the catalogue entry (= LevelNo) to open.
+  // `level` is the catalogue entry (= LevelNo) to open; a stored "currentLevelPref" wins.
   explicit SpeedScanSceneWorld(int level, std::map<std::string, kw::PrefValue> stored = {}, std::uint64_t seed = 5)
-      : tw(Options(seed)) {
-    kw::InstallEngineLayers(*tw);
-    tw.store->Set("currentLevelPref", kw::PrefValue(level));
-    for (auto& [key, value] : stored) tw.store->Set(key, value);
-    tw.AddScene(4, "SpeedScan", [](kw::World& w) { BuildSpeedScanScene(w); });
-    kw::GameObject* frame = tw->CreateGameObject("GameController");
-    auto* controller = frame->AddComponent<GameController>();
-    controller->loadingDelayTime = 0;
-    for (int i = 0; i < 6; ++i) controller->AllLevelsData.push_back(Level{4, i});
-    tw.RunUntil([] { return GameManager_Cs::Instance() != nullptr; }, 30);
-    tw.Frames(2);
-  }
+      : SceneTestWorld({.buildIndex = 4,
+                        .name = "SpeedScan",
+                        .build = [](kw::World& w) { BuildSpeedScanScene(w); },
+                        .levels = 6,
+                        .stored = WithLevel(level, std::move(stored)),
+                        .seed = seed,
+                        .ready = [] { return GameManager_Cs::Instance() != nullptr; }}) {}
 
   // Taps the start screen and waits for the level content.
   void Play() {
@@ -48,11 +42,6 @@ class SpeedScanSceneWorld {
     ASSERT_TRUE(tw.RunUntil([] { return LevelScript_CS::Instance() != nullptr; }, 300));
     tw.Frames(2);
   }
-  static bool Press(const kw::Ref<kw::GameObject>& go) {
-    auto* b = go ? go->GetComponent<kw::Button>() : nullptr;
-    return b && b->Press();
-  }
-  static bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeInHierarchy(); }
   static UIManager_CS& Screen() { return *UIManager_CS::Instance(); }
   static ActionManager_Cs& Actions() { return *ActionManager_Cs::Instance(); }
   static TrafficManager_Cs& Traffic() { return *TrafficManager_Cs::Instance(); }
@@ -61,10 +50,10 @@ class SpeedScanSceneWorld {
   // Waits until the record shows, judges with `verdict` and waits for the road to come back (or
   // the level to end).
   bool JudgeWhenShown(int verdict, int maxFrames = 1500) {
-    if (!tw.RunUntil([] { return Shown(Screen()._ActionUI2) && Shown(Screen()._PullOverPopUp); }, maxFrames))
+    if (!tw.RunUntil([] { return kw::Shown(Screen()._ActionUI2) && kw::Shown(Screen()._PullOverPopUp); }, maxFrames))
       return false;
     Screen().MoodTextEnable(verdict);
-    return tw.RunUntil([] { return Shown(Screen()._ActionUI) || Shown(UIController::Instance()->completePanel); },
+    return tw.RunUntil([] { return kw::Shown(Screen()._ActionUI) || kw::Shown(UIController::Instance()->completePanel); },
                        maxFrames);
   }
   // Waits for the target car to be `distance` units behind the pull-over spot, then pulls over.
@@ -84,12 +73,9 @@ class SpeedScanSceneWorld {
     return true;
   }
 
-  kw::test::TestWorld tw;
-
  private:
-  static kw::test::TestWorldOptions Options(std::uint64_t seed) {
-    kw::test::TestWorldOptions o;
-    o.seed = seed;
-    return o;
+  static std::map<std::string, kw::PrefValue> WithLevel(int level, std::map<std::string, kw::PrefValue> stored) {
+    stored.emplace("currentLevelPref", kw::PrefValue(level));
+    return stored;
   }
 };

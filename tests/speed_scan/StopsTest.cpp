@@ -39,7 +39,7 @@ StopOutcome PullOverAtDistance(float distance, bool ahead = false) {
   for (int frame = 0; frame < 900; ++frame) {
     scene.tw.Frames(1);
     out.bumped = out.bumped || pc->isBodyMoving;
-    if (SpeedScanSceneWorld::Shown(SpeedScanSceneWorld::Screen()._PullOverPopUp)) {
+    if (kw::Shown(SpeedScanSceneWorld::Screen()._PullOverPopUp)) {
       out.record = true;
       break;
     }
@@ -55,7 +55,7 @@ StopOutcome PullOverAtDistance(float distance, bool ahead = false) {
   }
   // A get-away skips the record and the bar and resets the road.
   if (!out.record) {
-    EXPECT_TRUE(scene.tw.RunUntil([] { return SpeedScanSceneWorld::Shown(SpeedScanSceneWorld::Screen()._ActionUI); },
+    EXPECT_TRUE(scene.tw.RunUntil([] { return kw::Shown(SpeedScanSceneWorld::Screen()._ActionUI); },
                                   900));
   }
   EXPECT_FLOAT_EQ(SpeedScanSceneWorld::Bar(), 0.0f);

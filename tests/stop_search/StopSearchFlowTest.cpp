@@ -12,50 +12,50 @@ TEST(StopSearchFlow, TheLessonLeadsHandByHandToTheArrest) {
   StopSearchWorld w(0);
   ReferenceManager_SS* refs = w.refs();
   EXPECT_TRUE(w.Event("Start_Level_1"));
-  EXPECT_TRUE(w.Shown(refs->menuPanel));
+  EXPECT_TRUE(kw::Shown(refs->menuPanel));
   w.ToCar();
-  EXPECT_FALSE(w.Shown(refs->menuPanel)) << "tap to play takes the menu away";
-  EXPECT_TRUE(w.Shown(refs->cameraSlider));
-  ASSERT_TRUE(w.Shown(refs->licCharImageHand));
+  EXPECT_FALSE(kw::Shown(refs->menuPanel)) << "tap to play takes the menu away";
+  EXPECT_TRUE(kw::Shown(refs->cameraSlider));
+  ASSERT_TRUE(kw::Shown(refs->licCharImageHand));
   // The photo hand holds the slider at its centre.
   w.Slide(0.1f);
   EXPECT_FLOAT_EQ(refs->cameraSlider->GetComponentInChildren<kw::Slider>(true)->value(), 0.5f);
 
   w.Tap(w.Card("CharacterImage-Parent"));
   EXPECT_EQ(w.Tasks(), 1);
-  EXPECT_FALSE(w.Shown(refs->licCharImageHand));
-  EXPECT_TRUE(w.Shown(refs->camSliderRightHand));
+  EXPECT_FALSE(kw::Shown(refs->licCharImageHand));
+  EXPECT_TRUE(kw::Shown(refs->camSliderRightHand));
   // Until the trunk is open the slider stays on the trunk half.
   w.Slide(0.2f);
   EXPECT_FLOAT_EQ(refs->cameraSlider->GetComponentInChildren<kw::Slider>(true)->value(), 0.5f);
   w.OpenTrunk();
-  EXPECT_FALSE(w.Shown(refs->camSliderRightHand));
+  EXPECT_FALSE(kw::Shown(refs->camSliderRightHand));
   w.Tap(w.LevelPart("Car/TrunkProps/Item0"));
   w.Tap(w.LevelPart("Car/TrunkProps/Item0"));  // a touched item is not counted again
   EXPECT_EQ(LevelController_SS::numberOfTouchedProps(), 1);
   w.Tap(w.LevelPart("Car/TrunkProps/Item1"));
   w.Seconds(4.0);
   EXPECT_EQ(w.Tasks(), 2);
-  EXPECT_TRUE(w.Shown(refs->trunkOkUI));
-  EXPECT_TRUE(w.Shown(refs->camSliderLeftHand));
-  EXPECT_FALSE(w.Shown(refs->arrestButton));
+  EXPECT_TRUE(kw::Shown(refs->trunkOkUI));
+  EXPECT_TRUE(kw::Shown(refs->camSliderLeftHand));
+  EXPECT_FALSE(kw::Shown(refs->arrestButton));
 
   w.Slide(0.1f);
-  EXPECT_FALSE(w.Shown(refs->camSliderLeftHand));
-  EXPECT_TRUE(w.Shown(refs->licIdHand));
+  EXPECT_FALSE(kw::Shown(refs->camSliderLeftHand));
+  EXPECT_TRUE(kw::Shown(refs->licIdHand));
   w.Tap(w.Card("ID-txt"));
-  EXPECT_FALSE(w.Shown(refs->licIdHand));
+  EXPECT_FALSE(kw::Shown(refs->licIdHand));
   EXPECT_EQ(w.Tasks(), 3);
   w.Seconds(1.2);
-  ASSERT_TRUE(w.Shown(refs->arrestButton));
-  EXPECT_TRUE(w.Shown(refs->arrestBttnHand));
+  ASSERT_TRUE(kw::Shown(refs->arrestButton));
+  EXPECT_TRUE(kw::Shown(refs->arrestBttnHand));
   EXPECT_FALSE(refs->releaseButton->interactable) << "the lesson only lets the player arrest";
-  EXPECT_FALSE(w.Shown(refs->cameraSlider));
+  EXPECT_FALSE(kw::Shown(refs->cameraSlider));
 
   ASSERT_TRUE(w.Press(refs->arrestButton));
   EXPECT_EQ(w.MoodGood(), "Good Job");
   w.Seconds(2.5);
-  EXPECT_TRUE(w.Shown(UIController::Instance()->completePanel));
+  EXPECT_TRUE(kw::Shown(UIController::Instance()->completePanel));
   EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 1);
   EXPECT_TRUE(w.Event("Complete_Level_1"));
 }
@@ -69,19 +69,19 @@ TEST(StopSearchFlow, AWrongIdOnASearchLevelOvershootsUntilTheSearchEnds) {
   w.CheckId();
   // The search button sets the counter to the level's two tasks, the ID touch adds one more.
   EXPECT_EQ(w.Tasks(), 3);
-  EXPECT_TRUE(w.Shown(refs->searchSuspectBttn));
+  EXPECT_TRUE(kw::Shown(refs->searchSuspectBttn));
   w.Seconds(1.5);
-  EXPECT_FALSE(w.Shown(refs->arrestButton));
+  EXPECT_FALSE(kw::Shown(refs->arrestButton));
   // An empty trunk clears without a task and opens nothing while the counter is over.
   w.OpenTrunk();
   w.Seconds(3.0);
   EXPECT_EQ(w.Tasks(), 3);
-  EXPECT_TRUE(w.Shown(refs->trunkOkUI));
-  EXPECT_FALSE(w.Shown(refs->arrestButton));
+  EXPECT_TRUE(kw::Shown(refs->trunkOkUI));
+  EXPECT_FALSE(kw::Shown(refs->arrestButton));
 
   ASSERT_TRUE(w.Press(refs->searchSuspectBttn));
-  EXPECT_TRUE(w.Shown(w.level()->searchGO));
-  EXPECT_FALSE(w.Shown(w.level()->carDriver));
+  EXPECT_TRUE(kw::Shown(w.level()->searchGO));
+  EXPECT_FALSE(kw::Shown(w.level()->carDriver));
   BodySearchScanner* scanner = w.LevelPart("SearchSet/SearchRig/Scanner")->GetComponent<BodySearchScanner>();
   auto over = [&](const char* item) {
     kw::Vec3 p = w.LevelPart(std::string("SearchSet/SearchRig/") + item)->transform().localPosition();
@@ -97,14 +97,14 @@ TEST(StopSearchFlow, AWrongIdOnASearchLevelOvershootsUntilTheSearchEnds) {
   over("HiddenGun");
   w.Seconds(2.2);
   w.Seconds(1.0);
-  EXPECT_FALSE(w.Shown(w.level()->searchGO));
+  EXPECT_FALSE(kw::Shown(w.level()->searchGO));
   EXPECT_EQ(w.level()->characterAnimator->currentState(), "Scared");
   EXPECT_EQ(w.level()->charMeshRenderer->material, "AngryMouth");
   w.Seconds(3.2);
   EXPECT_EQ(w.Tasks(), 2);
   w.Seconds(1.2);
-  EXPECT_TRUE(w.Shown(refs->arrestButton));
-  EXPECT_TRUE(w.Shown(refs->releaseButton));
+  EXPECT_TRUE(kw::Shown(refs->arrestButton));
+  EXPECT_TRUE(kw::Shown(refs->releaseButton));
 }
 
 // The verdict is the designer's: arrest always completes; release completes only where the level
@@ -138,8 +138,8 @@ TEST(StopSearchFlow, VerdictTable) {
     EXPECT_EQ(w.MoodGood(), c.good);
     EXPECT_EQ(w.MoodBad(), c.bad);
     w.Seconds(2.5);
-    EXPECT_EQ(w.Shown(UIController::Instance()->completePanel), c.completes);
-    EXPECT_EQ(w.Shown(w.refs()->levelFailPanel), !c.completes);
+    EXPECT_EQ(kw::Shown(UIController::Instance()->completePanel), c.completes);
+    EXPECT_EQ(kw::Shown(w.refs()->levelFailPanel), !c.completes);
     EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), c.completes ? 4 : 3);
     EXPECT_EQ(w.Event("Fail_Level_4"), !c.completes);
   }
@@ -153,10 +153,10 @@ TEST(StopSearchFlow, RetryReplaysTheFailedLevelFromZero) {
   w.Seconds(1.2);
   ASSERT_TRUE(w.Press(w.refs()->releaseButton));
   w.Seconds(2.0);
-  ASSERT_TRUE(w.Shown(w.refs()->levelFailPanel));
+  ASSERT_TRUE(kw::Shown(w.refs()->levelFailPanel));
   EXPECT_TRUE(w.tw.Logged("Level Failed"));
   ASSERT_TRUE(w.Press(w.refs()->retryButton));
-  EXPECT_TRUE(w.Shown(UIController::Instance()->loadingPanel));
+  EXPECT_TRUE(kw::Shown(UIController::Instance()->loadingPanel));
   w.Seconds(3.3);
   ASSERT_TRUE(w.tw.RunUntil([&] { return w.level() && w.level()->hasStarted(); }, 120));
   EXPECT_EQ(w.level()->levelIndex, 3);
@@ -178,8 +178,8 @@ TEST(StopSearchFlow, ALateVerdictWaitShowsNothingAfterTheVerdict) {
   ASSERT_TRUE(w.Press(w.refs()->arrestButton));
   level->ShowArrestAndReleaseBttn();  // one more wait pending past the verdict
   w.Seconds(1.5);
-  EXPECT_FALSE(w.Shown(w.refs()->arrestButton));
-  EXPECT_FALSE(w.Shown(w.refs()->releaseButton));
+  EXPECT_FALSE(kw::Shown(w.refs()->arrestButton));
+  EXPECT_FALSE(kw::Shown(w.refs()->releaseButton));
 }
 
 // An offer or a shoot-out with nobody in the scene to run it completes the level.
@@ -192,7 +192,7 @@ TEST(StopSearchFlow, EventsWithoutListenersCompleteTheLevel) {
     w.Seconds(1.2);
     ASSERT_TRUE(w.Press(w.refs()->arrestButton));
     w.Seconds(2.5);
-    EXPECT_TRUE(w.Shown(UIController::Instance()->completePanel));
+    EXPECT_TRUE(kw::Shown(UIController::Instance()->completePanel));
     EXPECT_TRUE(w.tw.Logged("no officer offer in the scene"));
   }
   {
@@ -200,7 +200,7 @@ TEST(StopSearchFlow, EventsWithoutListenersCompleteTheLevel) {
     w.LevelPart("ShootOut")->SetActive(false);
     w.ToCar();
     w.OpenTrunk();
-    EXPECT_TRUE(w.Shown(UIController::Instance()->completePanel));
+    EXPECT_TRUE(kw::Shown(UIController::Instance()->completePanel));
     EXPECT_TRUE(w.tw.Logged("no shoot-out in the scene"));
   }
 }
@@ -224,7 +224,7 @@ TEST(StopSearchFlow, TheTrunkClearsOnceWhenTheLastItemIsTouchedWhileItOpens) {
       ->OnPointerDown({});
   w.Seconds(5.0);
   EXPECT_EQ(w.Tasks(), 1);
-  EXPECT_TRUE(w.Shown(w.refs()->trunkOkUI));
+  EXPECT_TRUE(kw::Shown(w.refs()->trunkOkUI));
   // The van's doors stay open; it has no lid to close.
   EXPECT_EQ(w.level()->trunkLid.Get(), nullptr);
   EXPECT_NEAR(w.level()->trunkLid1Van->transform().localEulerAngles().y, 80.0f, 0.1f);
@@ -239,5 +239,43 @@ TEST(StopSearchFlow, SearchCompleteWithoutTheFigureStillOpensTheVerdict) {
   w.level()->OnSearchComplete();
   w.Seconds(4.2);
   EXPECT_EQ(w.Tasks(), w.level()->numberOfTasks);
-  EXPECT_TRUE(w.Shown(w.refs()->arrestButton));
+  EXPECT_TRUE(kw::Shown(w.refs()->arrestButton));
+}
+
+// The outfit offers paid with a rewarded ad that plays to its end. After the arrest the offered
+// outfit (code 11) is unlocked and worn, both answers go at the claim and the level ends once; on
+// the selection stage the outfit shown (code 12) is unlocked and worn.
+TEST(StopSearchFlow, ClaimedOutfitOffersAreGrantedByTheirRewards) {
+  const std::string ads = "fill=1,latency=0-0,duration=1,autoclose=1";
+  {
+    StopSearchWorld w(1, {}, StopSearchCatalogue(), ads);  // offers outfit 1, still locked
+    CustomizationManager_SS* outfits = CustomizationManager_SS::Instance();
+    w.level()->numberOfCompletedTasks() = w.level()->numberOfTasks;
+    w.level()->ShowArrestAndReleaseBttn();
+    w.Seconds(1.2);
+    ASSERT_TRUE(w.Press(w.refs()->arrestButton));
+    ASSERT_TRUE(w.tw.RunUntil([&] { return kw::Shown(outfits->offerClaimBttn); }, 600));
+    EXPECT_EQ(kw::PlayerPrefs::GetInt(CustomizationManager_SS::LockKey(1)), 0);
+    w.Tap(outfits->offerClaimBttn.Get());
+    ASSERT_TRUE(w.tw.RunUntil([] { return kw::Shown(UIController::Instance()->completePanel); }, 900));
+    EXPECT_FALSE(kw::Shown(outfits->offerNoThanksBttn));
+    w.Seconds(0.5);
+    EXPECT_EQ(kw::PlayerPrefs::GetInt(CustomizationManager_SS::LockKey(1)), 1);
+    EXPECT_EQ(CustomizationManager_SS::CurrentVariant(), 1);
+    EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 2) << "the level advanced once";
+  }
+  {
+    StopSearchWorld w(0, {}, StopSearchCatalogue(), ads);
+    CustomizationManager_SS* outfits = CustomizationManager_SS::Instance();
+    w.Seconds(3.5);  // the loading panel
+    w.Tap(w.Find("HUD/SSMenu/OutfitButton"));
+    ASSERT_TRUE(kw::Shown(outfits->mainMenuCustomizationPanel));
+    w.Tap(outfits->mmcNextBttn.Get());
+    ASSERT_TRUE(w.tw.RunUntil([&] { return kw::Shown(outfits->mmcClaimBttn); }, 600));
+    EXPECT_EQ(outfits->showingPoliceLadyIndex, 1);
+    w.Tap(outfits->mmcClaimBttn.Get());
+    ASSERT_TRUE(w.tw.RunUntil([&] { return kw::Shown(outfits->mmcDressedBttn); }, 900));
+    EXPECT_EQ(kw::PlayerPrefs::GetInt(CustomizationManager_SS::LockKey(1)), 1);
+    EXPECT_EQ(CustomizationManager_SS::CurrentVariant(), 1);
+  }
 }

@@ -8,6 +8,7 @@
 
 #include "engine_api/Camera.h"
 #include "engine_api/Render.h"
+#include "engine_api/Content.h"
 #include "scenes/stop_search/StopSearchContent.h"
 #include "stop_search/BombController.h"
 #include "stop_search/CustomizationManager_SS.h"
@@ -85,14 +86,14 @@ TEST(StopSearchParts, WireOrders) {
       for (W c : wires) run.Cut(c);
       EXPECT_TRUE(run.bomb()->isBombDiffused);
       run.w.Seconds(5.5);
-      EXPECT_TRUE(run.w.Shown(run.w.refs()->arrestButton));
+      EXPECT_TRUE(kw::Shown(run.w.refs()->arrestButton));
     }
     {
       BombRun run(order);
       run.Cut(wires[1]);
       EXPECT_TRUE(run.bomb()->exploded());
       run.w.Seconds(1.2);
-      EXPECT_TRUE(run.w.Shown(run.w.refs()->levelFailPanel));
+      EXPECT_TRUE(kw::Shown(run.w.refs()->levelFailPanel));
       EXPECT_TRUE(run.w.Event("Fail_Level_5"));
     }
   }
@@ -109,7 +110,7 @@ TEST(StopSearchParts, BombClockCountsDownAndADefusalAtZeroHolds) {
     run.w.Seconds(1.0);
     EXPECT_TRUE(run.bomb()->exploded());
     run.w.Seconds(6.0);
-    EXPECT_FALSE(run.w.Shown(run.w.refs()->arrestButton)) << "a blown bomb never opens the verdict";
+    EXPECT_FALSE(kw::Shown(run.w.refs()->arrestButton)) << "a blown bomb never opens the verdict";
   }
   {
     BombRun run(BombWireOrder::pyg);
@@ -142,17 +143,17 @@ TEST(StopSearchParts, ContentIsCheckedWithTheLevelAndField) {
   const std::string base =
       R"("title": "t", "car": "sedan", "driverName": "n", "driverImage": "p", "driverLook": {})";
   const std::pair<const char*, const char*> cases[] = {
-      {R"("plates": ["A1"], "numberOfTrunkProps": 2, "trunkProps": [{"model": "prop.bag"}])", "field \"numberOfTrunkProps\""},
-      {R"("plates": ["A1"], "licenseIDAttributes": "wrongID", "numberOfTasks": 2)", "field \"plates\""},
-      {R"("plates": ["A1", "A2"], "isShootingLevel": true, "numberOfTasks": 2)", "field \"numberOfTasks\""},
+      {R"("plates": ["A1"], "numberOfTrunkProps": 2, "trunkProps": [{"model": "prop.bag"}])", "numberOfTrunkProps: expected 1"},
+      {R"("plates": ["A1"], "licenseIDAttributes": "wrongID", "numberOfTasks": 2)", "plates: expected at least two"},
+      {R"("plates": ["A1", "A2"], "isShootingLevel": true, "numberOfTasks": 2)", "numberOfTasks: expected a count out of reach"},
   };
   for (const auto& [level, error] : cases) {
     const std::string text = "{" + outfits + R"(, "levels": [{)" + base + ", " + level + "}]}";
     try {
       ParseStopSearchContent(text, "levels.json");
       ADD_FAILURE() << "accepted: " << level;
-    } catch (const StopSearchContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string("levels[0]: ") + error), std::string::npos) << e.what();
+    } catch (const kw::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("levels.json: levels[0].") + error), std::string::npos) << e.what();
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "engine_api/Physics.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/PlayerPrefs.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/UI.h"
 #include "frame/ModeType.h"
@@ -55,9 +56,6 @@ class StopSearchWorld {
   LevelController_SS* level() { return LevelController_SS::Instance(); }
   ReferenceManager_SS* refs() { return ReferenceManager_SS::Instance(); }
   void Seconds(double s) { tw.RunSeconds(s); }
-  bool Shown(const kw::Ref<kw::GameObject>& go) { return go && go->activeInHierarchy(); }
-  template <class T>
-  bool Shown(const kw::Ref<T>& c) { return c && c->gameObject().activeInHierarchy(); }
   bool Press(const kw::Ref<kw::Button>& b) { return b && b->Press(); }
 
   // Past the loading screen, tap to play and the walk up to the car.
