@@ -24,7 +24,12 @@ kw::automation::CommandRegistry BotCommands() {
 }  // namespace
 
 BotFinger::BotFinger(kw::World& world)
-    : world_(world), registry_(BotCommands()), session_(world, registry_) {}
+    : world_(world), registry_(BotCommands()), session_(world, registry_) {
+  // The clock is the world's from the start: a bot called again on a world that has played for a
+  // while times its first level from now, not from the world's first frame.
+  Direct();
+  TrackClock();
+}
 
 // The bot's frequent commands skip the round trip through JSON: they call what the command
 // handlers call (the same finger actions, the same object lookup, the same UI reads) and keep

@@ -427,7 +427,11 @@ void ScanManager::OnRam() {
 
 void ScanManager::OnHit(kw::GameObject& hitCar) {
   if (_AITargetController) {
-    if (_Ram) _AITargetController->_OnRam(_RamCount, nullptr);
+    // A rammed car that is already in its stop scene is not knocked again: the knock's clip would
+    // replace the pull-over clip, whose end rolls the window down and opens the action panel,
+    // and the player would be left with the radar off and nothing to press.
+    const bool inItsStop = _targetAiManager && _targetAiManager->isCaught;
+    if (_Ram && !inItsStop) _AITargetController->_OnRam(_RamCount, nullptr);
     return;
   }
   if (auto* ai = hitCar.GetComponent<AIController>()) ai->_OnLetGo();

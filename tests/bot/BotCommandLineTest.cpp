@@ -20,7 +20,10 @@ TEST(BotCommandLine, PlaysTheFirstFiveLevelsTheSameWayTwice) {
   EXPECT_EQ(reports[0], reports[1]);
 
   std::istringstream lines(reports[0]);
-  const std::regex levelLine(R"(level (\d+) mode (MainGame|StoryMode|SpeedScanMode) outcome complete cash \d+)");
+  const std::regex levelLine(R"(level (\d+) mode (MainGame|StoryMode|KerbwatchSS|SpeedScanMode) outcome complete cash \d+)");
+  // A fresh install meets every mode within its first five levels: two patrol days, then each
+  // other mode's lesson.
+  const char* firstModes[] = {"MainGame", "MainGame", "KerbwatchSS", "SpeedScanMode", "StoryMode"};
   int levels = 0;
   std::string line, last;
   while (std::getline(lines, line)) {
@@ -31,6 +34,9 @@ TEST(BotCommandLine, PlaysTheFirstFiveLevelsTheSameWayTwice) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(line, m, levelLine)) << line;
     EXPECT_EQ(std::stoi(m[1]), ++levels);
+    if (levels <= 5) {
+      EXPECT_EQ(m[2], firstModes[levels - 1]) << line;
+    }
   }
   EXPECT_GE(levels, 5);
   EXPECT_NE(last.find("result ok"), std::string::npos) << reports[0];

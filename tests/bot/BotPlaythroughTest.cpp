@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_api/Debug.h"
+#include "engine_api/Time.h"
 #include "bot/ModePlayer.h"
 #include "bot/PatrolPlayer.h"
 #include "tests/bot/BotWorld.h"
@@ -151,6 +152,18 @@ TEST(BotPlaythrough, SkipsALevelOfAModeItHasNoPlayerFor) {
   EXPECT_EQ(Count("True Complete_Level_1"), 0u) << "a skip is not a completion";
   EXPECT_EQ(Count("True Start_Level_2"), 1u) << "the next entry's level started";
   EXPECT_EQ(game.PrefInt("currentLevelPref"), 1);
+}
+
+// A bot called again on a world that has run for a while (the soak calls it level by level) times
+// each level from when it starts, not from the world's first frame.
+TEST(BotPlaythrough, ALevelIsTimedFromItsOwnStartOnAWorldThatRanBefore) {
+  BotWorld game(1, LevelCatalogue{{{1, 0}}, 500});
+  while (kw::Time::time() < 60.0) game.world->Frame();  // the lesson waits for its first scan meanwhile
+  BotOptions options;
+  options.levels = 1;
+  options.levelTimeoutSeconds = 50;  // the lesson takes about half of that
+  ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
+  EXPECT_EQ(game.out.str().rfind("level 1 mode MainGame outcome complete", 0), 0u) << game.out.str();
 }
 
 // On a chase level the runaway is offered once: taken, it is caught and ends the level; let go, the

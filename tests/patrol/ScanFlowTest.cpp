@@ -191,6 +191,12 @@ TEST(ScanFlow, ARamSkipsTheWarningsAndContactsFollowTheLock) {
   EXPECT_FALSE(Shown(UIController::Instance()->onScanPanel));
   EXPECT_TRUE(scene.tw.RunUntil([&] { return car->isCaught; }, 300));
 
+  // The patrol car touching the rammed car again once it stands in its stop leaves its stop to
+  // run: the window comes down and the action panel opens.
+  scan->OnHit(car->gameObject());
+  EXPECT_TRUE(scene.tw.RunUntil([&] { return Shown(UIController::Instance()->actionPanel); }, 600))
+      << "a knock after the stop began left the player without the action panel";
+
   // Without a lock, a car the patrol car touches is released aside.
   PatrolSceneWorld other(kFourthDay);
   other.Play();
