@@ -1,5 +1,8 @@
 #include "desktop/DesktopSession.h"
 
+#include "desktop/MaterialTable.h"
+#include "desktop/SpriteTable.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -149,6 +152,12 @@ int DesktopSession::Open() {
                     (fe.scene->error().empty() ? fe.texts->error() : fe.scene->error()));
     return 3;
   }
+  // A damaged look table stops the window with the entry it names, before any scene draws.
+  for (const std::string* err : {&SpriteTable::Shipped().error(), &MaterialTable::Shipped().error()})
+    if (!err->empty()) {
+      Debug::LogError("The look tables could not load: " + *err);
+      return 3;
+    }
   fe.ui = std::make_unique<UiDrawer>(fe.fonts);
   fe.ad = std::make_unique<AdOverlay>(fe.fonts);
   fe.overlay = std::make_unique<DebugOverlay>(fe.fonts);

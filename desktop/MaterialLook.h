@@ -1,6 +1,7 @@
 #pragma once
 // How a named material of the scene looks in the low-poly renderer: base colour, gloss, glow and
-// transparency. A renderer left at its white default colour takes the material's colour; a
+// transparency, from the window's material table (assets/looks/materials.json, see
+// MaterialTable). A renderer left at its white default colour takes the material's colour; a
 // colour set by the scene wins over it, so one "Glass" serves every car's tint.
 #include <string_view>
 
@@ -13,10 +14,9 @@ struct MaterialLook {
   float gloss = 0.0f;     // 0 matte .. 1 shiny (a soft highlight)
   float emission = 0.0f;  // 0 lit .. 1 unlit full colour
   float alpha = 1.0f;     // below 1 draws in the transparent pass
-  bool known = false;     // the name was found
+  bool known = false;     // the table lists the name
 
-  // Looks up a material by name (case-insensitive; a name containing a known word, such as
-  // "Siren_Red_Light", matches that word). Unknown names give a plain white matte look.
+  // The shipped table's look for an exact name; names it lacks give a plain white matte look.
   static MaterialLook Named(std::string_view name);
   // The final look of a renderer: material and renderer colour and emission combined.
   static MaterialLook Resolve(std::string_view material, const Color& rendererColor,

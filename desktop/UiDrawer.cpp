@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "desktop/CarPicture.h"
 #include "desktop/FontBank.h"
 #include "desktop/ImageFill.h"
 #include "desktop/SpriteStyle.h"
+#include "engine_api/Debug.h"
 #include "engine_api/Effects.h"
 #include "engine_api/GUI.h"
 #include "engine_api/GameObject.h"
@@ -30,26 +32,64 @@ bool IsWhite(const Color& c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0
 
 ImVec2 V(const Vec2& p) { return {p.x, p.y}; }
 
-void FillShapeOf(ImDrawList& list, const SpriteStyle& style, const Rect& r, ImU32 col) {
-  const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
+// Rounded-corner radius of a shape in pixels. The card keeps one radius for every panel, 16 px
+// at a 720-pixel short side, scaled with the screen.
+float CornerOf(const SpriteStyle& style, const Rect& r) {
   const float shorter = std::min(r.width, r.height);
   switch (style.shape) {
-    case SpriteShape::Rect:
-      list.AddRectFilled(a, b, col);
-      break;
-    case SpriteShape::Rounded:
-      list.AddRectFilled(a, b, col, style.cornerShare * shorter);
-      break;
+    case SpriteShape::Rounded: return style.cornerShare * shorter;
     case SpriteShape::Circle:
-      if (std::abs(r.width - r.height) < 2.0f)
-        list.AddCircleFilled(V(r.center()), shorter * 0.5f, col, 40);
-      else
-        list.AddRectFilled(a, b, col, shorter * 0.5f);
-      break;
-    case SpriteShape::Pill:
-      list.AddRectFilled(a, b, col, shorter * 0.5f);
-      break;
+    case SpriteShape::Pill: return shorter * 0.5f;
+    case SpriteShape::Card: {
+      const ImVec2 d = ImGui::GetIO().DisplaySize;
+      return std::min(16.0f * std::min(d.x, d.y) / 720.0f, shorter * 0.5f);
+    }
+    default: return 0.0f;
   }
+}
+
+void FillShapeOf(ImDrawList& list, const SpriteStyle& style, const Rect& r, ImU32 col) {
+  const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
+  if (style.shape == SpriteShape::None) return;
+  if (style.shape == SpriteShape::Circle && std::abs(r.width - r.height) < 2.0f) {
+    list.AddCircleFilled(V(r.center()), std::min(r.width, r.height) * 0.5f, col, 40);
+    return;
+  }
+  list.AddRectFilled(a, b, col, CornerOf(style, r));
+}
+
+// Screen-space UI turns about each element's pivot: the image's own z rotation, then each
+// ancestor's, as the canvas would lay it out. Points are turned once the shape is built.
+struct Turn {
+  struct Step {
+    Vec2 pivot;
+    float c, s;
+  };
+  std::vector<Step> steps;
+  bool any() const { return !steps.empty(); }
+  ImVec2 operator()(ImVec2 p) const {
+    for (const Step& t : steps) {
+      const float dx = p.x - t.pivot.x, dy = p.y - t.pivot.y;
+      // Canvas angles turn counter-clockwise with y up; the screen's y runs down.
+      p = ImVec2(t.pivot.x + dx * t.c + dy * t.s, t.pivot.y - dx * t.s + dy * t.c);
+    }
+    return p;
+  }
+};
+
+Turn TurnOf(const GameObject& go) {
+  Turn turn;
+  for (const Transform* t = &go.transform(); t; t = t->parent()) {
+    const RectTransform* rt = t->gameObject().GetComponent<RectTransform>();
+    if (!rt) break;
+    if (rt->GetComponent<Canvas>() && rt->GetComponent<Canvas>()->isRootCanvas()) break;
+    const float deg = t->localEulerAngles().z;
+    if (std::abs(deg) > 0.01f && std::abs(deg - 360.0f) > 0.01f) {
+      const float a = deg * Mathf::Deg2Rad;
+      turn.steps.push_back({rt->ScreenPosition(), std::cos(a), std::sin(a)});
+    }
+  }
+  return turn;
 }
 
 // One line of a wrapped label.
@@ -168,24 +208,22 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
     DrawScratchLayer(list, *card, r, IsWhite(image.color) ? card->coverColor : image.color, c.a);
     return;
   }
-  const SpriteStyle style = SpriteStyle::For(image.sprite);
+  SpriteStyle style = SpriteStyle::For(image.sprite);
+  if (!style.known) {
+    // A name the table lacks is reported once by name and drawn as its plain colour.
+    if (reported_.insert(image.sprite).second)
+      Debug::LogError("Sprite \"" + image.sprite + "\" has no look in looks/sprites.json; drawn as a plain rectangle");
+    style.shape = SpriteShape::Rect;
+  }
   Color fill = c;
   if (style.hasBadge && IsWhite(image.color)) {
     fill = {style.badge.r * c.r, style.badge.g * c.g, style.badge.b * c.b, style.badge.a * c.a};
   }
   const ImU32 col = ToIm(fill);
-
-  if (style.glyphOnly) {
-    ImFont* icons = fonts_.iconFont();
-    const float size = std::min(r.width, r.height) * 0.8f;
-    const ImVec2 ts = icons->CalcTextSizeA(size, FLT_MAX, 0, style.glyph.c_str());
-    list.AddText(icons, size, ImVec2(r.x + (r.width - ts.x) * 0.5f, r.y + (r.height - ts.y) * 0.5f),
-                 col, style.glyph.c_str());
-    return;
-  }
+  const Turn turn = TurnOf(image.gameObject());
 
   bool clipped = false;
-  if (image.type == ImageType::Filled) {
+  if (image.type == ImageType::Filled && style.shape != SpriteShape::None) {
     const FillShape shape =
         ComputeFill(r, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
     if (shape.empty()) return;
@@ -193,22 +231,22 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
       // A round sprite fills as a pie of its circle, anything else to its rectangle's edge.
       const bool round = style.shape == SpriteShape::Circle && image.fillMethod == FillMethod::Radial360;
       const float radius = std::min(r.width, r.height) * 0.5f;
-      std::vector<Vec2> pts = shape.points;
-      if (round)
-        for (Vec2& p : pts) {
-          const Vec2 d = p - shape.pivot;
-          const float len = glm::length(d);
-          if (len > 1e-4f) p = shape.pivot + d / len * radius;
-        }
+      std::vector<ImVec2> pts;
+      pts.reserve(shape.points.size());
+      for (Vec2 p : shape.points) {
+        const Vec2 d = p - shape.pivot;
+        const float len = glm::length(d);
+        if (round && len > 1e-4f) p = shape.pivot + d / len * radius;
+        pts.push_back(turn(V(p)));
+      }
+      const ImVec2 pivot = turn(V(shape.pivot));
       // The fan's inner edges must not get anti-aliased fringes, or its seams show.
       const ImDrawListFlags flags = list.Flags;
       list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
-      for (std::size_t i = 0; i + 1 < pts.size(); ++i)
-        list.AddTriangleFilled(V(shape.pivot), V(pts[i]), V(pts[i + 1]), col);
+      for (std::size_t i = 0; i + 1 < pts.size(); ++i) list.AddTriangleFilled(pivot, pts[i], pts[i + 1], col);
       list.Flags = flags;
       // Its outer rim does get a smooth edge.
-      list.AddPolyline(reinterpret_cast<const ImVec2*>(pts.data()), static_cast<int>(pts.size()),
-                       col, 0, 1.0f);
+      list.AddPolyline(pts.data(), static_cast<int>(pts.size()), col, 0, 1.0f);
       return;
     }
     list.PushClipRect(ImVec2(shape.rect.x, shape.rect.y),
@@ -216,26 +254,52 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
     clipped = true;
   }
 
-  if (style.bevel) {
-    Rect shadow = r;
-    shadow.y += std::max(2.0f, r.height * 0.06f);
-    FillShapeOf(list, style, shadow, ToIm(Scale(fill, 0.62f)));
+  if (style.shape == SpriteShape::Needle) {
+    // Tapers from a round base at the lower edge to a point at the top; turned with its object.
+    const float w = r.width, bx = r.x + w * 0.5f, by = r.y + r.height;
+    const ImVec2 pts[4] = {turn(ImVec2(bx - w * 0.5f, by)), turn(ImVec2(bx - w * 0.12f, r.y)),
+                           turn(ImVec2(bx + w * 0.12f, r.y)), turn(ImVec2(bx + w * 0.5f, by))};
+    list.AddConvexPolyFilled(pts, 4, col);
+    list.AddCircleFilled(turn(ImVec2(bx, by)), w * 0.5f, col, 20);
+  } else if (turn.any() && style.shape != SpriteShape::None) {
+    const ImVec2 q[4] = {turn(ImVec2(r.x, r.y)), turn(ImVec2(r.x + r.width, r.y)),
+                         turn(ImVec2(r.x + r.width, r.y + r.height)), turn(ImVec2(r.x, r.y + r.height))};
+    list.AddQuadFilled(q[0], q[1], q[2], q[3], col);
+  } else {
+    if (style.shape == SpriteShape::Card) {
+      // A soft drop shadow under every card.
+      const float radius = CornerOf(style, r);
+      for (int i = 3; i >= 1; --i) {
+        const float grow = static_cast<float>(i) * 2.5f;
+        list.AddRectFilled(ImVec2(r.x - grow, r.y - grow + 5), ImVec2(r.x + r.width + grow, r.y + r.height + grow + 5),
+                           ToIm({0, 0, 0, 0.09f * fill.a}), radius + grow);
+      }
+    }
+    if (style.bevel) {
+      Rect shadow = r;
+      shadow.y += std::max(2.0f, r.height * 0.06f);
+      FillShapeOf(list, style, shadow, ToIm(Scale(fill, 0.62f)));
+    }
+    FillShapeOf(list, style, r, col);
+    if (style.border || style.shape == SpriteShape::Card) {
+      const Color edge = {std::min(1.0f, fill.r + 0.22f), std::min(1.0f, fill.g + 0.22f),
+                          std::min(1.0f, fill.b + 0.26f), 0.9f * fill.a};
+      list.AddRect(ImVec2(r.x + 1, r.y + 1), ImVec2(r.x + r.width - 1, r.y + r.height - 1), ToIm(edge),
+                   std::max(0.0f, CornerOf(style, r) - 1), 0, 2.0f);
+    }
   }
-  FillShapeOf(list, style, r, col);
-  if (style.border) {
-    const float shorter = std::min(r.width, r.height);
-    list.AddRect(ImVec2(r.x + 1, r.y + 1), ImVec2(r.x + r.width - 1, r.y + r.height - 1),
-                 ToIm({1, 1, 1, 0.18f * fill.a}), style.cornerShare * shorter, 0, 2.0f);
-  }
-  if (style.picture != SpritePicture::None) DrawPicture(list, style, r, fill.a);
-  if (!style.glyph.empty()) {
-    ImFont* icons = fonts_.iconFont();
-    const float size = std::min(r.width, r.height) * 0.62f;
-    const Color ink = Luminance(fill) > 0.6f ? Color{0.1f, 0.1f, 0.12f, fill.a}
-                                             : Color{1, 1, 1, fill.a};
-    const ImVec2 ts = icons->CalcTextSizeA(size, FLT_MAX, 0, style.glyph.c_str());
-    list.AddText(icons, size, ImVec2(r.x + (r.width - ts.x) * 0.5f, r.y + (r.height - ts.y) * 0.5f),
-                 ToIm(ink), style.glyph.c_str());
+  const float alpha = fill.a;
+  if (style.picture == SpritePicture::Bust) DrawPicture(list, style, r, alpha);
+  if (style.picture == SpritePicture::Car) DrawCarPicture(list, fonts_, style, r, alpha);
+  if (style.icon != SpriteIcon::None) {
+    const bool bare = style.shape == SpriteShape::None;
+    // On a backing the icon is white (dark on a light backing); bare it takes the image's colour.
+    const Color ink = bare ? fill
+                      : Luminance(fill) > 0.6f ? Color{0.1f, 0.1f, 0.12f, alpha}
+                                               : Color{1, 1, 1, alpha};
+    const Color tint = bare ? fill : Color{1, 1, 1, alpha};
+    const float size = std::min(r.width, r.height) * style.iconShare;
+    icons_.Paint(list, style.icon, V(r.center()), size, ink, tint);
   }
   if (clipped) list.PopClipRect();
 }
@@ -249,50 +313,29 @@ void UiDrawer::DrawPicture(ImDrawList& list, const SpriteStyle& style, const Rec
   const float w = r.width, h = r.height;
   const ImVec2 o(r.x, r.y);
   auto P = [&](float x, float y) { return ImVec2(o.x + x * w, o.y + y * h); };
-  if (style.picture == SpritePicture::Bust) {
-    const ImU32 skin = pick({{0.98f, 0.84f, 0.7f, 1}, {0.9f, 0.7f, 0.52f, 1}, {0.72f, 0.5f, 0.34f, 1},
-                             {0.5f, 0.33f, 0.22f, 1}, {0.95f, 0.78f, 0.62f, 1}}, 0);
-    const ImU32 hair = pick({{0.12f, 0.1f, 0.08f, 1}, {0.42f, 0.26f, 0.12f, 1}, {0.85f, 0.7f, 0.35f, 1},
-                             {0.6f, 0.6f, 0.62f, 1}, {0.55f, 0.18f, 0.1f, 1}}, 4);
-    const ImU32 shirt = pick({{0.2f, 0.3f, 0.6f, 1}, {0.6f, 0.15f, 0.15f, 1}, {0.2f, 0.5f, 0.3f, 1},
-                              {0.35f, 0.35f, 0.38f, 1}, {0.85f, 0.6f, 0.15f, 1}, {0.45f, 0.25f, 0.55f, 1}}, 8);
-    const int hairStyle = static_cast<int>((v >> 12) % 3);  // short, long, none
-    const float headR = std::min(w, h) * (0.2f + 0.04f * static_cast<float>((v >> 16) % 3));
-    const ImVec2 head = P(0.5f, 0.42f);
-    // Shoulders and neck, then hair behind the head, the head, and the eyes.
-    list.AddRectFilled(P(0.14f, 0.74f), P(0.86f, 1.0f), shirt, w * 0.18f, ImDrawFlags_RoundCornersTop);
-    list.AddRectFilled(ImVec2(head.x - headR * 0.35f, head.y), ImVec2(head.x + headR * 0.35f, o.y + h * 0.8f),
-                       skin);
-    if (hairStyle == 1)
-      list.AddRectFilled(ImVec2(head.x - headR * 1.1f, head.y - headR * 0.2f),
-                         ImVec2(head.x + headR * 1.1f, head.y + headR * 1.2f), hair, headR * 0.4f);
-    if (hairStyle != 2) list.AddCircleFilled(ImVec2(head.x, head.y - headR * 0.12f), headR * 1.06f, hair, 32);
-    list.AddCircleFilled(head, headR, skin, 32);
-    const ImU32 eye = ToIm({0.1f, 0.1f, 0.12f, alpha});
-    list.AddCircleFilled(ImVec2(head.x - headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye, 12);
-    list.AddCircleFilled(ImVec2(head.x + headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye, 12);
-    list.AddLine(ImVec2(head.x - headR * 0.3f, head.y + headR * 0.45f),
-                 ImVec2(head.x + headR * 0.3f, head.y + headR * 0.45f), eye, std::max(1.0f, headR * 0.08f));
-    return;
-  }
-  // A car seen from the side: body, cabin with windows, two wheels.
-  const ImU32 body = pick({{0.85f, 0.15f, 0.12f, 1}, {0.15f, 0.3f, 0.75f, 1}, {0.95f, 0.95f, 0.95f, 1},
-                           {0.12f, 0.12f, 0.14f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.6f, 0.3f, 1},
-                           {0.6f, 0.62f, 0.66f, 1}}, 0);
-  const ImU32 glass = ToIm({0.55f, 0.75f, 0.9f, alpha});
-  const ImU32 tyre = ToIm({0.08f, 0.08f, 0.09f, alpha});
-  const ImU32 hub = ToIm({0.7f, 0.72f, 0.75f, alpha});
-  const float roofFront = 0.62f + 0.06f * static_cast<float>((v >> 4) % 3);  // hatch, saloon, estate
-  list.AddRectFilled(P(0.06f, 0.45f), P(0.94f, 0.72f), body, h * 0.08f);
-  list.AddRectFilled(P(0.24f, 0.24f), P(roofFront, 0.47f), body, h * 0.1f, ImDrawFlags_RoundCornersTop);
-  const float mid = (0.24f + roofFront) * 0.5f;
-  list.AddRectFilled(P(0.28f, 0.28f), P(mid - 0.01f, 0.45f), glass, h * 0.05f);
-  list.AddRectFilled(P(mid + 0.01f, 0.28f), P(roofFront - 0.04f, 0.45f), glass, h * 0.05f);
-  const float wheelR = std::min(w * 0.1f, h * 0.16f);
-  for (float x : {0.25f, 0.75f}) {
-    list.AddCircleFilled(P(x, 0.72f), wheelR, tyre, 24);
-    list.AddCircleFilled(P(x, 0.72f), wheelR * 0.45f, hub, 16);
-  }
+  const ImU32 skin = pick({{0.98f, 0.84f, 0.7f, 1}, {0.9f, 0.7f, 0.52f, 1}, {0.72f, 0.5f, 0.34f, 1},
+                           {0.5f, 0.33f, 0.22f, 1}, {0.95f, 0.78f, 0.62f, 1}}, 0);
+  const ImU32 hair = pick({{0.12f, 0.1f, 0.08f, 1}, {0.42f, 0.26f, 0.12f, 1}, {0.85f, 0.7f, 0.35f, 1},
+                           {0.6f, 0.6f, 0.62f, 1}, {0.55f, 0.18f, 0.1f, 1}}, 4);
+  const ImU32 shirt = pick({{0.2f, 0.3f, 0.6f, 1}, {0.6f, 0.15f, 0.15f, 1}, {0.2f, 0.5f, 0.3f, 1},
+                            {0.35f, 0.35f, 0.38f, 1}, {0.85f, 0.6f, 0.15f, 1}, {0.45f, 0.25f, 0.55f, 1}}, 8);
+  const int hairStyle = static_cast<int>((v >> 12) % 3);  // short, long, none
+  const float headR = std::min(w, h) * (0.2f + 0.04f * static_cast<float>((v >> 16) % 3));
+  const ImVec2 head = P(0.5f, 0.42f);
+  // Shoulders and neck, then hair behind the head, the head, and the eyes.
+  list.AddRectFilled(P(0.14f, 0.74f), P(0.86f, 1.0f), shirt, w * 0.18f, ImDrawFlags_RoundCornersTop);
+  list.AddRectFilled(ImVec2(head.x - headR * 0.35f, head.y), ImVec2(head.x + headR * 0.35f, o.y + h * 0.8f),
+                     skin);
+  if (hairStyle == 1)
+    list.AddRectFilled(ImVec2(head.x - headR * 1.1f, head.y - headR * 0.2f),
+                       ImVec2(head.x + headR * 1.1f, head.y + headR * 1.2f), hair, headR * 0.4f);
+  if (hairStyle != 2) list.AddCircleFilled(ImVec2(head.x, head.y - headR * 0.12f), headR * 1.06f, hair, 32);
+  list.AddCircleFilled(head, headR, skin, 32);
+  const ImU32 eye = ToIm({0.1f, 0.1f, 0.12f, alpha});
+  list.AddCircleFilled(ImVec2(head.x - headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye, 12);
+  list.AddCircleFilled(ImVec2(head.x + headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye, 12);
+  list.AddLine(ImVec2(head.x - headR * 0.3f, head.y + headR * 0.45f),
+               ImVec2(head.x + headR * 0.3f, head.y + headR * 0.45f), eye, std::max(1.0f, headR * 0.08f));
 }
 
 void UiDrawer::DrawScratchLayer(ImDrawList& list, const ScratchCard& card, const Rect& r,

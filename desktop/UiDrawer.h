@@ -4,7 +4,10 @@
 // and disabled tints, sliders without visuals of their own, scratch-card covers and the toast.
 // It draws what EventSystem::DrawList() gives, in the same screen rectangles that hit tests use,
 // so what the player sees is what a touch hits.
+#include <set>
 #include <string>
+
+#include "desktop/IconPainter.h"
 
 #include "engine_api/GUI.h"
 #include "engine_api/Math.h"
@@ -33,7 +36,7 @@ struct UiDrawStats {
 
 class UiDrawer {
  public:
-  explicit UiDrawer(const FontBank& fonts) : fonts_(fonts) {}
+  explicit UiDrawer(const FontBank& fonts) : fonts_(fonts), icons_(fonts) {}
   void Draw(World& world, ImDrawList& list);
   const UiDrawStats& stats() const { return stats_; }
 
@@ -51,7 +54,9 @@ class UiDrawer {
   void DrawToast(ImDrawList& list, float width, float height);
 
   const FontBank& fonts_;
+  IconPainter icons_;
   UiDrawStats stats_;
+  std::set<std::string> reported_;  // sprite names without a look, reported once each
 };
 
 }  // namespace kw::desktop

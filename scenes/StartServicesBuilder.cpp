@@ -12,6 +12,7 @@
 #include "services/CheckInternet.h"
 #include "services/ServiceSettings.h"
 #include "engine_api/UI.h"
+#include "scenes/hud/HudWidgets.h"
 
 namespace {
 
@@ -33,35 +34,22 @@ void BuildConnectivityGate(kw::World& world) {
 
   auto* panel = UiChild(world, "NoInternetPanel", *canvasObject);
   panel->GetComponent<kw::RectTransform>()->StretchToParent();
-  panel->AddComponent<kw::Image>()->color = kw::Color{0.05f, 0.07f, 0.12f, 0.92f};
+  panel->AddComponent<kw::Image>()->color = kw::Color{0.05f, 0.07f, 0.12f, 0.85f};
 
-  auto* message = UiChild(world, "Message", *panel);
-  auto* messageRect = message->GetComponent<kw::RectTransform>();
-  messageRect->anchoredPosition = {0, 160};
-  messageRect->sizeDelta = {900, 300};
-  auto* text = message->AddComponent<kw::Text>();
-  text->text = "No Internet Connection\nPlease check your connection and try again.";
-  text->fontSize = 56;
-  text->alignment = kw::TextAnchor::MiddleCenter;
-  text->color = kw::Color::White();
-
-  auto* retry = UiChild(world, "RetryButton", *panel);
-  auto* retryRect = retry->GetComponent<kw::RectTransform>();
-  retryRect->anchoredPosition = {0, -180};
-  retryRect->sizeDelta = {420, 140};
-  retry->AddComponent<kw::Image>()->color = kw::Color{0.13f, 0.55f, 0.95f, 1};
-  auto* button = retry->AddComponent<kw::Button>();
+  // The same card and button as every other panel: the sign, the message and the retry.
+  kw::GameObject* card = hud::Node(world, panel, "Card", {{0, 0}, {900, 760}});
+  hud::AddCard(card);
+  hud::Panel(world, card, "Icon", {{0, 230}, {170, 170}}, hud::Rgba(242, 201, 76), "NoInternetIcon")
+      ->raycastTarget = false;
+  kw::Text* title = hud::Label(world, card, "Title", "No Internet Connection", {{0, 80}, {820, 90}}, 60,
+                               hud::Rgba(255, 215, 64));
+  title->fontStyle = kw::FontStyle::Bold;
+  hud::Label(world, card, "Message", "Please check your connection and try again.", {{0, -30}, {780, 120}}, 42);
   kw::Ref<CheckInternet> gateRef(gate);
-  button->onClick.AddSceneBinding([gateRef] {
-    if (gateRef) gateRef->Retry();
-  });
-  auto* label = UiChild(world, "Text", *retry);
-  label->GetComponent<kw::RectTransform>()->StretchToParent();
-  auto* labelText = label->AddComponent<kw::Text>();
-  labelText->text = "Retry";
-  labelText->fontSize = 52;
-  labelText->alignment = kw::TextAnchor::MiddleCenter;
-  labelText->color = kw::Color::White();
+  hud::MakeButton(world, card, "RetryButton", "RETRY", {{0, -230}, {440, 140}}, hud::Rgba(39, 174, 96),
+                  [gateRef] {
+                    if (gateRef) gateRef->Retry();
+                  });
 
   panel->SetActive(false);
   gate->PanelToShow = kw::Ref<kw::GameObject>(panel);

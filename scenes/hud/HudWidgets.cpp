@@ -41,6 +41,12 @@ kw::Image* Panel(kw::World& world, kw::GameObject* parent, const std::string& na
   return AddImage(Node(world, parent, name, place), color, sprite);
 }
 
+kw::Image* Card(kw::World& world, kw::GameObject* parent, const std::string& name, const Place& place) {
+  return AddCard(Node(world, parent, name, place));
+}
+
+kw::Image* AddCard(kw::GameObject* go) { return AddImage(go, kw::Color::White(), "Card"); }
+
 kw::Text* Label(kw::World& world, kw::GameObject* parent, const std::string& name,
                 const std::string& text, const Place& place, int fontSize, kw::Color color) {
   return AddText(Node(world, parent, name, place), text, fontSize, color);
@@ -80,7 +86,7 @@ kw::GameObject* LockMark(kw::World& world, kw::GameObject* parent, const Place& 
 kw::GameObject* PointerMark(kw::World& world, kw::GameObject* parent, const std::string& name,
                             const Place& place) {
   kw::GameObject* mark = Node(world, parent, name, place);
-  AddImage(mark, Rgba(255, 215, 64), "PointerArrowUp")->raycastTarget = false;
+  AddImage(mark, kw::Color::White(), "PointerHand")->raycastTarget = false;
   return mark;
 }
 

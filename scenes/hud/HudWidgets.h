@@ -31,6 +31,10 @@ kw::Text* AddText(kw::GameObject* go, const std::string& text, int fontSize,
 
 kw::Image* Panel(kw::World& world, kw::GameObject* parent, const std::string& name,
                  const Place& place, kw::Color color, const std::string& sprite = "");
+// The interface's one panel style: a navy rounded card with a lighter edge and a soft shadow,
+// opaque enough that text on it reads over any 3D picture.
+kw::Image* Card(kw::World& world, kw::GameObject* parent, const std::string& name, const Place& place);
+kw::Image* AddCard(kw::GameObject* go);
 kw::Text* Label(kw::World& world, kw::GameObject* parent, const std::string& name,
                 const std::string& text, const Place& place, int fontSize,
                 kw::Color color = kw::Color::White());

@@ -23,7 +23,7 @@ void BuildRatingPrompt(kw::World& world, kw::GameObject* completePanel) {
   kw::GameObject* panel = hud::Cover(world, rateUs, "RatePanel");
   hud::AddImage(panel, Rgba(0, 0, 0, 0.8f));
   kw::GameObject* box = hud::Node(world, panel, "Box", {{0, 0}, {920, 720}});
-  hud::AddImage(box, Rgba(30, 40, 70));
+  hud::AddCard(box);
   hud::Label(world, box, "Title", "Enjoying your patrol?", {{0, 240}, {860, 110}}, 66,
              Rgba(255, 215, 64));
   hud::Label(world, box, "Text", "Tap the stars to rate Kerbwatch.", {{0, 120}, {860, 80}}, 44);
@@ -44,13 +44,15 @@ void BuildRatingPrompt(kw::World& world, kw::GameObject* completePanel) {
   kw::Ref<RateUsHandler> handlerRef(handler);
   for (int i = 0; i < 5; ++i) {
     const float share = static_cast<float>(i + 1) / 5.0f;
-    auto* star = hud::MakeButton(world, box, "Star" + std::to_string(i + 1), std::to_string(i + 1),
-                                 {{-320.0f + i * 160.0f, -60}, {140, 140}}, Rgba(70, 80, 110),
+    // An empty star that fills gold when tapped (the filled star is its child).
+    auto* star = hud::MakeButton(world, box, "Star" + std::to_string(i + 1), "",
+                                 {{-320.0f + i * 160.0f, -60}, {140, 140}}, kw::Color::White(),
                                  [handlerRef, share] {
                                    if (handlerRef) handlerRef->FillImage(share);
                                  });
+    star->GetComponent<kw::Image>()->sprite = "StarEmpty";
     kw::GameObject* fill = hud::Cover(world, &star->gameObject(), "Fill");
-    hud::AddImage(fill, Rgba(255, 200, 40))->raycastTarget = false;
+    hud::AddImage(fill, kw::Color::White(), "StarFilled")->raycastTarget = false;
     fill->SetActive(false);
     handler->AllStars.emplace_back(fill);
   }

@@ -10,6 +10,7 @@
 #include "presentation/UIScaleAnimation.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/hud/LevelEndServices.h"
+#include "scenes/hud/MultiplierDial.h"
 #include "patrol_hud/MoodLine.h"
 #include "services/IapPanel.h"
 
@@ -36,38 +37,16 @@ SoundManager* BuildSound(kw::World& world) {
   return sound;
 }
 
-// The needle swings across five zones, and every zone it enters reports its multiplier.
-kw::AnimationClip NeedleSwing() {
-  kw::AnimationClip clip("NeedleSwing", 2.4f, true);
-  clip.Rotation("", {{0.0f, {0, 0, 70}}, {1.2f, {0, 0, -70}}, {2.4f, {0, 0, 70}}});
-  const int zones[] = {2, 3, 4, 5, 4, 3, 2, 3, 4, 5, 4, 3};
-  for (int i = 0; i < 12; ++i) clip.Event(i * 0.2f, "SetNeedleXValue", zones[i]);
-  return clip;
-}
-
 void BuildLevelComplete(kw::World& world, kw::GameObject* root, UIController* ui,
                         const std::string& title) {
   kw::GameObject* panel = hud::Cover(world, root, "LevelComplete");
-  hud::AddImage(panel, Rgba(10, 20, 40, 0.85f));
+  hud::AddImage(panel, Rgba(10, 20, 40, 0.7f));
+  hud::Card(world, panel, "Card", {{0, 10}, {980, 1420}})->raycastTarget = false;
   hud::Label(world, panel, "Title", title, {{0, 600}, {900, 140}}, 90,
              Rgba(255, 215, 64));
   ui->earnedCashText = hud::Label(world, panel, "EarnedCash", "0", {{0, 420}, {600, 120}}, 80);
-  kw::GameObject* dial = hud::Node(world, panel, "Multiplier", {{0, 120}, {700, 360}});
-  hud::AddImage(dial, Rgba(30, 50, 90), "MultiplierDial");
-  const char* zoneNames[] = {"x2", "x3", "x4", "x5", "x4"};
-  for (int i = 0; i < 5; ++i)
-    hud::Label(world, dial, std::string("Zone") + std::to_string(i), zoneNames[i],
-               {{-280.0f + i * 140.0f, 140}, {130, 60}}, 44);
-  // The needle turns about its base, a hub near the dial's lower edge, and is short enough that
-  // its tip stays on the dial across the whole swing, clear of the zone labels and the amount
-  // below the dial.
-  kw::GameObject* needle = hud::Node(world, dial, "Needle", {{0, -150}, {20, 240}});
-  needle->GetComponent<kw::RectTransform>()->pivot = {0.5f, 0.0f};
-  hud::AddImage(needle, Rgba(255, 80, 60))->raycastTarget = false;
-  hud::AddImage(hud::Node(world, dial, "Hub", {{0, -150}, {48, 48}}), Rgba(255, 215, 64))
-      ->raycastTarget = false;
-  needle->AddComponent<AnimationEventCaller>();
-  hud::AddAnimator(needle, "NeedleController", {NeedleSwing()});
+  kw::GameObject* dial = hud::Node(world, panel, "Multiplier", {{0, 120}, {700, 380}});
+  kw::GameObject* needle = BuildMultiplierDial(world, dial, {0, -150}, 310);
   ui->spinParent = needle;
   ui->multipliedCashText =
       hud::Label(world, panel, "MultipliedCash", "0", {{0, -160}, {600, 110}}, 70, Rgba(120, 255, 140));
@@ -83,7 +62,7 @@ void BuildSettings(kw::World& world, kw::GameObject* root, UIController* ui) {
   kw::GameObject* panel = hud::Cover(world, root, "SettingsPanel");
   hud::AddImage(panel, Rgba(0, 0, 0, 0.7f));
   kw::GameObject* box = hud::Node(world, panel, "Box", {{0, 0}, {860, 760}});
-  hud::AddImage(box, Rgba(30, 40, 70));
+  hud::AddCard(box);
   hud::Label(world, box, "Title", "SETTINGS", {{0, 290}, {700, 110}}, 70);
   hud::Label(world, box, "MusicLabel", "Music", {{0, 160}, {600, 70}}, 48);
   ui->musicSlider = hud::MakeSlider(world, box, "MusicSlider", {{0, 80}, {640, 60}});
@@ -188,8 +167,14 @@ SharedHud BuildSharedHud(kw::World& world, const HudContent& content,
   BuildMoods(world, root, ui);
 
   kw::GameObject* gain = hud::Node(world, root, "CashGain", {{-220, -200}, {300, 120}, {1, 1}});
-  hud::AddImage(gain, Rgba(255, 215, 64, 0.9f), "CoinBurst")->raycastTarget = false;
-  hud::AddText(hud::Cover(world, gain, "Text"), "+ CASH", 48, Rgba(60, 40, 0));
+  hud::AddImage(gain, Rgba(255, 215, 64, 0.95f), "CoinBurst")->raycastTarget = false;
+  // The coin sits at the chip's left end and the words to its right, apart.
+  hud::Panel(world, gain, "Coin", {{-100, 0}, {84, 84}}, kw::Color::White(), "Coin")->raycastTarget = false;
+  kw::Text* gainText = hud::AddText(hud::Node(world, gain, "Text", {{40, 0}, {190, 100}}), "+ CASH", 46, Rgba(60, 40, 0));
+  gainText->fontStyle = kw::FontStyle::Bold;
+  gainText->bestFit = true;
+  gainText->resizeTextMaxSize = 46;
+  gainText->resizeTextMinSize = 24;
   gain->AddComponent<AnimationEventCaller>();
   kw::AnimationClip gainClip("CashGainAnim", 1.5f);
   gainClip.Scale("", {{0.0f, {0.2f, 0.2f, 1}}, {0.3f, {1.1f, 1.1f, 1}}, {0.5f, {1, 1, 1}}});

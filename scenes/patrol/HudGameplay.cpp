@@ -34,9 +34,21 @@ void BuildTouchControls(kw::World& world, const SharedHud& shared) {
 
 kw::GameObject* Shout(kw::World& world, kw::GameObject* parent, const std::string& name,
                       const std::string& text, float y, kw::Color color) {
-  kw::GameObject* go = hud::Node(world, parent, name, {{0, y}, {980, 150}});
-  hud::AddImage(go, color, "Megaphone")->raycastTarget = false;
-  hud::AddText(hud::Cover(world, go, "Text"), text, 52);
+  // A white speech bubble with its tail and a megaphone badge in the shout's colour; dark text.
+  kw::GameObject* go = hud::Node(world, parent, name, {{0, y}, {960, 170}});
+  kw::GameObject* tail = hud::Node(world, go, "Tail", {{-300, -80}, {70, 70}});
+  tail->transform().SetLocalEulerAngles({0, 0, 45});
+  hud::AddImage(tail, kw::Color::White())->raycastTarget = false;
+  hud::AddImage(go, kw::Color::White(), "SpeechBubble")->raycastTarget = false;
+  kw::GameObject* badge = hud::Node(world, go, "Badge", {{-390, 0}, {120, 120}});
+  hud::AddImage(badge, color, "Circle")->raycastTarget = false;
+  hud::AddImage(hud::Node(world, badge, "Icon", {{0, 0}, {80, 80}}), kw::Color::White(), "Megaphone")
+      ->raycastTarget = false;
+  kw::Text* words = hud::AddText(hud::Node(world, go, "Text", {{70, 0}, {760, 130}}), text, 50, hud::Rgba(30, 36, 52));
+  words->fontStyle = kw::FontStyle::Bold;
+  words->bestFit = true;
+  words->resizeTextMaxSize = 50;
+  words->resizeTextMinSize = 28;
   auto* pop = go->AddComponent<UIScaleAnimation>();
   pop->scaleType = ScaleType::scaleOnce;
   go->SetActive(false);

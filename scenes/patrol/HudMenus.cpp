@@ -63,10 +63,11 @@ void BuildHudMenus(kw::World& world, const SharedHud& shared) {
   kw::GameObject* offer = hud::Cover(world, shared.root, "GetCashPanel");
   hud::AddImage(offer, Rgba(0, 0, 0, 0.75f));
   kw::GameObject* box = hud::Node(world, offer, "Box", {{0, 0}, {880, 900}});
-  hud::AddImage(box, Rgba(30, 40, 70), "CashPile");
-  hud::Label(world, box, "Title", "Donut money!", {{0, 330}, {760, 110}}, 72, Rgba(255, 215, 64));
+  hud::AddCard(box);
+  hud::Panel(world, box, "Coins", {{0, 300}, {190, 190}}, kw::Color::White(), "CashPile")->raycastTarget = false;
+  hud::Label(world, box, "Title", "Donut money!", {{0, 150}, {760, 110}}, 72, Rgba(255, 215, 64));
   hud::Label(world, box, "Text", "Watch a short ad and the precinct\nslips you 1000 cash.",
-             {{0, 120}, {760, 220}}, 44);
+             {{0, 20}, {760, 150}}, 44);
   hud::MakeButton(world, box, "ClaimButton", "WATCH AD: +1000", {{0, -150}, {640, 150}},
                   Rgba(40, 170, 70), RequestReward(RewardCode::MenuCash));
   hud::MakeButton(world, box, "NoThanksButton", "No thanks", {{0, -340}, {400, 110}},

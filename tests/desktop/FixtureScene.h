@@ -102,7 +102,7 @@ inline FixtureRefs BuildFixtureScene(World& w) {
   };
   GameObject* panel = element("TopPanel", &canvasGo->transform(), {0.5f, 1}, {0, -50}, {600, 80});
   auto* panelImage = panel->AddComponent<Image>();
-  panelImage->sprite = "Panel_Rounded";
+  panelImage->sprite = "RoundedPanel";
   GameObject* label = element("Title", &panel->transform(), {0.5f, 0.5f}, {0, 0}, {580, 70});
   auto* title = label->AddComponent<Text>();
   title->text = "Kerbwatch <b>patrol</b>";
@@ -112,7 +112,8 @@ inline FixtureRefs BuildFixtureScene(World& w) {
 
   GameObject* buttonGo = element("PlayButton", &canvasGo->transform(), {0.5f, 0}, {0, 90}, {260, 90});
   auto* buttonImage = buttonGo->AddComponent<Image>();
-  buttonImage->sprite = "GreenButton";
+  buttonImage->sprite = "Button";
+  buttonImage->color = {0.15f, 0.68f, 0.38f, 1};
   refs.button = buttonGo->AddComponent<Button>();
   GameObject* buttonText = element("Label", &buttonGo->transform(), {0.5f, 0.5f}, {0, 0}, {240, 80});
   auto* bt = buttonText->AddComponent<Text>();
@@ -128,7 +129,7 @@ inline FixtureRefs BuildFixtureScene(World& w) {
 
   GameObject* meterGo = element("ScanMeter", &canvasGo->transform(), {1, 0}, {-120, 120}, {160, 160});
   refs.meter = meterGo->AddComponent<Image>();
-  refs.meter->sprite = "RadialCircle";
+  refs.meter->sprite = "RadialRing";
   refs.meter->type = ImageType::Filled;
   refs.meter->fillMethod = FillMethod::Radial360;
   refs.meter->color = {1, 0.8f, 0.1f, 1};

@@ -15,54 +15,52 @@ using kw::Color;
 using kw::KeyCode;
 using namespace kw::desktop;
 
-TEST(SpriteLook, NamesPickShapeGlyphAndBadge) {
+// Looks come from the table by exact name: no word in a name picks a look any more.
+TEST(SpriteLook, ShippedNamesPickShapeIconAndBadge) {
   struct Case {
     const char* sprite;
+    bool known;
     SpriteShape shape;
-    const char* glyph;
-    bool glyphOnly;
+    SpriteIcon icon;
     bool hasBadge;
   } cases[] = {
-      {"", SpriteShape::Rect, "", false, false},
-      {"SettingsIcon", SpriteShape::Rect, "\xE2\x9A\x99", true, false},  // gear, no backing
-      {"CoinBadge", SpriteShape::Circle, "$", false, true},
-      {"Panel_Rounded", SpriteShape::Rounded, "", false, true},
-      {"CloseButton", SpriteShape::Rounded, "\xE2\x9C\x96", false, true},
-      {"RewardedVideoButton", SpriteShape::Rounded, "\xE2\x96\xB6", false, true},
-      {"JoystickKnob", SpriteShape::Circle, "", false, false},
-      {"ToastPill", SpriteShape::Pill, "", false, false},
-      {"LoadingBackground", SpriteShape::Rect, "", false, false},  // no "round" in it
+      {"", true, SpriteShape::Rect, SpriteIcon::None, false},
+      {"Coin", true, SpriteShape::None, SpriteIcon::Coin, false},
+      {"Button", true, SpriteShape::Rounded, SpriteIcon::None, false},
+      {"RoundedPanel", true, SpriteShape::Card, SpriteIcon::None, true},
+      {"VideoBadge", true, SpriteShape::Circle, SpriteIcon::Play, true},
+      {"StarFilled", true, SpriteShape::None, SpriteIcon::Star, false},
+      {"StarEmpty", true, SpriteShape::None, SpriteIcon::StarEmpty, false},
+      {"JoystickKnob", true, SpriteShape::Circle, SpriteIcon::None, false},
+      {"coin", false, SpriteShape::Rect, SpriteIcon::None, false},          // exact names only
+      {"CoinButtonPanel", false, SpriteShape::Rect, SpriteIcon::None, false},  // no word matching
   };
   for (const Case& c : cases) {
     const SpriteStyle s = SpriteStyle::For(c.sprite);
+    EXPECT_EQ(s.known, c.known) << c.sprite;
     EXPECT_EQ(s.shape, c.shape) << c.sprite;
-    EXPECT_EQ(s.glyph, c.glyph) << c.sprite;
-    EXPECT_EQ(s.glyphOnly, c.glyphOnly) << c.sprite;
+    EXPECT_EQ(s.icon, c.icon) << c.sprite;
     EXPECT_EQ(s.hasBadge, c.hasBadge) << c.sprite;
   }
-  EXPECT_TRUE(SpriteStyle::For("PlayButton").bevel);
-  EXPECT_EQ(SpriteStyle::For("panel").shape, SpriteStyle::For("PANEL").shape);
+  EXPECT_TRUE(SpriteStyle::For("Button").bevel);
 }
 
 TEST(MaterialLookup, RendererColourWinsOverTheMaterialTint) {
   const Color white = Color::White();
   const Color red{0.8f, 0.1f, 0.1f, 1};
 
-  const MaterialLook glass = MaterialLook::Resolve("Glass", white, 0);
-  EXPECT_TRUE(glass.known);
-  EXPECT_LT(glass.alpha, 1.0f);  // drawn in the transparent pass
-  EXPECT_NE(glass.color, white);
+  const MaterialLook beam = MaterialLook::Resolve("RadarBeam", white, 0);
+  EXPECT_TRUE(beam.known);
+  EXPECT_FLOAT_EQ(beam.emission, 1.0f);
+  EXPECT_NE(beam.color, white);
 
-  const MaterialLook tinted = MaterialLook::Resolve("Glass", red, 0);
+  const MaterialLook tinted = MaterialLook::Resolve("RadarBeam", red, 0);
   EXPECT_EQ(tinted.color, red);
-  EXPECT_FLOAT_EQ(tinted.alpha, glass.alpha);
+  EXPECT_FLOAT_EQ(tinted.emission, 1.0f);  // the material still glows
 
-  // Sirens glow; a longer name still finds its word, any case.
-  EXPECT_FLOAT_EQ(MaterialLook::Resolve("SIREN_RED_Light", white, 0).emission, 1.0f);
-  EXPECT_GT(MaterialLook::Resolve("Siren_Blue", white, 0).color.b, 0.8f);
-
-  // Unknown material: the renderer's own colour, its alpha and emission as given.
-  const MaterialLook plain = MaterialLook::Resolve("Mystery", Color{0.2f, 0.3f, 0.4f, 0.5f}, 0.7f);
+  // Unknown material (no word matching: "RadarBeamX" is not "RadarBeam"): the renderer's own
+  // colour, its alpha and emission as given.
+  const MaterialLook plain = MaterialLook::Resolve("RadarBeamX", Color{0.2f, 0.3f, 0.4f, 0.5f}, 0.7f);
   EXPECT_FALSE(plain.known);
   EXPECT_EQ(plain.color, (Color{0.2f, 0.3f, 0.4f, 1}));
   EXPECT_FLOAT_EQ(plain.alpha, 0.5f);
@@ -101,19 +99,9 @@ TEST(DesktopKeys, SdlKeysMapToTheGameKeys) {
 }
 
 TEST(SpriteLook, PortraitsAndCarPicturesGetAStablePicturePerName) {
-  struct Case {
-    const char* name;
-    SpritePicture picture;
-  };
-  for (const Case& c : std::vector<Case>{{"Portrait_Sam", SpritePicture::Bust},
-                                         {"CitizenFace", SpritePicture::Bust},
-                                         {"DriverAvatar", SpritePicture::Bust},
-                                         {"PatrolCar_Retro", SpritePicture::Car},
-                                         {"Car_3", SpritePicture::Car},
-                                         {"CarIconOnCheck", SpritePicture::None},  // an icon
-                                         {"LicenceCard", SpritePicture::None},
-                                         {"Panel", SpritePicture::None}})
-    EXPECT_EQ(SpriteStyle::For(c.name).picture, c.picture) << c.name;
-  EXPECT_EQ(SpriteStyle::For("Portrait_Sam").variant, SpriteStyle::For("portrait_sam").variant);
+  EXPECT_EQ(SpriteStyle::For("Portrait_Sam").picture, SpritePicture::Bust);
+  EXPECT_EQ(SpriteStyle::For("PatrolCarPic2").picture, SpritePicture::Car);
+  EXPECT_EQ(SpriteStyle::For("PatrolCarPic2").model, "car.police.suv");
+  EXPECT_EQ(SpriteStyle::For("Portrait_Sam").variant, SpriteStyle::For("Portrait_Sam").variant);
   EXPECT_NE(SpriteStyle::For("Portrait_Sam").variant, SpriteStyle::For("Portrait_Nora").variant);
 }

@@ -6,11 +6,8 @@
 #include <set>
 
 #include "desktop/models/ModelLibrary.h"
-#include "engine_api/SceneManager.h"
 #include "engine_api/World.h"
-#include "scenes/GameAssets.h"
-#include "scenes/GameScenes.h"
-#include "tests/support/TestWorld.h"
+#include "tests/desktop/EveryGameScene.h"
 
 namespace {
 
@@ -74,18 +71,10 @@ TEST(ModelLibrary, CarsStandOnTheGroundAtTheirTableSize) {
 // Every model a game scene puts up, once it has played a while, has a look in the table (a typo
 // in a builder fails here instead of drawing nothing).
 TEST(ModelLibrary, EveryModelTheScenesUseHasALook) {
-  const auto scenes = MakeGameScenes(LoadLevelCatalogue(GameAssets::Path("catalogue.json")));
   std::set<std::string> used;
-  for (const SceneDef& def : scenes->All()) {
-    test::TestWorldOptions o;
-    o.scenes = scenes;
-    test::TestWorld tw(o);
-    SceneManager::LoadScene(def.buildIndex);
-    for (int i = 0; i < 8; ++i) {
-      tw.Frames(25);
-      for (ModelRenderer* r : tw->FindObjectsOfType<ModelRenderer>()) used.insert(def.name + ": " + r->model);
-    }
-  }
+  test::PlayEveryGameScene(8, 25, [&used](const SceneDef& def, test::TestWorld& tw) {
+    for (ModelRenderer* r : tw->FindObjectsOfType<ModelRenderer>()) used.insert(def.name + ": " + r->model);
+  });
   for (const std::string& entry : used) {
     const std::string model = entry.substr(entry.find(": ") + 2);
     EXPECT_NE(ModelLibrary::Shipped().Find(model), nullptr) << entry;

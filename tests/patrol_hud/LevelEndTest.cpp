@@ -1,11 +1,15 @@
 // Level reward, cash count-up, level-complete step, skip, settings pause and mood lines.
 #include <algorithm>
 
+#include <cmath>
+#include <set>
 #include <vector>
 
 #include "engine_api/Math.h"
+#include "engine_api/UI.h"
 #include "engine_api/Time.h"
 #include "services/Data_GP.h"
+#include "scenes/hud/MultiplierDial.h"
 #include "tests/patrol_hud/HudWorld.h"
 
 namespace {
@@ -29,12 +33,63 @@ TEST(LevelEnd, RewardIsDrawnOnceAndTheNeedleMultipliesIt) {
   EXPECT_EQ(kw::PlayerPrefs::GetInt("cashPref"), 3 * earned);
 }
 
-TEST(LevelEnd, NeedleEventsReachTheMultiplier) {
-  HudWorld w;
-  w.ui().completePanel->SetActive(true);
-  w.tw.RunSeconds(1.0);
-  EXPECT_GE(w.ui().cashMultiplier, 2);
-  EXPECT_LE(w.ui().cashMultiplier, 5);
+// The dial's bands run edge to edge over its top half; either side of every edge the band's own
+// multiplier is read.
+TEST(MultiplierDial, BandsCoverTheDialAndEachEdgeSeparatesTwoBands) {
+  const auto& bands = MultiplierBands();
+  ASSERT_FALSE(bands.empty());
+  EXPECT_FLOAT_EQ(bands.front().fromDeg, 90.0f);
+  EXPECT_FLOAT_EQ(bands.back().toDeg, -90.0f);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    if (i + 1 < bands.size()) {
+      EXPECT_FLOAT_EQ(bands[i].toDeg, bands[i + 1].fromDeg);
+    }
+    const float mid = (bands[i].fromDeg + bands[i].toDeg) * 0.5f;
+    EXPECT_EQ(MultiplierAt(mid), bands[i].multiplier);
+    EXPECT_EQ(MultiplierAt(bands[i].fromDeg - 0.1f), bands[i].multiplier) << "inside the left edge of band " << i;
+    EXPECT_EQ(MultiplierAt(bands[i].toDeg + 0.1f), bands[i].multiplier) << "inside the right edge of band " << i;
+  }
+  EXPECT_EQ(MultiplierAt(120.0f), bands.front().multiplier);
+  EXPECT_EQ(MultiplierAt(-120.0f), bands.back().multiplier);
+}
+
+// The needle swings in the real panel; at every frame away from an edge (one frame's sweep) the
+// band under the needle is the multiplier the panel would grant, and each band's label reads its
+// multiplier at an angle inside the band.
+TEST(MultiplierDial, TheNeedlesBandIsTheValueShownThroughTheSwing) {
+  HudWorld w({{"cashPref", 0}});
+  UIController& ui = w.ui();
+  ui.completePanel->SetActive(true);
+  kw::GameObject* needle = w.Find("HUD/LevelComplete/Multiplier/Needle");
+  ASSERT_NE(needle, nullptr);
+  const auto& bands = MultiplierBands();
+  const float sweepPerFrame = 4 * kNeedleSwingDeg / kNeedleSwingSeconds / 60.0f + 0.5f;
+  std::set<int> seen;
+  int judged = 0;
+  for (int frame = 0; frame < 330; ++frame) {
+    w.tw.Frames(1);
+    float deg = needle->transform().localEulerAngles().z;
+    if (deg > 180) deg -= 360;
+    bool nearEdge = false;
+    for (const auto& b : bands) nearEdge = nearEdge || std::abs(deg - b.toDeg) < sweepPerFrame;
+    if (nearEdge) continue;
+    ++judged;
+    seen.insert(ui.cashMultiplier);
+    ASSERT_EQ(ui.cashMultiplier, MultiplierAt(deg)) << "frame " << frame << " needle at " << deg;
+    EXPECT_EQ(w.TextOf("HUD/LevelComplete/MultipliedCash"), std::to_string(ui.cashMultiplier * ui.earnedCash));
+  }
+  EXPECT_GT(judged, 200);
+  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5})) << "the swing crosses every band";
+
+  const kw::Vec2 hub = w.Find("HUD/LevelComplete/Multiplier/Hub")->GetComponent<kw::RectTransform>()->ScreenPosition();
+  for (std::size_t k = 0; k < bands.size(); ++k) {
+    const std::string path = "HUD/LevelComplete/Multiplier/Zone" + std::to_string(k);
+    EXPECT_EQ(w.TextOf(path), "\xC3\x97" + std::to_string(bands[k].multiplier)) << path;
+    const kw::Vec2 at = w.Find(path)->GetComponent<kw::RectTransform>()->ScreenPosition();
+    // Screen y runs down; the needle's angle is positive to the left of straight up.
+    const float deg = std::atan2(hub.x - at.x, hub.y - at.y) * 180.0f / 3.14159265f;
+    EXPECT_EQ(MultiplierAt(deg), bands[k].multiplier) << path << " at " << deg;
+  }
 }
 
 TEST(LevelEnd, NoThanksPaysThePlainRewardAndLoadsTheNextLevel) {
