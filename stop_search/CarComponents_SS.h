@@ -15,6 +15,6 @@ class CarComponents_SS : public kw::Component {
   kw::Ref<kw::GameObject> rightTransform;     // trunk-side viewpoint
   kw::Ref<kw::GameObject> centerTransform;    // driver viewpoint
   kw::Ref<kw::GameObject> trunkCamTransform;  // looking into the open trunk
-  kw::Ref<kw::GameObject> trunkProps;         // held, not read
+  kw::Ref<kw::GameObject> trunkProps;         // the loose items: shown only while the trunk is open
   std::vector<kw::Ref<kw::TextMesh>> numPlateTexts;
 };

@@ -162,6 +162,8 @@ void LevelController_SS::OpenTrunk() {
     PlaceCameraAt(bombCamPos);
   }
   if (isTutorialLevel) trunkOpened = true;
+  // The items lie on the boot floor right under the lid: they show while the trunk is open.
+  if (car) ss::Show(car->trunkProps, true);
   const float angle = static_cast<float>(trunkAngle);
   if (isVan) {
     for (auto [door, yaw] : {std::pair{trunkLid1Van, angle}, std::pair{trunkLid2Van, -angle}})
@@ -226,9 +228,11 @@ kw::Task LevelController_SS::ClearTrunkSequence() {
   ss::PlayTapPass();
   co_await kw::Delay{1000};
   // A van has no lid to close; its doors stay open.
-  if (kw::GameObject* lid = trunkLid.Get())
+  if (kw::GameObject* lid = trunkLid.Get()) {
+    if (car) ss::Show(car->trunkProps, false);
     LerpToPose(0.75f, lid->transform().localPosition(),
                TurnedAbout(lid->transform().localRotation(), trunkAxis, 0.0f), lid, true);
+  }
   if (car) GlideCameraTo(car->rightTransform, 0.75f);
   SetCameraSlider(true);
   startSlidingCamera() = true;

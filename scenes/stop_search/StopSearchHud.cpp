@@ -168,15 +168,16 @@ void BuildTaskPanels(kw::World& world, kw::GameObject* root, StopSearchHudLinks&
   hud::Label(world, search, "Title", "BODY SEARCH", {{0, -200}, {900, 100}, {0.5f, 1}}, 70, Rgba(255, 215, 64));
   links.searchSign = &hud::Label(world, search, "DragHint", "Drag the scanner over the driver",
                                  {{0, 300}, {900, 80}, {0.5f, 0}}, 44)->gameObject();
-  kw::GameObject* meter = hud::Node(world, search, "Meter", {{0, 480}, {180, 180}, {0.5f, 0}});
+  // The meter and the two marks keep to the screen's sides: the driver stands in the middle.
+  kw::GameObject* meter = hud::Node(world, search, "Meter", {{-200, 260}, {180, 180}, {1, 0}});
   hud::AddImage(meter, Rgba(20, 20, 30, 0.7f), "Circle")->raycastTarget = false;
   links.searchMeter = hud::AddImage(hud::Node(world, meter, "Fill", {{0, 0}, {160, 160}}), Rgba(80, 220, 120), "RadialRing");
   links.searchMeter->type = kw::ImageType::Filled;
   links.searchMeter->fillMethod = kw::FillMethod::Radial360;
   links.searchMeter->SetFillAmount(0.0f);
   links.searchMeter->raycastTarget = false;
-  links.questionGun = hud::Panel(world, search, "GunMark", {{-140, -340}, {150, 150}, {0.5f, 1}}, Rgba(30, 30, 40, 0.8f), "QuestionMark");
-  links.questionKnife = hud::Panel(world, search, "KnifeMark", {{140, -340}, {150, 150}, {0.5f, 1}}, Rgba(30, 30, 40, 0.8f), "QuestionMark");
+  links.questionGun = hud::Panel(world, search, "GunMark", {{170, 0}, {150, 150}, {0, 0.5f}}, Rgba(30, 30, 40, 0.8f), "QuestionMark");
+  links.questionKnife = hud::Panel(world, search, "KnifeMark", {{-170, 0}, {150, 150}, {1, 0.5f}}, Rgba(30, 30, 40, 0.8f), "QuestionMark");
   links.questionGun->raycastTarget = links.questionKnife->raycastTarget = false;
   search->SetActive(false);
   links.searchPanel = search;

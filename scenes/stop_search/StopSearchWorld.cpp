@@ -97,19 +97,21 @@ void BuildStreet(kw::World& world) {
   asphalt->material = "Road";
   asphalt->color = Grey(0.32f);
   asphalt->meshScale = {9, 1, 90};
+  // Wide pavements: the shoot-out's getaway van pulls up on the left one, well clear of the
+  // house fronts.
   for (float side : {-1.0f, 1.0f}) {
-    kw::GameObject* walk = At(world, street, side < 0 ? "SidewalkLeft" : "SidewalkRight", {side * 7.5f, 0.06f, 0});
+    kw::GameObject* walk = At(world, street, side < 0 ? "SidewalkLeft" : "SidewalkRight", {side * 8.75f, 0.06f, 0});
     auto* kerb = walk->AddComponent<kw::MeshRenderer>();
     kerb->mesh = kw::PrimitiveType::Cube;
     kerb->color = Grey(0.68f);
-    kerb->meshScale = {6, 0.12f, 90};
+    kerb->meshScale = {8.5f, 0.12f, 90};
     for (int i = 0; i < 6; ++i) {
       const float z = -28.0f + i * 11.0f;
       const char* kinds[] = {"scenery.building", "scenery.shop", "scenery.house"};
       const kw::Color tones[] = {{0.78f, 0.62f, 0.5f, 1}, {0.55f, 0.66f, 0.78f, 1}, {0.85f, 0.8f, 0.62f, 1}};
-      Model(At(world, street, "Building", {side * 14.0f, 0, z}, side < 0 ? 90.0f : -90.0f), kinds[i % 3],
+      Model(At(world, street, "Building", {side * 17.5f, 0, z}, side < 0 ? 90.0f : -90.0f), kinds[i % 3],
             tones[(i + (side > 0 ? 1 : 0)) % 3]);
-      Model(At(world, street, "Tree", {side * 9.5f, 0, z + 5.0f}), "scenery.tree", {0.3f, 0.6f, 0.3f, 1});
+      Model(At(world, street, "Tree", {side * 11.0f, 0, z + 5.0f}), "scenery.tree", {0.3f, 0.6f, 0.3f, 1});
       Model(At(world, street, "Lamp", {side * 5.2f, 0, z + 2.0f}), "scenery.lamp", Grey(0.3f));
     }
   }
@@ -174,7 +176,8 @@ void BuildCar(LevelBuild& b) {
     parts->numPlateTexts.emplace_back(plate);
   }
   parts->leftTransform = LookingAt(world, car, "PlateView", {0, 0.95f, rear - 2.6f}, {0, 0.55f, rear});
-  parts->centerTransform = LookingAt(world, car, "DriverView", {-2.1f, 1.45f, 0.35f}, {-0.4f, 1.05f, 0.2f});
+  // From ahead of the driver's door, so the face shows three-quarters through the side window.
+  parts->centerTransform = LookingAt(world, car, "DriverView", {-3.2f, 1.55f, 1.7f}, {-0.38f, 1.3f, 0.15f});
   parts->rightTransform = LookingAt(world, car, "TrunkView", {2.7f, 2.3f, rear - 2.8f}, {0, 0.9f, rear + 0.6f});
   parts->trunkCamTransform = LookingAt(world, car, "TrunkInside", {0, 2.7f, rear - 1.6f}, {0, 0.6f, rear + 0.6f});
   level->cartyreRotate = At(world, car, "TyreSpin", {0, 0.33f, 0})->AddComponent<RotateTyres>();
@@ -213,7 +216,9 @@ void BuildCar(LevelBuild& b) {
   level->trunkAngle = b.c.trunkAngle;
 
   // The loose items: each flies up when touched, and all drop back once the trunk is clear.
-  const Vec3 base{0, b.c.isVan() ? 0.7f : 0.55f, rear + 0.55f};
+  // On the boot floor, just under the closed lid (the sedan's body has no hollow below it, so
+  // the level shows them only while the trunk is open), or on the van's cargo floor.
+  const Vec3 base{0, 0.97f, rear + (b.c.isVan() ? 0.9f : 0.55f)};
   kw::GameObject* props = At(world, car, "TrunkProps", base);
   kw::AnimationClip down("TrunkPropsDownAnim", 0.4f);
   for (std::size_t i = 0; i < b.c.trunkProps.size(); ++i) {
@@ -234,10 +239,11 @@ void BuildCar(LevelBuild& b) {
     down.Position(name, {{0.0f, at + Vec3(0, 0.7f, 0)}, {0.4f, at}});
   }
   level->trunkPropsParent = hud::AddClips(props, {std::move(down)}, false);
+  props->SetActive(false);
   level->numberOfTrunkProps = b.c.numberOfTrunkProps;
   parts->trunkProps = props;
 
-  kw::Animator* driver = Person(world, car, "Driver", "person.driver", b.c.driverLook, {-0.38f, 0.32f, 0.15f}, 0, "Sitting");
+  kw::Animator* driver = Person(world, car, "Driver", "person.driver", b.c.driverLook, {-0.38f, 0.0f, 0.15f}, 0, "Sitting");
   level->carDriver = &driver->gameObject();
 }
 
@@ -298,13 +304,13 @@ void BuildArrest(LevelBuild& b) {
   Model(At(b.world, set, "Cuffs", {-2.3f, 0.95f, 1.25f}), "prop.handcuffs", Grey(0.75f));
   set->SetActive(false);
   b.level->arrestGO = set;
-  b.level->arrestCamPos = LookingAt(b.world, b.root, "ArrestCamPos", {-6.2f, 1.6f, 2.4f}, {-2.3f, 1.0f, 0.7f});
+  b.level->arrestCamPos = LookingAt(b.world, b.root, "ArrestCamPos", {-7.6f, 1.5f, 2.9f}, {-2.3f, 1.25f, 0.7f});
 }
 
 void BuildBomb(LevelBuild& b) {
   kw::World& world = b.world;
   // In the open trunk of the car once it has rolled to a stop.
-  const Vec3 bombAt{0, 0.6f, -1.75f};
+  const Vec3 bombAt{0, 0.97f, -1.75f};  // on the boot floor
   kw::GameObject* set = At(world, b.root, "BombSet", {0, 0, 0});
   ShowWith(set, b.links.bombPanel);
   kw::GameObject* bombGo = At(world, set, "Bomb", bombAt);
@@ -391,11 +397,12 @@ void BuildShootOut(LevelBuild& b) {
   shoot->rotateTutorial = b.links.aimHint;
   for (std::size_t v = 0; v < b.content.officerVariants.size(); ++v) {
     kw::Animator* cop = Person(world, set, "OfficerShooter" + std::to_string(v), "person.officer.lady",
-                               b.content.officerVariants[v].look, {-6.6f, 0, 6.2f}, -30.0f, "Shoot Squat");
+                               b.content.officerVariants[v].look, {-4.3f, 0, 5.6f}, -48.0f, "Shoot Squat");
     cop->gameObject().SetActive(false);
     shoot->policeShooters.emplace_back(cop);
   }
-  shoot->policeShooterFireVfx = Effect(world, set, "OfficerFlash", {-6.85f, 1.35f, 6.65f},
+  // The officer takes cover to the right of the camera's line to the gunman, so the aim is clear.
+  shoot->policeShooterFireVfx = Effect(world, set, "OfficerFlash", {-4.6f, 1.35f, 6.0f},
                                        kw::ParticleKind::MuzzleFlash, 0.4f, false, 0.5f);
   kw::GameObject* camPos = LookingAt(world, b.root, "ShootingCamPos", {-5.4f, 1.7f, 3.4f}, {-8.1f, 1.1f, 9.1f});
   shoot->shootingCamPos = camPos;
