@@ -121,7 +121,8 @@ std::string SwapValue(std::string line, std::mt19937_64& rng) {
     else if ((c == '}' || c == ']') && depth-- == 0) break;
     else if (c == ',' && depth == 0) break;
   }
-  return line.substr(0, at) + HostileValue(rng) + line.substr(end);
+  // A backslash that ends the line steps past it: cut there.
+  return line.substr(0, at) + HostileValue(rng) + line.substr(std::min(end, line.size()));
 }
 
 std::string Mutate(std::string line, std::mt19937_64& rng) {
