@@ -24,6 +24,7 @@
 #include "engine_api/World.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
+#include "scenes/hud/DamagedStoreNotice.h"
 #include "scenes/DeveloperOverlays.h"
 #include "scenes/LevelCatalogue.h"
 
@@ -104,6 +105,34 @@ int RunScript(kw::World& world, const AppOptions& o) {
   return dataDir;
 }
 
+#ifdef KW_WITH_WINDOW
+kw::DesktopOptions WindowOptions(const AppOptions& o) {
+  kw::DesktopOptions d;
+  d.width = o.width;
+  d.height = o.height;
+  d.frames = o.frames;
+  d.screenshotPath = o.screenshot;
+  d.fullscreen = o.fullscreen;
+  d.fullscreenChosen = o.fullscreen || o.windowed;
+  d.sizeChosen = o.sizeGiven;
+  // Only a player's own session is remembered: a run of counted frames or with a screenshot
+  // file is automation and must open the same way every time.
+  if (o.frames < 0 && o.screenshot.empty())
+    d.windowStatePath = kw::desktop::WindowStateFile::DefaultPath();
+  return d;
+}
+#endif
+
+// A failure before the game can start: said on the terminal and, when the game was to open a
+// window, in the window too, so a player who started it from the desktop menu sees why. Status 2.
+int FailToStart(const AppOptions& o, const std::string& message) {
+  std::cerr << "kerbwatch: " << message << "\n";
+#ifdef KW_WITH_WINDOW
+  if (!o.headless) kw::RunErrorWindow(message, WindowOptions(o));
+#endif
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,18 +164,13 @@ int main(int argc, char** argv) {
   try {
     catalogue = LoadLevelCatalogue(GameAssets::Path("catalogue.json"));
   } catch (const std::exception& e) {
-    std::cerr << "kerbwatch: " << e.what() << "\n";
-    return 2;
+    return FailToStart(o, e.what());
   }
 
   if (o.dataDir.empty()) o.dataDir = DefaultAppDataDir();
   std::error_code ec;
   std::filesystem::create_directories(o.dataDir, ec);
-  if (ec) {
-    std::cerr << "kerbwatch: cannot create the data folder " << o.dataDir << ": " << ec.message()
-              << "\n";
-    return 2;
-  }
+  if (ec) return FailToStart(o, "cannot create the data folder " + o.dataDir + ": " + ec.message());
 
   kw::WorldOptions wo;
   wo.seed = o.seed;
@@ -157,10 +181,7 @@ int main(int argc, char** argv) {
   std::string storeError;
   std::shared_ptr<kw::SqliteStore> store = OpenAppStore(o.dataDir, &storeError);
   wo.store = store;
-  if (!store) {
-    std::cerr << "kerbwatch: " << storeError << "\n";
-    return 2;
-  }
+  if (!store) return FailToStart(o, storeError);
 
   kw::World world(wo);
   world.MakeCurrent();
@@ -181,6 +202,8 @@ int main(int argc, char** argv) {
   InstallPlatformServices(world, platform);
 
   world.LoadFirstScene(0);
+  // A damaged store set aside at this start is told to the player on screen, not only in the log.
+  if (!store->setAsidePath().empty()) ShowDamagedStoreNotice(world, store->setAsidePath());
 
   int rc = 0;
   if (!o.script.empty()) {
@@ -194,18 +217,8 @@ int main(int argc, char** argv) {
     rc = RunHeadless(world, o);
   } else {
 #ifdef KW_WITH_WINDOW
-    kw::DesktopOptions d;
-    d.width = o.width;
-    d.height = o.height;
-    d.frames = o.frames;
-    d.screenshotPath = o.screenshot;
-    d.fullscreen = o.fullscreen;
-    d.fullscreenChosen = o.fullscreen || o.windowed;
-    d.sizeChosen = o.sizeGiven;
-    // Only a player's own session is remembered: a run of counted frames or with a screenshot
-    // file is automation and must open the same way every time.
-    if (o.frames < 0 && o.screenshot.empty())
-      d.windowStatePath = kw::desktop::WindowStateFile::DefaultPath();
+    kw::DesktopOptions d = WindowOptions(o);
+    // A scene whose content fails its checks shows the reason in the window before the exit.
     d.screenshotDir = ScreenshotFolder(o.dataDir);
     d.clock = clock;
     rc = kw::RunDesktop(world, d);

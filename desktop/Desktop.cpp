@@ -1,6 +1,7 @@
 #include "desktop/Desktop.h"
 
 #include "desktop/DesktopSession.h"
+#include "engine_api/World.h"
 
 namespace kw {
 
@@ -18,6 +19,20 @@ int RunDesktop(World& world, const DesktopOptions& options, DesktopStats* stats)
   }
   if (stats) *stats = session.stats();
   return result;
+}
+
+int RunErrorWindow(const std::string& message, const DesktopOptions& options) {
+  // No game to run: an empty world carries the window's frame loop.
+  World bare;
+  bare.MakeCurrent();
+  DesktopOptions o = options;
+  o.windowStatePath.clear();  // this window is not the player's to remember
+  desktop::DesktopSession session(bare, o);
+  if (const int rc = session.Open()) return rc;
+  session.ShowError(message);
+  while (session.Step()) {
+  }
+  return 0;
 }
 
 }  // namespace kw

@@ -57,4 +57,10 @@ struct DesktopStats {
 int RunDesktop(World& world, const DesktopOptions& options);
 int RunDesktop(World& world, const DesktopOptions& options, DesktopStats* stats);
 
+// Opens the window only to show why the game cannot start (content that failed its checks, saved
+// progress that cannot be used), on a card with a Quit button. Returns 0 once the player quit or
+// the counted frames ran, non-zero when no window could be opened; the caller exits with the
+// failure's own status either way.
+int RunErrorWindow(const std::string& message, const DesktopOptions& options);
+
 }  // namespace kw

@@ -17,6 +17,7 @@
 #include "desktop/AudioOutput.h"
 #include "desktop/DebugOverlay.h"
 #include "desktop/DesktopWindow.h"
+#include "desktop/ErrorScreen.h"
 #include "desktop/FontBank.h"
 #include "desktop/GlApi.h"
 #include "desktop/InputBridge.h"
@@ -81,6 +82,7 @@ struct DesktopSession::Impl {
   Frontend fe;
   DesktopStats stats;
   bool open = false;
+  bool vsyncApplied = false;
   bool wantShot = false;
   std::string shotPath;
   bool lastFrame = false;
@@ -91,8 +93,14 @@ struct DesktopSession::Impl {
   long long secondFrames = 0;
   Steady::time_point secondStart, previous;
 
+  // Set once the game cannot go on: the window shows the reason until the player quits.
+  std::unique_ptr<ErrorScreen> error;
+
   std::shared_ptr<AdScreen> adScreen() const { return world.services().adScreen; }
   void Draw();
+  void WriteWantedShot();
+  bool StepError();
+  void MeasureSize();
 };
 
 DesktopSession::DesktopSession(World& world, const DesktopOptions& options)
@@ -120,7 +128,10 @@ int DesktopSession::Open() {
   wc.width = s.options.width;
   wc.height = s.options.height;
   wc.fullscreen = s.options.fullscreen;
-  wc.vsync = s.options.vsync;
+  // The settings panel's switch, where the run asks for vsync at all (scripts and benchmarks
+  // do not).
+  s.vsyncApplied = s.options.vsync && Application::vSync();
+  wc.vsync = s.vsyncApplied;
   wc.frameCap = s.options.frameCap;
   wc.hidden = s.options.hiddenWindow;
   wc.title = s.options.title;
@@ -166,6 +177,7 @@ int DesktopSession::Open() {
   if (!fe.audio.Open(AudioSystem::Of(s.world))) Debug::LogWarning("No sound: " + fe.audio.note());
   else if (!fe.audio.note().empty()) Debug::Log(fe.audio.note());
 
+  fe.input.gamepads().Start();
   EventSystem::Of(s.world);
   s.width = std::max(1, fe.window.pixelWidth());
   s.height = std::max(1, fe.window.pixelHeight());
@@ -190,6 +202,7 @@ void DesktopSession::Impl::Draw() {
                         static_cast<float>(height));
   fe.ui->Draw(world, *ImGui::GetBackgroundDrawList());
   ImDrawList& top = *ImGui::GetForegroundDrawList();
+  fe.input.focusRing().Draw(top, Seconds(t0.time_since_epoch()));
   fe.ad->Draw(top, adScreen(), static_cast<float>(width), static_cast<float>(height));
   fe.overlay->Draw(top, world, fe.scene->stats());
   ImGui::Render();
@@ -199,18 +212,7 @@ void DesktopSession::Impl::Draw() {
     if (stats.glErrors == 0) Debug::LogError("OpenGL reported an error while drawing");
     stats.glErrors += errors;
   }
-  if (wantShot) {
-    const Picture pic = Picture::ReadFramebuffer(width, height);
-    if (pic.WritePng(shotPath)) {
-      // A warning so an F12 shot reaches the terminal: the player wants to know where it went.
-      if (shotPath == options.screenshotPath) Debug::Log("Screenshot written to " + shotPath);
-      else Debug::LogWarning("Screenshot written to " + shotPath);
-      if (shotPath == options.screenshotPath) stats.screenshotWritten = true;
-    } else {
-      Debug::LogError("Screenshot could not be written to " + shotPath);
-    }
-    wantShot = false;
-  }
+  WriteWantedShot();
   // A frame run outside Step (a script in the window) is never presented: finish it here, or
   // a software driver keeps every queued frame and the process grows without end.
   if (!inStep) glFinish();
@@ -219,18 +221,82 @@ void DesktopSession::Impl::Draw() {
   renderSeconds = Seconds(Steady::now() - t0);
 }
 
+void DesktopSession::Impl::WriteWantedShot() {
+  if (!wantShot) return;
+  const Picture pic = Picture::ReadFramebuffer(width, height);
+  if (pic.WritePng(shotPath)) {
+    // A warning so an F12 shot reaches the terminal: the player wants to know where it went.
+    if (shotPath == options.screenshotPath) Debug::Log("Screenshot written to " + shotPath);
+    else Debug::LogWarning("Screenshot written to " + shotPath);
+    if (shotPath == options.screenshotPath) stats.screenshotWritten = true;
+  } else {
+    Debug::LogError("Screenshot could not be written to " + shotPath);
+  }
+  wantShot = false;
+}
+
+void DesktopSession::ShowError(const std::string& message) {
+  if (!impl_->error) impl_->error = std::make_unique<ErrorScreen>(impl_->fe.fonts, message);
+}
+
+void DesktopSession::Impl::MeasureSize() {
+  int winW = 1, winH = 1;
+  SDL_GetWindowSize(fe.window.sdl(), &winW, &winH);
+  width = std::max(1, fe.window.pixelWidth());
+  height = std::max(1, fe.window.pixelHeight());
+  fe.input.SetPixelScale(static_cast<float>(width) / std::max(1, winW),
+                         static_cast<float>(height) / std::max(1, winH));
+}
+
+// A frame of the error screen: no world frame, only the card, until the player quits (or the
+// counted frames of an automated run are done).
+bool DesktopSession::Impl::StepError() {
+  MeasureSize();
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  int winW = 1, winH = 1;
+  SDL_GetWindowSize(fe.window.sdl(), &winW, &winH);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12) {
+      wantShot = true;
+      shotPath = ScreenshotName(options.screenshotDir);
+    }
+    error->HandleEvent(e, w, h, w / std::max(1, winW), h / std::max(1, winH));
+  }
+  const bool finalCount = options.frames > 0 && stats.frames + 1 >= options.frames;
+  const bool last = finalCount || error->done();
+  if (last && !options.screenshotPath.empty()) {
+    wantShot = true;
+    shotPath = options.screenshotPath;
+  }
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(w, h);
+  io.DisplayFramebufferScale = ImVec2(1, 1);
+  io.DeltaTime = 1.0f / 60.0f;
+  ImGui::NewFrame();
+  error->Draw(*ImGui::GetBackgroundDrawList(), w, h);
+  ImGui::Render();
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  WriteWantedShot();
+  fe.window.Present();
+  ++stats.frames;
+  return !last;
+}
+
 bool DesktopSession::Step() {
   Impl& s = *impl_;
   if (!s.open) return false;
   Frontend& fe = s.fe;
+  // A scene that could not be built has stopped the game: its reason goes on screen.
+  if (!s.error && !Application::fatalError().empty()) ShowError(Application::fatalError());
+  if (s.error) return s.StepError();
   FrontendActions actions;
   fe.input.ClearFrameFlags();
-  int winW = 1, winH = 1;
-  SDL_GetWindowSize(fe.window.sdl(), &winW, &winH);
-  s.width = std::max(1, fe.window.pixelWidth());
-  s.height = std::max(1, fe.window.pixelHeight());
-  fe.input.SetPixelScale(static_cast<float>(s.width) / std::max(1, winW),
-                         static_cast<float>(s.height) / std::max(1, winH));
+  s.MeasureSize();
   fe.input.SetPointerBlocked(fe.ad->Showing(s.adScreen()));
   SDL_Event e;
   while (SDL_PollEvent(&e)) fe.input.HandleEvent(s.world, e, actions);
@@ -248,6 +314,11 @@ bool DesktopSession::Step() {
     fe.ad->Click(s.adScreen(), fe.input.mousePosition(), static_cast<float>(s.width),
                  static_cast<float>(s.height));
   if (actions.toggleFullscreen) fe.window.ToggleFullscreen();
+  if (const bool vsync = s.options.vsync && Application::vSync(); vsync != s.vsyncApplied) {
+    fe.window.SetVSync(vsync);
+    s.vsyncApplied = vsync;
+    Debug::Log(vsync ? "Vsync on" : "Vsync off");
+  }
   if (actions.toggleOverlay) fe.overlay->visible = !fe.overlay->visible;
   if (actions.screenshot) {
     s.wantShot = true;

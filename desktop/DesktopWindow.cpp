@@ -111,6 +111,16 @@ std::string DesktopWindow::videoDriver() const {
   return d ? d : "";
 }
 
+void DesktopWindow::SetVSync(bool on) {
+  if (!context_) return;
+  vsyncRequested_ = on && SDL_GL_SetSwapInterval(1) == 0;
+  if (!on) SDL_GL_SetSwapInterval(0);
+  // Measured again: until the swaps are seen to wait, the frame cap paces the frames.
+  vsyncWorks_ = false;
+  presentsMeasured_ = 0;
+  presentSeconds_ = 0;
+}
+
 void DesktopWindow::Present() {
   const Uint64 before = SDL_GetPerformanceCounter();
   SDL_GL_SwapWindow(window_);

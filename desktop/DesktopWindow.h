@@ -44,6 +44,11 @@ class DesktopWindow {
   void WindowedGeometry(int& x, int& y, int& width, int& height) const;
   std::string videoDriver() const;
 
+  // Switches vsync while the window is open (the settings panel's switch); the frame cap takes
+  // over where the driver has no real vsync.
+  void SetVSync(bool on);
+  bool vsyncRequested() const { return vsyncRequested_; }
+
   // Presents the frame and waits out the rest of the frame budget when vsync is not doing it.
   void Present();
 

@@ -1,5 +1,7 @@
 #include "desktop/InputBridge.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine_api/Application.h"
@@ -71,7 +73,10 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
       if (e.button.button != SDL_BUTTON_LEFT) break;
       mouse_ = {static_cast<float>(e.button.x) * scaleX_, static_cast<float>(e.button.y) * scaleY_};
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (down) clicked_ = true;
+      if (down) {
+        clicked_ = true;
+        focus_.Hide();  // the player went back to the mouse
+      }
       if (blocked_ || spaceHeld_) break;
       if (down != mouseHeld_) {
         Input::InjectPointer(down, mouse_.x, mouse_.y);
@@ -80,24 +85,26 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
       break;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      const bool down = e.type == SDL_KEYDOWN;
-      const SDL_Keycode sym = e.key.keysym.sym;
-      if (down && e.key.repeat) break;
-      if (const KeyCode k = KeyFromSdl(sym); k != KeyCode::None) Input::InjectKey(k, down);
-      if (sym == SDLK_LEFT || sym == SDLK_a) steer_[0] = down;
-      if (sym == SDLK_RIGHT || sym == SDLK_d) steer_[1] = down;
-      if (sym == SDLK_UP || sym == SDLK_w) steer_[2] = down;
-      if (sym == SDLK_DOWN || sym == SDLK_s) steer_[3] = down;
-      if (!down) {
-        if (sym == SDLK_SPACE) PressSpace(world, false);
-        break;
-      }
-      if (sym == SDLK_F11) actions.toggleFullscreen = true;
-      if (sym == SDLK_F12) actions.screenshot = true;
-      if (sym == SDLK_F3) actions.toggleOverlay = true;
-      if (sym == SDLK_ESCAPE && !blocked_) PressBackKey(world);
-      if (sym == SDLK_SPACE) PressSpace(world, true);
+    case SDL_KEYUP:
+      HandleKey(world, e.key, actions);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      bool removed = false;
+      pads_.HandleDeviceEvent(e, removed);
+      if (removed) ReleasePads(world);
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      HandlePadButton(world, e.cbutton);
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      // A worn stick rests a little off centre: the inner fifth counts as centred.
+      const float v = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+      const float live = std::fabs(v) < 0.2f ? 0.0f : v;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padStick_.x = live;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) padStick_.y = -live;  // SDL's y is down
       break;
     }
     case SDL_WINDOWEVENT: {
@@ -112,6 +119,7 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
           mouseHeld_ = false;
         }
         for (bool& k : steer_) k = false;  // key-ups go to the window that has focus now
+        ReleasePads(world);
         Application::SendPause(true);
       } else if (gained && !focused_) {
         focused_ = true;
@@ -122,6 +130,84 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
     default:
       break;
   }
+}
+
+void InputBridge::HandleKey(World& world, const SDL_KeyboardEvent& key, FrontendActions& actions) {
+  const bool down = key.type == SDL_KEYDOWN;
+  const SDL_Keycode sym = key.keysym.sym;
+  if (down && key.repeat) return;
+  if (const KeyCode k = KeyFromSdl(sym); k != KeyCode::None) Input::InjectKey(k, down);
+  if (sym == SDLK_LEFT || sym == SDLK_a) steer_[0] = down;
+  if (sym == SDLK_RIGHT || sym == SDLK_d) steer_[1] = down;
+  if (sym == SDLK_UP || sym == SDLK_w) steer_[2] = down;
+  if (sym == SDLK_DOWN || sym == SDLK_s) steer_[3] = down;
+  if (!down) {
+    if (sym == SDLK_SPACE) PressSpace(world, false);
+    return;
+  }
+  if (sym == SDLK_F11) actions.toggleFullscreen = true;
+  if (sym == SDLK_F12) actions.screenshot = true;
+  if (sym == SDLK_F3) actions.toggleOverlay = true;
+  if (blocked_) return;  // the ad's cover takes no keys but the frontend's own
+  switch (sym) {
+    case SDLK_ESCAPE: PressBackKey(world); break;
+    case SDLK_SPACE: PressSpace(world, true); break;
+    case SDLK_TAB:
+      focus_.MoveFocus(world, (key.keysym.mod & KMOD_SHIFT) ? FocusRing::Move::Previous
+                                                           : FocusRing::Move::Next);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: focus_.Press(world); break;
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_UP:
+    case SDLK_DOWN: {
+      // The arrows steer a stick on screen or drag the held finger; otherwise they move the ring.
+      if (ActiveControl<Joystick>(world) || spaceHeld_) break;
+      const FocusRing::Move m = sym == SDLK_LEFT    ? FocusRing::Move::Left
+                                : sym == SDLK_RIGHT ? FocusRing::Move::Right
+                                : sym == SDLK_UP    ? FocusRing::Move::Up
+                                                    : FocusRing::Move::Down;
+      focus_.MoveFocus(world, m);
+      break;
+    }
+    default: break;
+  }
+}
+
+void InputBridge::HandlePadButton(World& world, const SDL_ControllerButtonEvent& button) {
+  const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
+  if (button.button == SDL_CONTROLLER_BUTTON_A && !down) {
+    if (padTouch_) PressSpace(world, false);
+    padTouch_ = false;
+    return;
+  }
+  if (!down || blocked_ || !focused_) return;
+  switch (button.button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      // While the ring shows, A presses what it is on; in play, A is the finger on the touch
+      // area; on a screen with nothing to touch, A brings the ring up.
+      if (!focus_.shown() && FocusRing::ReachableTouchArea(world) && !mouseHeld_) {
+        PressSpace(world, true);
+        padTouch_ = spaceHeld_;
+      } else {
+        focus_.Press(world);
+      }
+      break;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_START: PressBackKey(world); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: focus_.MoveFocus(world, FocusRing::Move::Left); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: focus_.MoveFocus(world, FocusRing::Move::Right); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: focus_.MoveFocus(world, FocusRing::Move::Up); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: focus_.MoveFocus(world, FocusRing::Move::Down); break;
+    default: break;
+  }
+}
+
+void InputBridge::ReleasePads(World& world) {
+  if (padTouch_) PressSpace(world, false);
+  padTouch_ = false;
+  padStick_ = {0, 0};
 }
 
 void InputBridge::PressSpace(World& world, bool down) {
@@ -144,19 +230,38 @@ void InputBridge::PressSpace(World& world, bool down) {
 void InputBridge::BeforeFrame(World& world) {
   Vec2 stick{0, 0};
   if (focused_ && !blocked_) {
-    stick.x = static_cast<float>(steer_[1]) - static_cast<float>(steer_[0]);
-    stick.y = static_cast<float>(steer_[2]) - static_cast<float>(steer_[3]);
+    stick.x = static_cast<float>(steer_[1]) - static_cast<float>(steer_[0]) + padStick_.x;
+    stick.y = static_cast<float>(steer_[2]) - static_cast<float>(steer_[3]) + padStick_.y;
+    if (const float len = std::sqrt(stick.x * stick.x + stick.y * stick.y); len > 1.0f)
+      stick = stick / len;
   }
-  // The keys stand in for the stick only while a stick is on screen; a hidden stick feeds 0.
-  Joystick* stickControl = ActiveControl<Joystick>(world);
-  if (!stickControl) stick = {0, 0};
-  if (stick != stickInjected_) {
-    const std::string h = stickControl ? stickControl->horizontalAxisName : "Mouse XInvactor";
-    const std::string v = stickControl ? stickControl->verticalAxisName : "Mouse YInvactor";
-    if (stick.x != stickInjected_.x) Input::InjectAxis(h, stick.x);
-    if (stick.y != stickInjected_.y) Input::InjectAxis(v, stick.y);
-    stickInjected_ = stick;
+  // The keys and the stick stand in for the stick on screen while one shows, and drag the held
+  // finger over the touch area (its axes, as a drag of that many pixels would give); otherwise
+  // they feed nothing.
+  if (Joystick* control = ActiveControl<Joystick>(world)) {
+    InjectStick(control->horizontalAxisName, control->verticalAxisName, stick);
+  } else if (TouchArea* area = ActiveControl<TouchArea>(world); area && spaceHeld_) {
+    InjectStick(area->horizontalAxisName, area->verticalAxisName,
+                stick * (kPadPixelsPerFrame * area->sensitivity));
+  } else {
+    InjectStick(stickNames_[0], stickNames_[1], {0, 0});
   }
+  focus_.Refresh(world);
+}
+
+void InputBridge::InjectStick(const std::string& horizontal, const std::string& vertical,
+                              Vec2 value) {
+  if (horizontal != stickNames_[0] || vertical != stickNames_[1]) {
+    // Another control's axes: the old ones are let go first.
+    if (stickInjected_.x != 0) Input::InjectAxis(stickNames_[0], 0);
+    if (stickInjected_.y != 0) Input::InjectAxis(stickNames_[1], 0);
+    stickInjected_ = {0, 0};
+    stickNames_[0] = horizontal;
+    stickNames_[1] = vertical;
+  }
+  if (value.x != stickInjected_.x) Input::InjectAxis(horizontal, value.x);
+  if (value.y != stickInjected_.y) Input::InjectAxis(vertical, value.y);
+  stickInjected_ = value;
 }
 
 bool InputBridge::PressBackKey(World& world) {

@@ -1,13 +1,25 @@
 #pragma once
-// Turns SDL's mouse, keyboard and window events into the input a phone player gives: the left
-// mouse button is the finger (down, drag, up) fed to the engine's input layer, from where the UI
-// event system and the on-screen controls take it. Desktop conveniences ride on the same input:
-// arrows or A/D move the chase joystick, Space holds a finger still on the touch area (the radar
-// lock), Esc is the back key (the button a scene marked with `kw::BackKeyTarget`). Focus lost
-// and regained reach the game as the application's pause and resume. Nothing here touches game
-// state any other way.
+// Turns SDL's mouse, keyboard, gamepad and window events into the input a phone player gives:
+// the left mouse button is the finger (down, drag, up) fed to the engine's input layer, from
+// where the UI event system and the on-screen controls take it. Desktop conveniences ride on the
+// same input:
+// - keys: arrows or WASD move the chase joystick while one is on screen; Space holds a finger
+//   still on the touch area (the radar lock), and while it is held the arrows and WASD drag it
+//   (the touch pad's axes); Esc is the back key (the button a scene marked with
+//   `kw::BackKeyTarget`); Tab / Shift+Tab and, with no joystick on screen, the arrows move the
+//   focus ring (desktop/FocusRing.h); Enter presses what it is on.
+// - gamepad: the left stick is the joystick, or the touch pad while A holds the finger; A is the
+//   touch (held for the radar) or, while the focus ring shows, presses what it is on; B is the
+//   back key and Start opens the settings (or closes the open panel) the same way; the D-pad
+//   moves the focus ring. Pads can be plugged in and out at any time.
+// Focus lost and regained reach the game as the application's pause and resume. Nothing here
+// touches game state any other way.
 #include <SDL2/SDL.h>
 
+#include <string>
+
+#include "desktop/FocusRing.h"
+#include "desktop/Gamepads.h"
 #include "engine_api/Input.h"
 #include "engine_api/Math.h"
 
@@ -41,8 +53,14 @@ class InputBridge {
   bool pointerBlocked() const { return blocked_; }
 
   void HandleEvent(World& world, const SDL_Event& e, FrontendActions& actions);
-  // Once a frame before the world's frame: the held keys that steer the joystick.
+  // Once a frame before the world's frame: the held keys and the stick that steer the joystick
+  // or drag the held finger, and the focus ring following the screen.
   void BeforeFrame(World& world);
+
+  FocusRing& focusRing() { return focus_; }
+  Gamepads& gamepads() { return pads_; }
+  // Touch-pad pixels per frame for a stick (or steering keys) pushed all the way.
+  static constexpr float kPadPixelsPerFrame = 8.0f;
 
   Vec2 mousePosition() const { return mouse_; }
   // The left button went down this frame at `mousePosition()` (for the frontend's own overlays).
@@ -55,6 +73,11 @@ class InputBridge {
 
  private:
   void PressSpace(World& world, bool down);
+  void HandleKey(World& world, const SDL_KeyboardEvent& key, FrontendActions& actions);
+  void HandlePadButton(World& world, const SDL_ControllerButtonEvent& button);
+  // Lets go of what the pads hold (the A finger, the stick), when a pad goes away.
+  void ReleasePads(World& world);
+  void InjectStick(const std::string& horizontal, const std::string& vertical, Vec2 value);
   float scaleX_ = 1, scaleY_ = 1;
   Vec2 mouse_{0, 0};
   bool mouseHeld_ = false;   // the finger as the game sees it
@@ -69,6 +92,11 @@ class InputBridge {
 
  private:
   Vec2 stickInjected_{0, 0};
+  std::string stickNames_[2] = {"Mouse XInvactor", "Mouse YInvactor"};
+  FocusRing focus_;
+  Gamepads pads_;
+  Vec2 padStick_{0, 0};
+  bool padTouch_ = false;  // A holds the finger (as Space does)
   // Steering keys held, from the key events (left, right, up, down).
   bool steer_[4] = {false, false, false, false};
   Vec2 spacePoint_{0, 0};

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine_api/Guard.h"
+#include "engine_api/PlayerPrefs.h"
 #include "engine/WorldImpl.h"
 #include "engine_api/Random.h"
 #include "engine_api/Time.h"
@@ -175,6 +176,11 @@ int Application::targetFrameRate() { return W().app.targetFrameRate; }
 void Application::SetSleepTimeoutNever() { W().app.sleepNever = true; }
 bool Application::sleepTimeoutNever() { return W().app.sleepNever; }
 bool Application::isPaused() { return W().app.paused; }
+bool Application::vSync() { return PlayerPrefs::GetInt("vsync", 1) != 0; }
+void Application::SetVSync(bool on) {
+  PlayerPrefs::SetInt("vsync", on ? 1 : 0);
+  PlayerPrefs::Save();
+}
 void Application::SendPause(bool paused) {
   auto& impl = W();
   if (impl.app.paused == paused) return;

@@ -16,6 +16,12 @@ class Application {
   static int targetFrameRate();
   static void SetSleepTimeoutNever();
   static bool sleepTimeoutNever();
+  // Whether the window waits for the display's refresh before showing a frame (the settings
+  // panel's switch; on unless the player turned it off). Kept in the player's prefs under
+  // "vsync", so it holds across launches; the window applies a change at once. Headless it is
+  // only stored.
+  static bool vSync();
+  static void SetVSync(bool on);
   // Sent by the frontend (focus lost/regained) or automation; reaches every active component.
   static void SendPause(bool paused);
   static bool isPaused();

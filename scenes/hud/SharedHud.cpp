@@ -7,6 +7,7 @@
 #include "patrol_hud/UIController.h"
 #include "presentation/QualityCheck.h"
 #include "presentation/SoundManager.h"
+#include "scenes/hud/VsyncSwitch.h"
 #include "presentation/UIScaleAnimation.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/hud/LevelEndServices.h"
@@ -61,15 +62,22 @@ void BuildLevelComplete(kw::World& world, kw::GameObject* root, UIController* ui
 void BuildSettings(kw::World& world, kw::GameObject* root, UIController* ui) {
   kw::GameObject* panel = hud::Cover(world, root, "SettingsPanel");
   hud::AddImage(panel, Rgba(0, 0, 0, 0.7f));
-  kw::GameObject* box = hud::Node(world, panel, "Box", {{0, 0}, {860, 760}});
+  kw::GameObject* box = hud::Node(world, panel, "Box", {{0, 0}, {860, 900}});
   hud::AddCard(box);
-  hud::Label(world, box, "Title", "SETTINGS", {{0, 290}, {700, 110}}, 70);
-  hud::Label(world, box, "MusicLabel", "Music", {{0, 160}, {600, 70}}, 48);
-  ui->musicSlider = hud::MakeSlider(world, box, "MusicSlider", {{0, 80}, {640, 60}});
-  hud::Label(world, box, "EffectsLabel", "Sound effects", {{0, -40}, {600, 70}}, 48);
-  ui->volumeSlider = hud::MakeSlider(world, box, "EffectsSlider", {{0, -120}, {640, 60}});
+  hud::Label(world, box, "Title", "SETTINGS", {{0, 360}, {700, 110}}, 70);
+  hud::Label(world, box, "MusicLabel", "Music", {{0, 230}, {600, 70}}, 48);
+  ui->musicSlider = hud::MakeSlider(world, box, "MusicSlider", {{0, 150}, {640, 60}});
+  hud::Label(world, box, "EffectsLabel", "Sound effects", {{0, 30}, {600, 70}}, 48);
+  ui->volumeSlider = hud::MakeSlider(world, box, "EffectsSlider", {{0, -50}, {640, 60}});
+  // The window's vsync: the caption tells the setting, a tap flips it.
+  kw::Button* vsync = hud::MakeButton(world, box, "VsyncButton", "VSYNC: ON",
+                                      {{0, -190}, {440, 100}}, Rgba(91, 100, 119));
+  auto* vsyncSwitch = vsync->gameObject().AddComponent<VsyncSwitch>();
+  if (kw::Transform* label = vsync->transform().Find("Label"))
+    vsyncSwitch->caption = label->gameObject().GetComponent<kw::Text>();
+  vsync->onClick.AddSceneBinding(Call(vsyncSwitch, &VsyncSwitch::Flip));
   // The back key saves and closes the settings, over any panel under them.
-  hud::MakeButton(world, box, "CloseButton", "SAVE", {{0, -280}, {400, 120}}, Rgba(40, 170, 70),
+  hud::MakeButton(world, box, "CloseButton", "SAVE", {{0, -345}, {400, 120}}, Rgba(40, 170, 70),
                   Call(ui, &UIController::OnSavaClicked))
       ->gameObject().AddComponent<kw::BackKeyTarget>()->priority = 2;
   panel->SetActive(false);

@@ -21,12 +21,15 @@
 
 #include "desktop/AdOverlay.h"
 #include "desktop/Desktop.h"
+#include "desktop/DesktopSession.h"
+#include "desktop/FocusRing.h"
 #include "desktop/FontBank.h"
 #include "desktop/Picture.h"
 #include "desktop/models/ModelLibrary.h"
 #include "engine_api/Model.h"
 #include "engine_api/Particles.h"
 #include "engine_api/Application.h"
+#include "engine_api/PlayerPrefs.h"
 #include "engine_api/BackKey.h"
 #include "engine_api/GUI.h"
 #include "engine_api/Input.h"
@@ -339,6 +342,74 @@ TEST_F(DesktopSmoke, SteeringKeysDriveOnlyAShownJoystickAndSpaceHoldsTheTouchAre
   EXPECT_FALSE(s[14].held);
   EXPECT_EQ(s[16].stickX, -1.0f);
   EXPECT_EQ(s[21].stickX, 0.0f);  // released: the stick centres
+}
+
+// The keyboard alone through the real menu in the window: Tab brings the ring up on PLAY, the
+// arrows walk it to SETTINGS, Enter opens the panel (the ring lands on SAVE), up and Enter flip
+// the vsync switch. The pictures show the ring where the keys left it.
+TEST_F(DesktopSmoke, KeysWalkTheFocusRingThroughTheMenuAndTheSettings) {
+  const auto scenes = MakeGameScenes(LoadLevelCatalogue(GameAssets::Path("catalogue.json")));
+  test::TestWorldOptions wo;
+  wo.scenes = scenes;
+  test::TestWorld tw(wo);
+  GameObject* pin = tw->CreateGameObject("DriverPin");
+  pin->AddComponent<DriverPin>();
+  tw->DontDestroyOnLoad(pin);
+  tw->LoadFirstScene(0);
+  auto session = [&](const std::string& shot, std::vector<std::pair<int, SDL_Keycode>> keys,
+                     int frames) {
+    desktop::DesktopSession s(*tw, Options(shot, frames));
+    ASSERT_EQ(s.Open(), 0);
+    // The keys start once the menu takes taps (the loading panel is gone).
+    auto menuUp = [&] {
+      for (Selectable* c : desktop::FocusRing::Reachable(*tw))
+        if (c->gameObject().name == "PlayButton") return true;
+      return false;
+    };
+    for (int wait = 0; !menuUp() && wait < 2000; ++wait) tw->Frame();
+    ASSERT_TRUE(menuUp()) << "the menu never came up";
+    for (int f = 0; s.Step(); ++f)
+      for (auto& [at, key] : keys)
+        if (at == f) {
+          SDL_Event down = Key(key, true), up = Key(key, false);
+          down.key.type = SDL_KEYDOWN;
+          up.key.type = SDL_KEYUP;
+          SDL_PushEvent(&down);
+          SDL_PushEvent(&up);
+        }
+    EXPECT_TRUE(s.stats().screenshotWritten) << shot;
+  };
+  auto yellowAround = [](const desktop::Picture& p, const Rect& r) {
+    int yellow = 0;
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2)
+      for (int dy = 3; dy <= 10; ++dy) {
+        const int y = static_cast<int>(r.y) - dy;
+        if (y < 0 || x < 0 || x >= p.width) continue;
+        const std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+        if (px[0] > 200 && px[1] > 160 && px[2] < 120) ++yellow;
+      }
+    return yellow;
+  };
+  auto rectOf = [&](const char* name) {
+    for (Button* b : tw->FindObjectsOfType<Button>())
+      if (b->gameObject().name == name) return b->GetComponent<RectTransform>()->GetScreenRect();
+    ADD_FAILURE() << name << " not on screen";
+    return Rect{};
+  };
+  Screen::SetSize(1280, 720);
+  const std::string menuShot = ArtifactDir() + "/focus-ring-menu.png";
+  session(menuShot, {{2, SDLK_TAB}, {6, SDLK_DOWN}}, 20);
+  EXPECT_GT(yellowAround(Load(menuShot), rectOf("FreeCashButton")), 20) << "no ring over FREE CASH";
+
+  const bool vsyncBefore = Application::vSync();
+  const std::string panelShot = ArtifactDir() + "/focus-ring-settings.png";
+  session(panelShot,
+          {{2, SDLK_TAB}, {4, SDLK_DOWN}, {6, SDLK_DOWN}, {8, SDLK_RETURN}, {12, SDLK_UP},
+           {14, SDLK_RETURN}},
+          40);
+  EXPECT_NE(Application::vSync(), vsyncBefore) << "the vsync switch was not flipped";
+  EXPECT_EQ(PlayerPrefs::GetInt("vsync", 1), Application::vSync() ? 1 : 0);
+  EXPECT_GT(yellowAround(Load(panelShot), rectOf("VsyncButton")), 20) << "no ring over VSYNC";
 }
 
 // An ad on screen as the ad services put it there.

@@ -279,3 +279,62 @@ TEST(Kerbwatch, ContentThatFailsWhileASceneBuildsStopsTheGame) {
             std::string::npos)
       << r.err;
 }
+
+// A store set aside as damaged is told to the player on screen in that run (a notice the back key
+// closes), and not again at the next start, whose store is sound.
+TEST(Kerbwatch, ADamagedStoreIsToldOnScreenOnce) {
+  DataDir dir;
+  std::ofstream(dir.path() + "/prefs.sqlite", std::ios::binary) << std::string(4096, 'Z');
+  const std::string look =
+      "{\"cmd\":\"step\",\"frames\":120}\n{\"cmd\":\"find\",\"name\":\"DamagedStoreNotice\"}\n"
+      "{\"cmd\":\"back\"}\n{\"cmd\":\"step\",\"frames\":2}\n"
+      "{\"cmd\":\"find\",\"name\":\"DamagedStoreNotice\"}\n";
+  RunResult first = RunKerbwatch(dir, "--script -", look);
+  ASSERT_EQ(first.Answers().size(), 5u) << first.err;
+  EXPECT_EQ(first.Answers()[1]["count"], 1) << "no notice after the store was set aside";
+  EXPECT_EQ(first.Answers()[2]["pressed"], "DamagedStoreNotice/Card/OkButton");
+  EXPECT_EQ(first.Answers()[4]["count"], 0) << "the notice stayed after OK";
+  RunResult second = RunKerbwatch(dir, "--script -", look);
+  ASSERT_EQ(second.Answers().size(), 5u) << second.err;
+  EXPECT_EQ(second.Answers()[1]["count"], 0) << "told again at the next start";
+}
+
+#ifdef KW_HAVE_DESKTOP
+// In the window, content that fails its checks (at start, or while a scene builds) is shown on a
+// card with a Quit button before the game exits with the same status as headless.
+TEST(Kerbwatch, ContentErrorsAreShownInTheWindowBeforeTheExit) {
+  struct Case {
+    const char* what;
+    const char* frames;
+    void (*spoil)(const std::string& assets);
+  };
+  const Case cases[] = {
+      {"a bad catalogue", "5",
+       [](const std::string& assets) {
+         std::ofstream(assets + "/catalogue.json")
+             << R"({"levels":[{"mode":"MainGame","LevelNo":0},{"mode":"Chase","LevelNo":0}]})";
+       }},
+      {"a bad patrol level, found while the scene builds", "120",
+       [](const std::string& assets) {
+         nlohmann::json levels = nlohmann::json::parse(ReadAll(assets + "/patrol/levels.json"));
+         levels["levels"][0]["fogColor"] = "far";
+         std::ofstream(assets + "/patrol/levels.json") << levels.dump();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataDir dir;
+    const std::string assets = dir.path() + "/assets";
+    std::filesystem::copy(std::string(KW_SOURCE_DIR) + "/assets", assets,
+                          std::filesystem::copy_options::recursive);
+    c.spoil(assets);
+    const std::string shot = dir.path() + "/error.png";
+    RunResult r = RunKerbwatch(dir,
+                               std::string("--frames ") + c.frames + " --screenshot '" + shot +
+                                   "' --assets '" + assets + "'",
+                               "", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_GT(ReadAll(shot).size(), 1000u) << "no picture of the error screen: " << r.err;
+  }
+}
+#endif
