@@ -16,22 +16,23 @@ kw::GameObject* ShowDamagedStoreNotice(kw::World& world, const std::string& kept
   world.DontDestroyOnLoad(root);
 
   // Only the card takes touches: the screen under it stays playable around it.
-  kw::GameObject* card = hud::Node(world, root, "Card", {{0, -560}, {980, 420}, {0.5f, 1}});
-  hud::AddImage(card, hud::Rgba(30, 42, 68, 0.96f), "NoticePanel");
-  hud::AddImage(hud::Node(world, card, "Warning", {{-410, 140}, {80, 80}}), kw::Color::White(),
+  kw::GameObject* card = hud::Node(world, root, "Card", {{0, -520}, {980, 480}, {0.5f, 1}});
+  hud::AddCard(card);
+  hud::AddImage(hud::Node(world, card, "Warning", {{-410, 170}, {80, 80}}), kw::Color::White(),
                 "WarningBadge")
       ->raycastTarget = false;
-  hud::Label(world, card, "Title", "Your case file was damaged", {{40, 140}, {760, 80}}, 50,
+  hud::Label(world, card, "Title", "Your case file was damaged", {{40, 170}, {760, 80}}, 50,
              hud::Rgba(242, 201, 76));
   kw::Text* body = hud::AddText(
-      hud::Node(world, card, "Text", {{0, 10}, {900, 150}}),
+      hud::Node(world, card, "Text", {{0, 20}, {900, 200}}),
+      // The kept file's name on a line of its own, so it is not broken inside.
       "The saved progress could not be read, so the game starts afresh. The damaged file is "
-      "kept beside the saves as " + std::filesystem::path(keptAt).filename().string() + ".",
-      34, kw::Color::White());
+      "kept beside the saves:\n" + std::filesystem::path(keptAt).filename().string(),
+      40, kw::Color::White());
   body->bestFit = true;
-  body->resizeTextMaxSize = 34;
-  body->resizeTextMinSize = 20;
-  kw::Button* ok = hud::MakeButton(world, card, "OkButton", "OK", {{0, -140}, {260, 100}},
+  body->resizeTextMaxSize = 40;
+  body->resizeTextMinSize = 24;
+  kw::Button* ok = hud::MakeButton(world, card, "OkButton", "OK", {{0, -165}, {260, 100}},
                                    hud::Rgba(40, 170, 70));
   // Read once, gone for good: nothing brings it back in this run.
   ok->onClick.AddSceneBinding([ref = kw::Ref<kw::GameObject>(root)] {
