@@ -79,6 +79,7 @@ int RunBot(kw::World& world, const BotOptions& options) {
   if (kw::SceneManager::GetActiveSceneBuildIndex() < 0) world.LoadFirstScene(kStartScene);
 
   BotFinger finger(world);
+  finger.SetHands(options.hands);
   BotTally tally;
   SharedHudHands hands(finger, options, tally, out);
   BotSeat seat{finger, options, tally, out, hands};

@@ -12,6 +12,7 @@ namespace kw {
 class World;
 }
 struct ModePlayerRow;
+class BotHands;
 
 // What the bot does with a chase offer at the end of an encounter.
 enum class BotChasePolicy {
@@ -29,6 +30,8 @@ struct BotOptions {
   std::ostream* err = nullptr;       // where "stuck" reports go; null = standard error
   // The players by mode scene (bot/ModePlayer.h); null = the game's own table.
   const std::vector<ModePlayerRow>* players = nullptr;
+  // Other hands for the taps and drags (bot/BotFinger.h); null = the automation finger.
+  BotHands* hands = nullptr;
 };
 
 // Plays on `world` (its first scene already loaded by the caller, or loaded here when none is).

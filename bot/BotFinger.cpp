@@ -31,6 +31,12 @@ BotFinger::BotFinger(kw::World& world)
   TrackClock();
 }
 
+void BotFinger::SetHands(BotHands* hands) {
+  hands_ = hands;
+  session_.context().beforeFrame = hands ? std::function<void()>([hands] { hands->BeforeFrame(); })
+                                         : std::function<void()>();
+}
+
 // The bot's frequent commands skip the round trip through JSON: they call what the command
 // handlers call (the same finger actions, the same object lookup, the same UI reads) and keep
 // the clock as the command answers would have set it.
@@ -156,6 +162,11 @@ std::string BotFinger::Tap(const std::string& path) {
   Direct();
   std::string refusal;
   try {
+    if (hands_) {
+      refusal = hands_->Press(session_.context(), path);
+      TrackClock();
+      return refusal;
+    }
     kw::automation::Tap(session_.context(), kw::automation::ObjectAt(world_, path));
   } catch (const std::exception& e) {
     refusal = e.what();
@@ -166,7 +177,8 @@ std::string BotFinger::Tap(const std::string& path) {
 
 void BotFinger::Press(kw::automation::PointerMove move, BotPoint p, int frames) {
   Direct();
-  kw::automation::Pointer(session_.context(), move, {p.x, p.y}, std::clamp(frames, 0, 1'000'000));
+  if (hands_) hands_->Pointer(session_.context(), move, p, std::clamp(frames, 0, 1'000'000));
+  else kw::automation::Pointer(session_.context(), move, {p.x, p.y}, std::clamp(frames, 0, 1'000'000));
   TrackClock();
 }
 

@@ -33,9 +33,28 @@ struct BotRect {
   BotPoint At(float fx, float fy) const { return {x + width * fx, y + height * fy}; }
 };
 
+// Other hands for the bot's touches than the automation finger: the keyboard or a gamepad
+// through the window's input layer, so the same player shows a level can be played with them.
+// The bot still reads the screen and decides; only its presses and drags go through these.
+class BotHands {
+ public:
+  virtual ~BotHands() = default;
+  // Presses the control at `path` as these hands can, running the frames that takes through
+  // `c`; "" when it was pressed, else why not (the bot tries again later, as after a refused tap).
+  virtual std::string Press(kw::automation::CommandContext& c, const std::string& path) = 0;
+  // The finger down, moved or lifted at a screen point as these hands can, then `frames` frames.
+  virtual void Pointer(kw::automation::CommandContext& c, kw::automation::PointerMove move,
+                       BotPoint p, int frames) = 0;
+  // Before every frame the bot runs: where held keys and sticks reach the game.
+  virtual void BeforeFrame() = 0;
+};
+
 class BotFinger {
  public:
   explicit BotFinger(kw::World& world);
+  // From now on taps and drags go through `hands` (null: the automation finger again). The
+  // hands outlive the finger's use of them.
+  void SetHands(BotHands* hands);
 
   // One command; the answer as the game gave it (errors are answers with "ok": false).
   nlohmann::json Do(const nlohmann::json& request);
@@ -96,6 +115,7 @@ class BotFinger {
   kw::World& world_;
   kw::automation::CommandRegistry registry_;
   kw::automation::AutomationSession session_;
+  BotHands* hands_ = nullptr;
   double gameTime_ = 0;
   long long frame_ = 0;
   bool quit_ = false;

@@ -12,6 +12,7 @@ namespace kw::automation {
 bool CommandContext::StepFrame() {
   if (Application::quitRequested()) return false;
   world_.MakeCurrent();
+  if (beforeFrame) beforeFrame();
   world_.Frame();
   return true;
 }

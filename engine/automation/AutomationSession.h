@@ -34,6 +34,9 @@ class CommandContext {
 
   // The log line count at the last "log" answer, for "lines since the last look".
   std::size_t logMark = 0;
+  // Runs before each frame a command runs, where other hands than the automation finger feed
+  // their input (the bot playing with the keyboard or a gamepad through the window's input layer).
+  std::function<void()> beforeFrame;
   // Set by "quit": the session answers, then ends.
   bool endSession = false;
 

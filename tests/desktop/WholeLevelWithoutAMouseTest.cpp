@@ -1,0 +1,266 @@
+// A whole patrol level played with the keyboard alone, and with a gamepad alone: the bot reads
+// the screen and decides as it always does, but its hands are keys or pad buttons fed as SDL
+// events into the window's input bridge, frame by frame, headless. A press walks the focus ring
+// to the control (Tab for the keyboard, the D-pad toward it for the pad) and presses Enter or A;
+// the radar's drag is Space or A held on the touch pad with the arrows or the stick; a slider is
+// stepped with left and right. A control the ring cannot reach is never pressed, so a screen that
+// needs the mouse leaves the level unfinished and the test fails.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bot/Bot.h"
+#include "bot/BotFinger.h"
+#include "desktop/FocusRing.h"
+#include "desktop/InputBridge.h"
+#include "engine/automation/AutomationSession.h"
+#include "engine/automation/ObjectLookup.h"
+#include "engine_api/GameObject.h"
+#include "engine_api/UI.h"
+#include "tests/bot/BotWorld.h"
+
+namespace {
+
+using namespace kw;
+
+Vec2 Centre(const Selectable& s) {
+  auto* rt = s.GetComponent<RectTransform>();
+  return rt ? rt->GetScreenRect().center() : Vec2{0, 0};
+}
+
+class DeviceHands : public BotHands {
+ public:
+  enum class Device { Keyboard, Gamepad };
+  DeviceHands(World& world, Device device) : world_(world), device_(device) {}
+
+  std::string Press(automation::CommandContext& c, const std::string& path) override {
+    GameObject* go = automation::FindByPath(world_, path);
+    auto* target = go ? go->GetComponent<Selectable>() : nullptr;
+    if (!target) return "no control at " + path;
+    if (!Reachable(target)) {
+      c.StepFrames(1);
+      return "the ring cannot reach " + path;
+    }
+    // A bound on the steps: a ring that cannot get there does not press anything else instead.
+    for (int steps = 0; bridge_.focusRing().focused() != target; ++steps) {
+      if (steps > 40 || !Step(c, target)) return "the ring did not get to " + path;
+      if (!Reachable(target)) return path + " went away while the ring moved";
+    }
+    ++presses;
+    Tap(c, device_ == Device::Keyboard ? Key(SDLK_RETURN) : Pad(SDL_CONTROLLER_BUTTON_A));
+    return "";
+  }
+
+  void Pointer(automation::CommandContext& c, automation::PointerMove move, BotPoint p,
+               int frames) override {
+    using automation::PointerMove;
+    const Vec2 at{p.x, p.y};
+    if (move == PointerMove::Down) {
+      if (Slider* slider = SliderAt(at)) {
+        SetSlider(c, *slider, at);
+      } else if (desktop::FocusRing::ReachableTouchArea(world_)) {
+        // The finger on the touch pad: Space, or A while the ring is away.
+        Hold(c, true);
+        fingerAt_ = at;
+        fingerDown_ = true;
+      }
+    } else if (move == PointerMove::Move && fingerDown_) {
+      Steer(at - fingerAt_);
+    } else if (move == PointerMove::Up && fingerDown_) {
+      Steer({0, 0});
+      Hold(c, false);
+      fingerDown_ = false;
+    }
+    for (int i = 0; i < frames; ++i) c.StepFrames(1);
+  }
+
+  void BeforeFrame() override {
+    bridge_.BeforeFrame(world_);
+    // What the held keys or the stick moved the finger by in this frame, as the bridge feeds it.
+    fingerAt_ = fingerAt_ + steer_ * desktop::InputBridge::kPadPixelsPerFrame;
+  }
+
+  desktop::InputBridge& bridge() { return bridge_; }
+  int presses = 0;  // controls pressed by the ring
+  int moves = 0;    // moves of the ring
+
+ private:
+  static SDL_Event Key(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    return e;
+  }
+  static SDL_Event Pad(SDL_GameControllerButton b) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = static_cast<Uint8>(b);
+    return e;
+  }
+  void Send(SDL_Event e, bool down) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.type = e.type;
+      e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    } else {
+      e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+      e.cbutton.type = e.type;
+      e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    }
+    desktop::FrontendActions actions;
+    bridge_.HandleEvent(world_, e, actions);
+  }
+  // Down, a frame, up, a frame: a key or button as a hand presses it.
+  void Tap(automation::CommandContext& c, const SDL_Event& e) {
+    Send(e, true);
+    c.StepFrames(1);
+    Send(e, false);
+    c.StepFrames(1);
+  }
+
+  bool Reachable(const Selectable* s) {
+    const auto all = desktop::FocusRing::Reachable(world_);
+    return std::find(all.begin(), all.end(), s) != all.end();
+  }
+
+  // One move of the ring toward `target`; false when no move brings it anywhere.
+  bool Step(automation::CommandContext& c, Selectable* target) {
+    ++moves;
+    const Selectable* before = bridge_.focusRing().focused();
+    if (device_ == Device::Keyboard) {
+      Tap(c, Key(SDLK_TAB));
+      return true;
+    }
+    if (!before) {
+      Tap(c, Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN));  // the first move brings the ring up
+      return bridge_.focusRing().focused() != nullptr;
+    }
+    // The D-pad the way the target lies, the stronger way first; the other way when the first
+    // finds nothing (the target sits diagonally past a gap).
+    const Vec2 d = Centre(*target) - Centre(*before);
+    struct Way {
+      SDL_GameControllerButton button;
+      float along;
+    };
+    std::vector<Way> ways = {{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, d.x},
+                             {SDL_CONTROLLER_BUTTON_DPAD_LEFT, -d.x},
+                             {SDL_CONTROLLER_BUTTON_DPAD_DOWN, d.y},
+                             {SDL_CONTROLLER_BUTTON_DPAD_UP, -d.y}};
+    std::sort(ways.begin(), ways.end(), [](const Way& a, const Way& b) { return a.along > b.along; });
+    for (const Way& w : ways) {
+      if (w.along <= 0.5f) break;
+      Tap(c, Pad(w.button));
+      if (bridge_.focusRing().focused() != before) return true;
+    }
+    return false;
+  }
+
+  void Hold(automation::CommandContext& c, bool down) {
+    if (device_ == Device::Keyboard) {
+      Send(Key(SDLK_SPACE), down);
+      return;
+    }
+    // While the ring shows, A would press what it is on: a player has nothing to hide it with,
+    // and the game must not leave it up in play.
+    EXPECT_FALSE(down && bridge_.focusRing().shown()) << "the ring stayed up over the touch pad";
+    Send(Pad(SDL_CONTROLLER_BUTTON_A), down);
+    (void)c;
+  }
+
+  // The keys or the stick pushed the way the finger should go (the bridge moves it a fixed
+  // number of pixels a frame at full push).
+  void Steer(Vec2 want) {
+    const float full = desktop::InputBridge::kPadPixelsPerFrame;
+    if (device_ == Device::Keyboard) {
+      const auto key = [&](SDL_Keycode k, bool on, bool& held) {
+        if (on != held) Send(Key(k), on);
+        held = on;
+      };
+      key(SDLK_RIGHT, want.x >= full / 2, keys_[0]);
+      key(SDLK_LEFT, want.x <= -full / 2, keys_[1]);
+      key(SDLK_UP, want.y <= -full / 2, keys_[2]);
+      key(SDLK_DOWN, want.y >= full / 2, keys_[3]);
+      Vec2 s{static_cast<float>(keys_[0]) - static_cast<float>(keys_[1]),
+             static_cast<float>(keys_[3]) - static_cast<float>(keys_[2])};
+      if (const float len = std::sqrt(s.x * s.x + s.y * s.y); len > 1.0f) s = s / len;
+      steer_ = s;
+      return;
+    }
+    const auto axis = [&](SDL_GameControllerAxis a, float value) {
+      SDL_Event e{};
+      e.type = SDL_CONTROLLERAXISMOTION;
+      e.caxis.axis = static_cast<Uint8>(a);
+      e.caxis.value = static_cast<Sint16>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+      desktop::FrontendActions actions;
+      bridge_.HandleEvent(world_, e, actions);
+    };
+    // Inside the stick's dead zone nothing moves: the bridge's own rule, so the finger's
+    // account stays true.
+    const auto live = [](float v) {
+      v = std::clamp(v, -1.0f, 1.0f);
+      return std::fabs(v) < 0.2f ? 0.0f : v;
+    };
+    Vec2 s{live(want.x / full), live(want.y / full)};
+    axis(SDL_CONTROLLER_AXIS_LEFTX, s.x);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, s.y);
+    if (const float len = std::sqrt(s.x * s.x + s.y * s.y); len > 1.0f) s = s / len;
+    steer_ = s;
+  }
+
+  Slider* SliderAt(Vec2 at) {
+    for (Selectable* s : desktop::FocusRing::Reachable(world_))
+      if (auto* slider = dynamic_cast<Slider*>(s))
+        if (slider->GetComponent<RectTransform>()->GetScreenRect().Contains(at)) return slider;
+    return nullptr;
+  }
+
+  // A tap on a slider sets it to where the finger lands: the ring goes to it and left and
+  // right step it there, a tenth at a time.
+  void SetSlider(automation::CommandContext& c, Slider& slider, Vec2 at) {
+    for (int steps = 0; bridge_.focusRing().focused() != &slider; ++steps)
+      if (steps > 40 || !Step(c, &slider)) return;
+    const Rect r = slider.GetComponent<RectTransform>()->GetScreenRect();
+    const float want = std::clamp((at.x - r.x) / std::max(1.0f, r.width), 0.0f, 1.0f);
+    for (int steps = 0; steps < 12 && std::fabs(slider.normalizedValue() - want) > 0.05f; ++steps)
+      Tap(c, device_ == Device::Keyboard
+                 ? Key(slider.normalizedValue() < want ? SDLK_RIGHT : SDLK_LEFT)
+                 : Pad(slider.normalizedValue() < want ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT
+                                                      : SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+  }
+
+  World& world_;
+  Device device_;
+  desktop::InputBridge bridge_;
+  bool fingerDown_ = false;
+  Vec2 fingerAt_{0, 0};
+  Vec2 steer_{0, 0};       // the push on the finger, -1..1 on each axis (y down)
+  bool keys_[4] = {false, false, false, false};  // right, left, up, down
+};
+
+TEST(WholeLevelWithoutAMouse, PatrolLevelsArePlayedWithTheKeyboardAloneAndWithAGamepadAlone) {
+  for (const auto device : {DeviceHands::Device::Keyboard, DeviceHands::Device::Gamepad}) {
+    SCOPED_TRACE(device == DeviceHands::Device::Keyboard ? "keyboard" : "gamepad");
+    BotWorld game(1, PatrolCatalogue());
+    DeviceHands hands(*game.world, device);
+    BotOptions options;
+    options.levels = 2;  // the lesson, then a level of the ordinary run (fines on the slider, PA)
+    options.levelTimeoutSeconds = 300;
+    options.hands = &hands;
+    ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
+    const std::string report = game.out.str();
+    EXPECT_EQ(report.rfind("level 1 mode MainGame outcome complete cash ", 0), 0u) << report;
+    EXPECT_NE(report.find("level 2 mode MainGame outcome complete"), std::string::npos) << report;
+    EXPECT_NE(report.find("complete 2 skipped 0"), std::string::npos) << report;
+    EXPECT_EQ(game.PrefInt("currentLevelPref"), 2) << "the level ends were not stored";
+    // Play, the scan's and the stop's choices, the offer and the reward at least, all by the ring.
+    EXPECT_GE(hands.presses, 5) << report;
+  }
+}
+
+}  // namespace
