@@ -224,6 +224,12 @@ json BotFinger::Ad() {
 }
 
 bool BotFinger::CloseAd() {
+  if (hands_) {
+    Direct();
+    const bool closed = hands_->CloseAd(session_.context());
+    TrackClock();
+    return closed;
+  }
   return Do({{"cmd", "adClose"}}).value("ok", false);
 }
 

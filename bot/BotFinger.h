@@ -45,6 +45,8 @@ class BotHands {
   // The finger down, moved or lifted at a screen point as these hands can, then `frames` frames.
   virtual void Pointer(kw::automation::CommandContext& c, kw::automation::PointerMove move,
                        BotPoint p, int frames) = 0;
+  // Presses the close button of the ad on screen as these hands can; false when nothing closed.
+  virtual bool CloseAd(kw::automation::CommandContext& c) = 0;
   // Before every frame the bot runs: where held keys and sticks reach the game.
   virtual void BeforeFrame() = 0;
 };

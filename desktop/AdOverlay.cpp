@@ -62,13 +62,16 @@ void AdOverlay::Draw(ImDrawList& list, const std::shared_ptr<AdScreen>& screen, 
 
 bool AdOverlay::Click(const std::shared_ptr<AdScreen>& screen, const Vec2& point, float width,
                       float height) {
-  if (!screen) return false;
-  const auto ad = screen->Current();
-  if (!ad || !ad->closable) return false;
   Rect r = CloseButtonRect(width, height);
   // A little slack around the button, as a finger gets on a phone.
   r = {r.x - 8, r.y - 8, r.width + 16, r.height + 16};
-  return r.Contains(point) && screen->Close();
+  return r.Contains(point) && PressClose(screen);
+}
+
+bool AdOverlay::PressClose(const std::shared_ptr<AdScreen>& screen) {
+  if (!screen) return false;
+  const auto ad = screen->Current();
+  return ad && ad->closable && screen->Close();
 }
 
 }  // namespace kw::desktop

@@ -313,6 +313,7 @@ bool DesktopSession::Step() {
   if (fe.input.pointerBlocked() && fe.input.clickedThisFrame())
     fe.ad->Click(s.adScreen(), fe.input.mousePosition(), static_cast<float>(s.width),
                  static_cast<float>(s.height));
+  if (actions.closeAd) AdOverlay::PressClose(s.adScreen());
   if (actions.toggleFullscreen) fe.window.ToggleFullscreen();
   if (const bool vsync = s.options.vsync && Application::vSync(); vsync != s.vsyncApplied) {
     fe.window.SetVSync(vsync);

@@ -97,7 +97,7 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      HandlePadButton(world, e.cbutton);
+      HandlePadButton(world, e.cbutton, actions);
       break;
     case SDL_CONTROLLERAXISMOTION: {
       // A worn stick rests a little off centre: the inner fifth counts as centred.
@@ -148,7 +148,12 @@ void InputBridge::HandleKey(World& world, const SDL_KeyboardEvent& key, Frontend
   if (sym == SDLK_F11) actions.toggleFullscreen = true;
   if (sym == SDLK_F12) actions.screenshot = true;
   if (sym == SDLK_F3) actions.toggleOverlay = true;
-  if (blocked_) return;  // the ad's cover takes no keys but the frontend's own
+  if (blocked_) {
+    // The cover takes no keys but the frontend's own, and the ones that press its close button.
+    actions.closeAd |= sym == SDLK_ESCAPE || sym == SDLK_RETURN || sym == SDLK_KP_ENTER ||
+                      sym == SDLK_SPACE;
+    return;
+  }
   switch (sym) {
     case SDLK_ESCAPE: PressBackKey(world); break;
     case SDLK_SPACE: PressSpace(world, true); break;
@@ -175,14 +180,21 @@ void InputBridge::HandleKey(World& world, const SDL_KeyboardEvent& key, Frontend
   }
 }
 
-void InputBridge::HandlePadButton(World& world, const SDL_ControllerButtonEvent& button) {
+void InputBridge::HandlePadButton(World& world, const SDL_ControllerButtonEvent& button,
+                                  FrontendActions& actions) {
   const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
   if (button.button == SDL_CONTROLLER_BUTTON_A && !down) {
     if (padTouch_) PressSpace(world, false);
     padTouch_ = false;
     return;
   }
-  if (!down || blocked_ || !focused_) return;
+  if (!down || !focused_) return;
+  if (blocked_) {
+    actions.closeAd |= button.button == SDL_CONTROLLER_BUTTON_A ||
+                      button.button == SDL_CONTROLLER_BUTTON_B ||
+                      button.button == SDL_CONTROLLER_BUTTON_START;
+    return;
+  }
   switch (button.button) {
     case SDL_CONTROLLER_BUTTON_A:
       // While the ring shows, A presses what it is on; in play, A is the finger on the touch

@@ -12,6 +12,7 @@
 //   touch (held for the radar) or, while the focus ring shows, presses what it is on; B is the
 //   back key and Start opens the settings (or closes the open panel) the same way; the D-pad
 //   moves the focus ring. Pads can be plugged in and out at any time.
+// - while the ad covers the game, Esc, Enter and Space, or A, B and Start, press its close button.
 // Focus lost and regained reach the game as the application's pause and resume. Nothing here
 // touches game state any other way.
 #include <SDL2/SDL.h>
@@ -35,6 +36,8 @@ struct FrontendActions {
   bool toggleFullscreen = false;
   bool screenshot = false;
   bool toggleOverlay = false;
+  // While the ad covers the game: a key or pad button pressed its close button (desktop/AdOverlay.h).
+  bool closeAd = false;
 };
 
 // The engine key for an SDL key, KeyCode::None for keys the game does not know.
@@ -74,7 +77,8 @@ class InputBridge {
  private:
   void PressSpace(World& world, bool down);
   void HandleKey(World& world, const SDL_KeyboardEvent& key, FrontendActions& actions);
-  void HandlePadButton(World& world, const SDL_ControllerButtonEvent& button);
+  void HandlePadButton(World& world, const SDL_ControllerButtonEvent& button,
+                       FrontendActions& actions);
   // Lets go of what the pads hold (the A finger, the stick), when a pad goes away.
   void ReleasePads(World& world);
   void InjectStick(const std::string& horizontal, const std::string& vertical, Vec2 value);

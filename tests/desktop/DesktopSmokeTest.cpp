@@ -452,6 +452,16 @@ TEST_F(DesktopSmoke, AdCoversTheGameUntilItsCloseButtonIsPressed) {
   EXPECT_EQ(ads->closes, 1);
   EXPECT_EQ(clicks, 1);  // only the click after the ad went away
 
+  // Without a mouse: Esc on the cover presses the ad's close button.
+  ads->ad = AdOnScreen{"mediation", "rewarded", "TestNetwork", "unit", 0.0f, true, true};
+  player->script.clear();
+  auto* keys = tw->CreateGameObject("Keys")->AddComponent<ScriptedPlayer>();
+  keys->script = {{3, [] { return Key(SDLK_ESCAPE, true); }},
+                  {4, [] { return Key(SDLK_ESCAPE, false); }}};
+  ASSERT_EQ(Run(*tw, Options("", 8)), 0);
+  EXPECT_EQ(ads->closes, 2);
+  EXPECT_EQ(clicks, 1);
+
   // A closable ad, drawn: the screenshot shows the cover (dark) and not the game's sky.
   ads->ad = AdOnScreen{"direct", "interstitial", "Direct", "unit", 0.0f, true, false};
   ASSERT_EQ(Run(*tw, Options(shot, 3)), 0);

@@ -3,8 +3,8 @@
 // events into the window's input bridge, frame by frame, headless. A press walks the focus ring
 // to the control (Tab for the keyboard, the D-pad toward it for the pad) and presses Enter or A;
 // the radar's drag is Space or A held on the touch pad with the arrows or the stick; a slider is
-// stepped with left and right. A control the ring cannot reach is never pressed, so a screen that
-// needs the mouse leaves the level unfinished and the test fails.
+// stepped with left and right; an ad is closed with Esc or B. A control the ring cannot reach is
+// never pressed, so a screen that needs the mouse leaves the level unfinished and the test fails.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -16,12 +16,15 @@
 
 #include "bot/Bot.h"
 #include "bot/BotFinger.h"
+#include "desktop/AdOverlay.h"
 #include "desktop/FocusRing.h"
 #include "desktop/InputBridge.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/ObjectLookup.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/UI.h"
+#include "engine_api/services/AdScreen.h"
+#include "engine_api/services/Services.h"
 #include "tests/bot/BotWorld.h"
 
 namespace {
@@ -79,7 +82,21 @@ class DeviceHands : public BotHands {
     for (int i = 0; i < frames; ++i) c.StepFrames(1);
   }
 
+  bool CloseAd(automation::CommandContext& c) override {
+    // Esc or B while the ad covers the game, handled as the window does.
+    const SDL_Event e = device_ == Device::Keyboard ? Key(SDLK_ESCAPE) : Pad(SDL_CONTROLLER_BUTTON_B);
+    bridge_.SetPointerBlocked(AdShowing());
+    Send(e, true);
+    const bool closed = actions_.closeAd && desktop::AdOverlay::PressClose(world_.services().adScreen);
+    c.StepFrames(1);
+    Send(e, false);
+    c.StepFrames(1);
+    adsClosed += closed ? 1 : 0;
+    return closed;
+  }
+
   void BeforeFrame() override {
+    bridge_.SetPointerBlocked(AdShowing());
     bridge_.BeforeFrame(world_);
     // What the held keys or the stick moved the finger by in this frame, as the bridge feeds it.
     fingerAt_ = fingerAt_ + steer_ * desktop::InputBridge::kPadPixelsPerFrame;
@@ -88,6 +105,7 @@ class DeviceHands : public BotHands {
   desktop::InputBridge& bridge() { return bridge_; }
   int presses = 0;  // controls pressed by the ring
   int moves = 0;    // moves of the ring
+  int adsClosed = 0;
 
  private:
   static SDL_Event Key(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
@@ -113,8 +131,12 @@ class DeviceHands : public BotHands {
       e.cbutton.type = e.type;
       e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
     }
-    desktop::FrontendActions actions;
-    bridge_.HandleEvent(world_, e, actions);
+    actions_ = {};
+    bridge_.HandleEvent(world_, e, actions_);
+  }
+  bool AdShowing() {
+    const auto& screen = world_.services().adScreen;
+    return screen && screen->Current().has_value();
   }
   // Down, a frame, up, a frame: a key or button as a hand presses it.
   void Tap(automation::CommandContext& c, const SDL_Event& e) {
@@ -237,6 +259,7 @@ class DeviceHands : public BotHands {
   World& world_;
   Device device_;
   desktop::InputBridge bridge_;
+  desktop::FrontendActions actions_;  // what the last event asked of the window
   bool fingerDown_ = false;
   Vec2 fingerAt_{0, 0};
   Vec2 steer_{0, 0};       // the push on the finger, -1..1 on each axis (y down)
@@ -246,7 +269,7 @@ class DeviceHands : public BotHands {
 TEST(WholeLevelWithoutAMouse, PatrolLevelsArePlayedWithTheKeyboardAloneAndWithAGamepadAlone) {
   for (const auto device : {DeviceHands::Device::Keyboard, DeviceHands::Device::Gamepad}) {
     SCOPED_TRACE(device == DeviceHands::Device::Keyboard ? "keyboard" : "gamepad");
-    BotWorld game(1, PatrolCatalogue());
+    BotWorld game(1, PatrolCatalogue(), {}, "autoclose=0");  // an ad waits for its close button
     DeviceHands hands(*game.world, device);
     BotOptions options;
     options.levels = 2;  // the lesson, then a level of the ordinary run (fines on the slider, PA)
@@ -260,6 +283,9 @@ TEST(WholeLevelWithoutAMouse, PatrolLevelsArePlayedWithTheKeyboardAloneAndWithAG
     EXPECT_EQ(game.PrefInt("currentLevelPref"), 2) << "the level ends were not stored";
     // Play, the scan's and the stop's choices, the offer and the reward at least, all by the ring.
     EXPECT_GE(hands.presses, 5) << report;
+    // The doubled reward's ad ran its course and was closed with Esc or B.
+    EXPECT_NE(report.find(" ads-missing 0"), std::string::npos) << report;
+    EXPECT_GE(hands.adsClosed, 1) << report;
   }
 }
 
