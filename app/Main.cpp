@@ -37,6 +37,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/DesktopSession.h"
 #include "desktop/Picture.h"
+#include "desktop/PicturesFolder.h"
 #include "desktop/WindowStateFile.h"
 #define KW_WITH_WINDOW 1
 #endif
@@ -94,15 +95,6 @@ int RunScript(kw::World& world, const AppOptions& o) {
   }
   session.Run(in, std::cout);
   return 0;
-}
-
-// F12 shots go to the player's pictures folder when the desktop names one that exists, else
-// beside the saved progress, so they never land in whatever folder the game was started from.
-[[maybe_unused]] std::string ScreenshotFolder(const std::string& dataDir) {
-  const char* pictures = std::getenv("XDG_PICTURES_DIR");
-  std::error_code ec;
-  if (pictures && *pictures && std::filesystem::is_directory(pictures, ec)) return pictures;
-  return dataDir;
 }
 
 #ifdef KW_WITH_WINDOW
@@ -218,8 +210,9 @@ int main(int argc, char** argv) {
   } else {
 #ifdef KW_WITH_WINDOW
     kw::DesktopOptions d = WindowOptions(o);
-    // A scene whose content fails its checks shows the reason in the window before the exit.
-    d.screenshotDir = ScreenshotFolder(o.dataDir);
+    // F12 shots go to the player's pictures folder, else beside the saves; never the folder the
+    // game was started from.
+    d.screenshotDir = kw::desktop::PicturesFolder::Find(o.dataDir);
     d.clock = clock;
     rc = kw::RunDesktop(world, d);
 #endif

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -410,6 +411,33 @@ TEST_F(DesktopSmoke, KeysWalkTheFocusRingThroughTheMenuAndTheSettings) {
   EXPECT_NE(Application::vSync(), vsyncBefore) << "the vsync switch was not flipped";
   EXPECT_EQ(PlayerPrefs::GetInt("vsync", 1), Application::vSync() ? 1 : 0);
   EXPECT_GT(yellowAround(Load(panelShot), rectOf("VsyncButton")), 20) << "no ring over VSYNC";
+}
+
+// F12 writes a time-stamped picture into the shots folder and says where on the terminal (a
+// warning, the level a quiet run still shows).
+TEST_F(DesktopSmoke, F12WritesAStampedShotAndSaysWhere) {
+  test::TestWorld tw;
+  test::BuildFixtureScene(*tw);
+  const std::string dir = ArtifactDir() + "/f12";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  auto* player = tw->CreateGameObject("Player")->AddComponent<ScriptedPlayer>();
+  player->script = {{3, [] { return Key(SDLK_F12, true); }}, {4, [] { return Key(SDLK_F12, false); }}};
+  DesktopOptions o = Options("", 8);
+  o.screenshotDir = dir;
+  const std::size_t mark = Debug::LineCount();
+  ASSERT_EQ(Run(*tw, o), 0);
+  std::vector<std::string> shots;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) shots.push_back(f.path().string());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_TRUE(std::regex_match(shots[0], std::regex(".*/kerbwatch-[0-9]{8}-[0-9]{6}\\.png"))) << shots[0];
+  EXPECT_EQ(Load(shots[0]).width, 1280);
+  bool said = false;
+  for (std::size_t i = std::max(mark, Debug::FirstLine()) - Debug::FirstLine(); i < Debug::Lines().size(); ++i) {
+    const LogLine& line = Debug::Lines()[i];
+    said |= line.level == LogLevel::Warning && line.text == "Screenshot written to " + shots[0];
+  }
+  EXPECT_TRUE(said) << "no line saying where the shot went";
 }
 
 // An ad on screen as the ad services put it there.
