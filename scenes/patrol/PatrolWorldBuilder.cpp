@@ -13,6 +13,7 @@
 #include "patrol/EnvironmentManager.h"
 #include "patrol/GameManager.h"
 #include "patrol/NoPlateRef.h"
+#include "patrol_hud/PlateBesideCar.h"
 #include "patrol/RaycastMain.h"
 #include "patrol/RaycastManager.h"
 #include "patrol/ScanManager.h"
@@ -95,6 +96,7 @@ void BuildPlatePanel(kw::World& world) {
   text->fontStyle = kw::FontStyle::Bold;
   text->alignment = kw::TextAnchor::MiddleCenter;
   panel.transform().SetLocalScale(kw::Vec3(0));
+  canvasGo.AddComponent<PlateBesideCar>();
   auto* ref = canvasGo.AddComponent<NoPlateRef>();
   ref->NoPlateParent = &panel;
   ref->_NoPlateText = text;

@@ -2,7 +2,11 @@
 // the scan to the arrest on the first level, and the level end from its panel to the next level.
 #include <gtest/gtest.h>
 
+#include "engine_api/Application.h"
+#include "engine_api/Camera.h"
+#include "engine_api/Physics.h"
 #include "engine_api/PlayerPrefs.h"
+#include "engine_api/UI.h"
 #include "engine_api/SceneManager.h"
 #include "patrol/LevelScript.h"
 #include "patrol/ScanManager.h"
@@ -71,6 +75,61 @@ TEST(RealScene, FirstLevelLessonFromScanToArrest) {
   EXPECT_TRUE(g.Find("HUD/ActionPanel/Buttons/FineButton")->GetComponent<kw::Button>()->interactable);
   ASSERT_TRUE(g.tw.RunUntil([&] { return g.Shown("HUD/Gameplay"); }, 900));
   EXPECT_GT(LevelScript::Instance()->_ScanAmount, 0.0f);
+}
+
+// While a car is scanned, the number-plate panel sits beside it on screen, never over it.
+TEST(RealScene, ThePlatePanelStaysOffTheScannedCar) {
+ for (const kw::Vec2 size : {kw::Vec2(1280, 720), kw::Vec2(720, 1280)}) {
+  SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+  RealGame g;
+  kw::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));  // this world's screen
+  ASSERT_TRUE(g.Click("HUD/MainMenu/PlayButton"));
+  g.tw.RunSeconds(3.0);
+  // The car a player sweeps onto: the nearest one ahead of the patrol car.
+  const auto players = g.tw->FindGameObjectsWithTag("Player");
+  ASSERT_FALSE(players.empty());
+  const float patrolZ = players.front()->transform().position().z;
+  AIController* target = nullptr;
+  for (auto& car : TrafficSpawner::Instance()->_carsAIRef) {
+    if (!car || !car->gameObject().activeInHierarchy()) continue;
+    const float ahead = car->transform().position().z - patrolZ;
+    if (ahead > 8 && (!target || ahead < target->transform().position().z - patrolZ)) target = car.Get();
+  }
+  ASSERT_TRUE(target);
+  ScanManager::Instance()->caughtTrafficCar(target->gameObject());
+  kw::GameObject* panel = g.Find("NoPlateParent");
+  ASSERT_NE(panel, nullptr);
+  int judged = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    g.tw.Frames(1);
+    if (panel->transform().localScale().x <= 0.0f) continue;
+    if (frame % 15 == 5) {
+      // Drive the car right under the panel, wherever it is, as the road may bring it there.
+      const kw::Rect at = panel->GetComponent<kw::RectTransform>()->GetScreenRect();
+      const kw::Ray ray = kw::Camera::main()->ScreenPointToRay(at.center());
+      if (ray.direction.y < -1e-3f) {
+        kw::Vec3 ground = ray.GetPoint(-(ray.origin.y - 0.7f) / ray.direction.y);
+        target->transform().SetPosition({ground.x, 0.0f, ground.z});
+      }
+      g.tw.Frames(1);
+    }
+    const kw::Rect plate = panel->GetComponent<kw::RectTransform>()->GetScreenRect();
+    kw::Vec2 lo(1e9f), hi(-1e9f);
+    for (float x : {-0.9f, 0.9f})
+      for (float y : {0.1f, 1.4f})
+        for (float z : {-2.2f, 2.2f}) {
+          const kw::Vec3 s = kw::Camera::main()->WorldToScreenPoint(target->transform().TransformPoint({x, y, z}));
+          lo = glm::min(lo, kw::Vec2(s.x, s.y));
+          hi = glm::max(hi, kw::Vec2(s.x, s.y));
+        }
+    const bool overlaps = plate.x < hi.x && plate.x + plate.width > lo.x && plate.y < hi.y && plate.y + plate.height > lo.y;
+    EXPECT_FALSE(overlaps) << "frame " << frame << ": plate at y " << plate.y << ".." << plate.y + plate.height
+                           << ", car at y " << lo.y << ".." << hi.y;
+    EXPECT_GE(plate.y, 0.0f) << "the plate stays on screen";
+    ++judged;
+  }
+  EXPECT_GT(judged, 20);
+ }
 }
 
 TEST(RealScene, LevelEndPaysAndLoadsTheNextEntry) {
