@@ -38,7 +38,18 @@ void BuildHudTutorial(kw::World& world, const SharedHud& shared) {
   tut->objectiveText = hud::AddText(hud::Cover(world, objective, "Text"), "", 50, Rgba(255, 215, 64));
   objective->SetActive(false);
   tut->objective = objective;
-  tut->scanTut = Hint(world, root, "ScanHint", {{0, 0}, {160, 160}});
+  // The scan step's hint: the pulsing hand, and under it, clear of the patrol car, how to scan
+  // ("Scan the car!" alone leaves a new player guessing at the gesture). The caption sits beside
+  // the hand rather than on it, so it keeps still while the hand pulses.
+  kw::GameObject* scanHint = hud::Node(world, root, "ScanHint", {{0, 0}, {160, 160}});
+  Hint(world, scanHint, "Hand", {{0, 0}, {160, 160}})->SetActive(true);
+  kw::GameObject* how = hud::Node(world, scanHint, "HowToScan", {{0, -430}, {1000, 150}});
+  hud::AddImage(how, Rgba(20, 30, 60, 0.9f), "ObjectiveBox")->raycastTarget = false;
+  hud::AddText(hud::Cover(world, how, "Text"), "Hold your finger on the road\nand sweep onto a car", 48,
+               kw::Color::White())
+      ->raycastTarget = false;
+  scanHint->SetActive(false);
+  tut->scanTut = scanHint;
   tut->pulloverTut = Hint(world, root, "PullOverHint", {{0, -570}, {150, 150}});
   tut->arrestTut = Hint(world, root, "ArrestHint", {{-260, -745}, {150, 150}});
   tut->progressbar = world.Find("HUD/Gameplay/ProgressBar");
