@@ -16,6 +16,7 @@ int RunDesktop(World& world, const DesktopOptions& options, DesktopStats* stats)
     while (session.Step()) {
     }
     if (!options.screenshotPath.empty() && !session.stats().screenshotWritten) result = 4;
+    if (session.failure() != 0) result = session.failure();
   }
   if (stats) *stats = session.stats();
   return result;

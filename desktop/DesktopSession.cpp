@@ -27,6 +27,7 @@
 #include "desktop/UiDrawer.h"
 #include "desktop/WindowStateFile.h"
 #include "desktop/WorldTextRenderer.h"
+#include "desktop/models/ModelLibrary.h"
 #include "engine_api/Application.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Debug.h"
@@ -95,6 +96,7 @@ struct DesktopSession::Impl {
 
   // Set once the game cannot go on: the window shows the reason until the player quits.
   std::unique_ptr<ErrorScreen> error;
+  int failure = 0;  // the window's own reason to stop (3: the look tables), 0 for none
 
   std::shared_ptr<AdScreen> adScreen() const { return world.services().adScreen; }
   void Draw();
@@ -158,17 +160,21 @@ int DesktopSession::Open() {
   if (fe.imguiGl) fe.fonts.UploadAtlas();
   fe.scene = std::make_unique<SceneRenderer>();
   fe.texts = std::make_unique<WorldTextRenderer>(fe.fonts);
-  if (!fe.imguiGl || !fe.scene->Init() || !fe.texts->Init()) {
+  // A damaged or missing look table stops the game with the entry it names, before any scene
+  // draws: the window shows it until the player quits (the error card needs no table).
+  // The model table first: the sprite table's car pictures are checked against it.
+  for (const std::string* err : {&ModelLibrary::Shipped().error(), &SpriteTable::Shipped().error(),
+                                 &MaterialTable::Shipped().error()})
+    if (!err->empty() && s.failure == 0) {
+      Debug::LogError("The look tables could not load: " + *err);
+      s.failure = 3;
+      ShowError("The look tables could not load: " + *err);
+    }
+  if (!fe.imguiGl || (s.failure == 0 && (!fe.scene->Init() || !fe.texts->Init()))) {
     Debug::LogError("The renderer could not start: " +
                     (fe.scene->error().empty() ? fe.texts->error() : fe.scene->error()));
     return 3;
   }
-  // A damaged look table stops the window with the entry it names, before any scene draws.
-  for (const std::string* err : {&SpriteTable::Shipped().error(), &MaterialTable::Shipped().error()})
-    if (!err->empty()) {
-      Debug::LogError("The look tables could not load: " + *err);
-      return 3;
-    }
   fe.ui = std::make_unique<UiDrawer>(fe.fonts);
   fe.ad = std::make_unique<AdOverlay>(fe.fonts);
   fe.overlay = std::make_unique<DebugOverlay>(fe.fonts);
@@ -236,8 +242,10 @@ void DesktopSession::Impl::WriteWantedShot() {
 }
 
 void DesktopSession::ShowError(const std::string& message) {
-  if (!impl_->error) impl_->error = std::make_unique<ErrorScreen>(impl_->fe.fonts, message);
+  impl_->error = std::make_unique<ErrorScreen>(impl_->fe.fonts, message);
 }
+
+int DesktopSession::failure() const { return impl_->failure; }
 
 void DesktopSession::Impl::MeasureSize() {
   int winW = 1, winH = 1;

@@ -68,10 +68,16 @@ void CheckLevelNumbers(const LevelCatalogue& catalogue, const ModeLevelCounts& c
     const Level& level = catalogue.levels[i];
     const std::string mode = ModeName(level.modeType);
     auto it = counts.find(level.modeType);
-    if (it == counts.end())
+    if (it == counts.end()) {
+      // Name the file that is missing, so a content folder copied in part says what it lacks.
+      std::string missing;
+      for (const ModeFolder& m : kModeFolders)
+        if (static_cast<int>(m.mode) == level.modeType)
+          missing = std::string(" (") + m.folder + "/levels.json is missing)";
       throw kw::ContentError(fileName, EntryName(i),
                              "a mode with a level list; " + mode + " (LevelNo " + std::to_string(level.LevelNo) +
-                                 ") has no level list yet");
+                                 ") has no level list yet" + missing);
+    }
     if (level.LevelNo < 0 || level.LevelNo >= it->second)
       throw kw::ContentError(fileName, EntryName(i) + ".LevelNo",
                              "a level of " + mode + "'s list of " + std::to_string(it->second) + " levels, not " +

@@ -300,26 +300,34 @@ TEST(Kerbwatch, ADamagedStoreIsToldOnScreenOnce) {
 }
 
 #ifdef KW_HAVE_DESKTOP
-// In the window, content that fails its checks (at start, or while a scene builds) is shown on a
-// card with a Quit button before the game exits with the same status as headless.
+// In the window, content that fails its checks (at start, or while a scene builds), or is not
+// there at all, is shown on a card with a Quit button before the game exits with the same status
+// as headless (3 for the window's own look tables).
 TEST(Kerbwatch, ContentErrorsAreShownInTheWindowBeforeTheExit) {
   struct Case {
     const char* what;
     const char* frames;
     void (*spoil)(const std::string& assets);
+    int status;
   };
   const Case cases[] = {
       {"a bad catalogue", "5",
        [](const std::string& assets) {
          std::ofstream(assets + "/catalogue.json")
              << R"({"levels":[{"mode":"MainGame","LevelNo":0},{"mode":"Chase","LevelNo":0}]})";
-       }},
+       },
+       2},
       {"a bad patrol level, found while the scene builds", "120",
        [](const std::string& assets) {
          nlohmann::json levels = nlohmann::json::parse(ReadAll(assets + "/patrol/levels.json"));
          levels["levels"][0]["fogColor"] = "far";
          std::ofstream(assets + "/patrol/levels.json") << levels.dump();
-       }},
+       },
+       2},
+      {"no content folder at all", "5",
+       [](const std::string& assets) { std::filesystem::remove_all(assets); }, 2},
+      {"a damaged look table", "5",
+       [](const std::string& assets) { std::ofstream(assets + "/looks/models.json") << "{"; }, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -333,7 +341,7 @@ TEST(Kerbwatch, ContentErrorsAreShownInTheWindowBeforeTheExit) {
                                std::string("--frames ") + c.frames + " --screenshot '" + shot +
                                    "' --assets '" + assets + "'",
                                "", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
-    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_GT(ReadAll(shot).size(), 1000u) << "no picture of the error screen: " << r.err;
   }
 }

@@ -105,7 +105,8 @@ TEST_F(LevelNumbersTest, AnEntryOutsideItsModesListIsRefusedByName) {
       {R"({"mode":"MainGame","LevelNo":0}, {"mode":"StoryMode","LevelNo":1})",
        "catalogue.json: levels[1].LevelNo: expected a level of StoryMode's list of 1 levels, not 1"},
       {R"({"mode":"MainGame","LevelNo":0}, {"mode":"MainGame","LevelNo":1}, {"mode":"KerbwatchSS","LevelNo":0})",
-       "catalogue.json: levels[2]: expected a mode with a level list; KerbwatchSS (LevelNo 0) has no level list yet"},
+       "catalogue.json: levels[2]: expected a mode with a level list; KerbwatchSS (LevelNo 0) has no level list yet "
+       "(stop_search/levels.json is missing)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.levels);
