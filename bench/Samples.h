@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ class Samples {
   std::vector<double> values_;
   mutable std::vector<double> sorted_;
 };
+
+// KW_BENCH_FRAMES=N measures N frames per pass instead of `otherwise` (a short run under
+// callgrind or perf).
+inline int FramesToMeasure(int otherwise = 30000) {
+  const char* n = std::getenv("KW_BENCH_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : otherwise;
+}
 
 enum class GoalOn { P99, Median };
 

@@ -102,12 +102,6 @@ class StepEnd : public kw::Subsystem {
   }
 };
 
-// KW_BENCH_FRAMES=N measures N frames per pass instead (a short run under callgrind).
-int FramesToMeasure() {
-  const char* n = std::getenv("KW_BENCH_FRAMES");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 30000;
-}
-
 void BM_BusiestPatrolFrame(benchmark::State& state) {
   using namespace kw::bench;
   BusyPatrol busy;

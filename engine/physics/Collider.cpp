@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cmath>
 
 #include "engine/WorldImpl.h"
@@ -7,6 +8,19 @@
 #include "engine_api/World.h"
 
 namespace kw {
+
+namespace {
+// One count for the process: an edit in one world only makes the others look once more.
+std::atomic<std::uint64_t> settingEdits{0};
+}  // namespace
+
+void NoteColliderSettingEdit() {
+  settingEdits.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t ColliderSettingEdits() {
+  return settingEdits.load(std::memory_order_relaxed);
+}
 
 bool Bounds::Contains(const Vec3& p) const {
   const Vec3 lo = min(), hi = max();
@@ -76,8 +90,8 @@ void Collider::OnDestroy() {
 }
 
 bool BoxCollider::ContainsPoint(const Vec3& worldPoint) const {
-  const Vec3 local = transform().InverseTransformPoint(worldPoint) - center;
-  const Vec3 half = glm::abs(size) * 0.5f;
+  const Vec3 local = transform().InverseTransformPoint(worldPoint) - center.value();
+  const Vec3 half = glm::abs(size.value()) * 0.5f;
   return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
 }
 

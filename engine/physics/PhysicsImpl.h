@@ -97,6 +97,7 @@ struct PhysicsSystem::Impl {
   std::vector<PendingEvent> dispatching;  // the list being sent
   std::vector<BodyState> bodies;
   Vec3 gravity{0, -9.81f, 0};
+  std::uint64_t seenSettingEdits = ~std::uint64_t{0};  // ColliderSettingEdits() at the last look
   bool measureBullet = false;
   double bulletMicros = 0;
 

@@ -331,7 +331,10 @@ void PhysicsSystem::Impl::SyncForQuery() {
     }
     moved.clear();
   }
-  // Box and trigger edits are plain field writes: compared here, a few loads per collider.
+  // Box and trigger settings are compared only after some collider's changed.
+  const std::uint64_t edits = ColliderSettingEdits();
+  if (edits == seenSettingEdits) return;
+  seenSettingEdits = edits;
   for (auto& s : slots) {
     const Collider* c = s.collider;
     if (!c) continue;

@@ -216,6 +216,17 @@ TEST(PhysicsRaycast, SeesPosesWrittenSinceTheLastStep) {
   ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
   EXPECT_NEAR(hit.distance, 15.5f, 0.02f);
   EXPECT_EQ(Physics::RaycastAll(Vec3(0), Vec3(0, 0, 1)).size(), 1u);
+  // Settings are re-read only after an edit: each kind of edit between two rays must show.
+  auto* box = car->GetComponent<BoxCollider>();
+  box->center = Vec3(0, 0, -2);
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 13.5f, 0.02f);
+  box->isTrigger = true;
+  EXPECT_FALSE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  box->isTrigger = false;
+  box->size = Vec3(1, 1, 1);
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 17.5f, 0.02f);
 }
 
 // Rays re-read only the transforms written since the last look: a move of an ancestor, a
