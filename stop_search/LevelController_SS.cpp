@@ -135,7 +135,11 @@ void LevelController_SS::OnArrestClicked() {
   levelEnded_ = true;
   ss::PlayTap();
   ReferenceManager_SS* refs = referenceManagerSS.Get();
-  if (refs) ss::Show(refs->licensePanel, false);
+  // The card and the trunk tick belong to the inspection: the arrest is seen without them.
+  if (refs) {
+    ss::Show(refs->licensePanel, false);
+    ss::Show(refs->trunkOkUI, false);
+  }
   if (kw::GameObject* cam = camera.Get())
     if (auto* c = cam->GetComponent<kw::Camera>()) c->fieldOfView = 30.0f;
   SetCameraSlider(false);
@@ -179,7 +183,10 @@ void LevelController_SS::OnReleaseClicked() {
     LerpToPose(6.0f, t.localPosition() + kw::Vec3(0, 0, -40), t.localRotation(), &c->gameObject(),
                true);
   }
-  if (ReferenceManager_SS* refs = referenceManagerSS.Get()) ss::Show(refs->licensePanel, false);
+  if (ReferenceManager_SS* refs = referenceManagerSS.Get()) {
+    ss::Show(refs->licensePanel, false);
+    ss::Show(refs->trunkOkUI, false);
+  }
   ss::PlayCarGetAway();
   StartAsync(ReleaseSequence());
 }

@@ -266,8 +266,10 @@ void LevelController_SS::OnSearchBttnClicked() {
   kw::Debug::Log("Start search scene");
   ss::Show(carDriver, false);
   ReferenceManager_SS* refs = referenceManagerSS.Get();
-  if (refs)
+  if (refs) {
     if (kw::Animator* card = refs->licenseAnimation.Get()) card->gameObject().SetActive(false);
+    ss::Show(refs->trunkOkUI, false);
+  }
   ss::Show(searchGO, true);
   if (refs)
     if (kw::Button* button = refs->searchSuspectBttn.Get()) button->gameObject().SetActive(false);

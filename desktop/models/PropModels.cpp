@@ -290,7 +290,7 @@ ModelMesh BuildProp(std::string_view kind) {
     }
     b.Box({0.005f, 0.272f, 0.035f}, {0.008f, 0.004f, 0.008f});
     b.Box({0.005f, 0.272f, 0.005f}, {0.008f, 0.004f, 0.008f});
-    const std::uint32_t ports[] = {0xD64541, 0x3A7BD5, 0xF2C94C};
+    const std::uint32_t ports[] = {0x9940D9, 0xFFD91A, 0x33CC4D};  // the wires' purple, yellow, green
     for (int i = 0; i < 3; ++i) {
       b.Colour(ports[i]);
       b.Box({-0.12f + 0.12f * static_cast<float>(i), 0.25f, -0.1f}, {0.04f, 0.03f, 0.04f});

@@ -14,6 +14,7 @@
 #include "scenes/speed_scan/SpeedScanBuilders.h"
 #include "speed_scan/LevelScript_CS.h"
 #include "speed_scan/PoliceBackup_CS.h"
+#include "speed_scan/ReadableAtDistance.h"
 #include "speed_scan/TrafficManager_Cs.h"
 #include "speed_scan/TrafficAI_Cs.h"
 
@@ -72,6 +73,7 @@ kw::ControllerPtr CarStates() {
 // The speed meter over the car: a dark strip with its fill, the badge and the number.
 void SpeedMeter(kw::GameObject& root, TrafficAI_Cs& ai) {
   kw::GameObject& overhead = Child(root, "Overhead", {0, kCarHeight + 1.3f, 0}, {0, 90, 0});
+  overhead.AddComponent<ReadableAtDistance>();
   ai._Canvas = &overhead;
   kw::GameObject& meter = Child(overhead, "SpeedMeter", kw::Vec3(0));
   ai.SpeedCanvas = &meter;

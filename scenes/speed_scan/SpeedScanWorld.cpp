@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine_api/Audio.h"
@@ -87,6 +88,8 @@ void BuildRoad(kw::World& world) {
       m->variant = i % 3;
       m->primary = side == 0 ? kw::Color{0.85f, 0.75f, 0.6f, 1} : kw::Color{0.7f, 0.8f, 0.9f, 1};
     }
+    // None just ahead of the patrol car: it would stand in the middle of the play view.
+    if (std::abs(z - kPatrolSpot.z) < 10.0f) continue;
     auto* lamp = Object(world, "Lamp" + std::to_string(i), {13.5f, 0, z}, &scenery->transform())
                      ->AddComponent<kw::ModelRenderer>();
     lamp->model = "scenery.lamp";

@@ -112,7 +112,9 @@ void BuildStreet(kw::World& world) {
       Model(At(world, street, "Building", {side * 17.5f, 0, z}, side < 0 ? 90.0f : -90.0f), kinds[i % 3],
             tones[(i + (side > 0 ? 1 : 0)) % 3]);
       Model(At(world, street, "Tree", {side * 11.0f, 0, z + 5.0f}), "scenery.tree", {0.3f, 0.6f, 0.3f, 1});
-      Model(At(world, street, "Lamp", {side * 5.2f, 0, z + 2.0f}), "scenery.lamp", Grey(0.3f));
+      // No lamp on the left pavement where the shoot-out plays: it would stand in the line of fire.
+      if (side > 0 || i != 3)
+        Model(At(world, street, "Lamp", {side * 5.2f, 0, z + 2.0f}), "scenery.lamp", Grey(0.3f));
     }
   }
 }
@@ -176,8 +178,14 @@ void BuildCar(LevelBuild& b) {
     parts->numPlateTexts.emplace_back(plate);
   }
   parts->leftTransform = LookingAt(world, car, "PlateView", {0, 0.95f, rear - 2.6f}, {0, 0.55f, rear});
-  // From ahead of the driver's door, so the face shows three-quarters through the side window.
-  parts->centerTransform = LookingAt(world, car, "DriverView", {-3.2f, 1.55f, 1.7f}, {-0.38f, 1.3f, 0.15f});
+  // The driver sits on the model's driver seat (the van's is higher and further forward), sunk a
+  // little into it so the head stays under the roof. The driver view looks at the face from a
+  // little ahead of the door, through the side window, aimed above it so the face shows below
+  // the licence card that slides in over the top of the screen.
+  const Vec3 seat = b.c.isVan() ? Vec3{-0.44f, 0.6f, 1.05f} : Vec3{-0.38f, 0.1f, 0.15f};
+  const Vec3 face = seat + Vec3(0, 1.2f, 0);
+  parts->centerTransform =
+      LookingAt(world, car, "DriverView", face + Vec3(-2.9f, 0.1f, 1.0f), face + Vec3(0, 0.4f, 0));
   parts->rightTransform = LookingAt(world, car, "TrunkView", {2.7f, 2.3f, rear - 2.8f}, {0, 0.9f, rear + 0.6f});
   parts->trunkCamTransform = LookingAt(world, car, "TrunkInside", {0, 2.7f, rear - 1.6f}, {0, 0.6f, rear + 0.6f});
   level->cartyreRotate = At(world, car, "TyreSpin", {0, 0.33f, 0})->AddComponent<RotateTyres>();
@@ -243,7 +251,7 @@ void BuildCar(LevelBuild& b) {
   level->numberOfTrunkProps = b.c.numberOfTrunkProps;
   parts->trunkProps = props;
 
-  kw::Animator* driver = Person(world, car, "Driver", "person.driver", b.c.driverLook, {-0.38f, 0.0f, 0.15f}, 0, "Sitting");
+  kw::Animator* driver = Person(world, car, "Driver", "person.driver", b.c.driverLook, seat, 0, "Sitting");
   level->carDriver = &driver->gameObject();
 }
 
@@ -266,7 +274,17 @@ void BuildSearch(LevelBuild& b) {
   level->angryMouthMaterial = "AngryMouth";
 
   kw::GameObject* scanner = At(world, rig, "Scanner", {BodySearchScanner::kDepthX, -34.3f, 8.4f}, 90.0f);
-  Model(scanner, "prop.phone", {0.95f, 0.8f, 0.1f, 1});
+  // A hand-held metal detector, its paddle facing the camera: big enough to follow on screen.
+  for (auto [part, at, size, colour] :
+       {std::tuple{"Handle", Vec3{0, -0.2f, 0}, Vec3{0.05f, 0.22f, 0.05f}, Grey(0.12f)},
+        std::tuple{"Body", Vec3{0, -0.06f, 0}, Vec3{0.08f, 0.1f, 0.07f}, kw::Color{0.95f, 0.8f, 0.1f, 1}},
+        std::tuple{"Paddle", Vec3{0, 0.08f, 0}, Vec3{0.2f, 0.17f, 0.03f}, Grey(0.15f)},
+        std::tuple{"Coil", Vec3{0, 0.08f, -0.02f}, Vec3{0.15f, 0.12f, 0.01f}, kw::Color{0.95f, 0.8f, 0.1f, 1}}}) {
+    auto* mesh = At(world, scanner, part, at)->AddComponent<kw::MeshRenderer>();
+    mesh->mesh = kw::PrimitiveType::Cube;
+    mesh->meshScale = size;
+    mesh->color = colour;
+  }
   Box(scanner, {0, 0, 0}, {0.18f, 0.18f, 0.18f}, true);
   scanner->AddComponent<kw::Rigidbody>()->useGravity = false;
   auto* sensor = scanner->AddComponent<BodySearchTrigger>();
@@ -286,14 +304,15 @@ void BuildSearch(LevelBuild& b) {
     Model(item, prop == Prop::gun ? "prop.gun" : "prop.knife", Grey(0.2f))->SetEnabled(false);
     Box(item, {0, 0, 0}, {0.12f, 0.12f, 0.12f});
     item->AddComponent<BodySearchProp>()->prop = prop;
-    // The find flies out of the scanner's reach, to be shown above the driver's head.
+    // The find flies out of the scanner's reach, to be shown beside the driver's head (still in
+    // the search camera's view).
     kw::AnimationClip up(clip, 0.6f);
-    up.Position("", {{0.0f, at}, {0.6f, at + Vec3(-0.3f, 2.3f, prop == Prop::gun ? 0.25f : -0.25f)}});
+    up.Position("", {{0.0f, at}, {0.6f, at + Vec3(-0.3f, 0.85f, prop == Prop::gun ? 0.5f : -0.5f)}});
     hud::AddClips(item, {std::move(up)}, false);
   }
   set->SetActive(false);
   level->searchGO = set;
-  level->cameraPosSearch = LookingAt(world, b.root, "SearchCamPos", {-5.4f, 1.05f, 0.3f}, {-2.2f, 1.05f, 0.3f});
+  level->cameraPosSearch = LookingAt(world, b.root, "SearchCamPos", {-6.6f, 1.0f, 0.3f}, {-2.2f, 1.0f, 0.3f});  // head to feet
 }
 
 void BuildArrest(LevelBuild& b) {
@@ -346,9 +365,14 @@ void BuildBomb(LevelBuild& b) {
   static const char* kNames[] = {"Purple", "Yellow", "Green"};
   for (int k = 0; k < 3; ++k) {
     const std::string colour = kNames[k];
-    kw::GameObject* wire = At(world, bombGo, "Wire" + colour, {-0.13f + 0.13f * k, 0.12f, 0.02f});
-    Model(wire, "prop.wire", wires[k].second);
-    Box(wire, {0, 0, 0}, {0.1f, 0.1f, 0.34f});
+    // Strung across the face of the case that looks into the trunk view, one above the other,
+    // thick enough to see and to touch; the object sits at the wire's middle, where a touch aims.
+    kw::GameObject* wire = At(world, bombGo, "Wire" + colour, {0, 0.215f - 0.08f * k, -0.24f});
+    kw::GameObject* cable = At(world, wire, "Cable", {-0.15f, 0, 0});
+    cable->transform().SetLocalScale({1, 2.5f, 2.5f});
+    Model(cable, "prop.wire", wires[k].second);
+    // Thin in depth, so seen from above each wire's box stays clear of the next one's.
+    Box(wire, {0, -0.01f, 0}, {0.32f, 0.05f, 0.03f});
     wire->AddComponent<BombWireInteraction>()->wireColor = wires[k].first;
     auto* outline = wire->AddComponent<kw::Outline>();
     outline->outlineColor = {1, 1, 1, 1};
@@ -381,7 +405,7 @@ void BuildShootOut(LevelBuild& b) {
   kw::GameObject* frame = At(world, set, "AimFrame", kAimFrame);
   shoot->zVal = 9.1f;
   kw::GameObject* aim = At(world, frame, "Crosshair", {shoot->xLimMax, -33.8f, shoot->zVal});
-  for (auto [name, size] : {std::pair{"Across", Vec3(0.22f, 0.025f, 0.01f)}, std::pair{"Upright", Vec3(0.025f, 0.22f, 0.01f)}}) {
+  for (auto [name, size] : {std::pair{"Across", Vec3(0.5f, 0.04f, 0.01f)}, std::pair{"Upright", Vec3(0.04f, 0.5f, 0.01f)}}) {
     auto* bar = At(world, aim, name, {0, 0, 0})->AddComponent<kw::MeshRenderer>();
     bar->mesh = kw::PrimitiveType::Cube;
     bar->meshScale = size;
