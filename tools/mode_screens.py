@@ -7,8 +7,8 @@ what was seen; on the road the joystick swings the scanner onto a car until its 
 pull-over or the spike is pressed and the record judged. Every step writes
 `<folder>/<size>/<mode>-<level>-<step>.png`; a step that is not reached is reported as missed.
 
-    tools/mode_screens.py [--build build/release] [--out screenshots] [--sizes 1280x720]
-                          [--only ss-1,cs-2,ss-stage,cs-garage]
+Run through tools/screenshots.py, e.g. `tools/screenshots.py --only ss-1,cs-2,ss-stage,cs-garage`
+(names: ss-1 .. ss-7, ss-stage, cs-1 .. cs-6, cs-garage; a name selects every step of that run).
 """
 import math
 import os
@@ -116,7 +116,8 @@ def slide_to(game, value):
     now = game.get("value", path="HUD/CameraSlider/Slider")
     if not rect or now is None:
         return
-    x0, y = rect[0] + rect[2] * now, rect[1] + rect[3] / 2
+    # The press lands on the handle a little inside the bar: at the very end it can miss it.
+    x0, y = rect[0] + rect[2] * min(0.97, max(0.03, now)), rect[1] + rect[3] / 2
     x1 = rect[0] + rect[2] * value
     game.pointer("down", 1, x=x0, y=y)
     steps = max(1, int(abs(x1 - x0) / 12))
@@ -247,6 +248,17 @@ def ss_aim(game, level, shot):
     game.step(60)
 
 
+def check_card(game, shot, slider, view, item, checked):
+    """Slides the camera to a view and touches one item of the licence card there."""
+    slide_to(game, slider)
+    shot(view)
+    if not game.click("HUD/LicensePanel/LicenseCard/" + item):
+        return False
+    game.step(6)
+    shot(checked)
+    return True
+
+
 def ss_run(Game, binary, w, h, out, k, missed):
     """Plays the stop-and-search level k (1-7) from its menu to its end panel."""
     game = start_mode(Game, binary, w, h, STOP_SEARCH_LEVELS[k - 1], "KerbwatchSS")
@@ -343,12 +355,7 @@ def ss_run(Game, binary, w, h, out, k, missed):
             continue
         if active(game, "HUD/CameraSlider"):
             if not seen["photo"]:
-                slide_to(game, 0.5)
-                shot("driver")
-                if game.click("HUD/LicensePanel/LicenseCard/CharacterImage-Parent"):
-                    seen["photo"] = True
-                    game.step(6)
-                    shot("photo-checked")
+                seen["photo"] = check_card(game, shot, 0.5, "driver", "CharacterImage-Parent", "photo-checked")
                 continue
             if not seen["trunk"]:
                 slide_to(game, 1.0)
@@ -362,13 +369,8 @@ def ss_run(Game, binary, w, h, out, k, missed):
                     game.step(100)
                 continue
             if not seen["id"]:
-                slide_to(game, 0.1)
-                shot("plate")
-                if game.click("HUD/LicensePanel/LicenseCard/ID-txt"):
-                    seen["id"] = True
-                    game.step(6)
-                    wrong_id = active(game, "HUD/LicensePanel/LicenseCard/ID-txt/RedFrame")
-                    shot("id-checked")
+                seen["id"] = check_card(game, shot, 0.1, "plate", "ID-txt", "id-checked")
+                wrong_id = active(game, "HUD/LicensePanel/LicenseCard/ID-txt/RedFrame")
                 continue
         game.step(20)
     else:
@@ -467,6 +469,22 @@ def patrol_z(game):
     return 0
 
 
+def spike_stop(game):
+    """Waits until a car reaches the strip (at most 10 s); true when one did."""
+    strip = game.find(name="Spike")
+    if not strip:
+        return False
+    z = game.get("position", objectId=strip[0]["objectId"])[2]
+    for _ in range(60):
+        for car in game.find(tag="TrafficCar"):
+            pos = game.get("position", objectId=car["objectId"])
+            if pos and abs(pos[2] - z) < 4:
+                game.step(20)
+                return True
+        game.step(10)
+    return False
+
+
 def cs_run(Game, binary, w, h, out, k, missed):
     """Plays the speed-scan level k (1-6) from its menu to its level-complete panel."""
     game = start_mode(Game, binary, w, h, SPEED_SCAN_LEVELS[k - 1], "SpeedScan")
@@ -526,8 +544,7 @@ def cs_run(Game, binary, w, h, out, k, missed):
                     game.click("HUD/SpeedScan/ActionBar/SpikeButton"):
                 game.step(50)
                 shot("spike")
-                game.step(100)
-                if "spike-stop" not in taken:
+                if "spike-stop" not in taken and spike_stop(game):
                     taken.add("spike-stop")
                     shot("spike-stop")
             game.step(10)
@@ -621,28 +638,3 @@ def run_all(Game, binary, w, h, out, only, missed):
     if want("cs-garage"):
         cs_garage(Game, binary, w, h, out, missed)
 
-
-if __name__ == "__main__":
-    import argparse
-    import sys
-
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    from screenshots import Game, ROOT
-
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
-    parser.add_argument("--out", default=os.path.join(ROOT, "screenshots"))
-    parser.add_argument("--sizes", default="1280x720,720x1280")
-    parser.add_argument("--only", default="")
-    args = parser.parse_args()
-    only = set(filter(None, args.only.split(",")))
-    missed = []
-    for size in args.sizes.split(","):
-        w, h = (int(v) for v in size.split("x"))
-        out = os.path.join(args.out, size)
-        os.makedirs(out, exist_ok=True)
-        run_all(Game, os.path.join(args.build, "kerbwatch"), w, h, out, only, missed)
-        print("wrote", out)
-    if missed:
-        print("not reached:", ", ".join(missed))
-    sys.exit(1 if missed else 0)

@@ -19,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 
+import mode_screens  # the stop-and-search and speed-scan levels, step by step
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
@@ -212,6 +214,7 @@ def main():
         level_run(binary, w, h, out, 2, "patrol-night", only, missed)
         level_run(binary, w, h, out, 3, "patrol-desert", only, missed)
         level_run(binary, w, h, out, 4, "chase", only, missed, chase=True)
+        mode_screens.run_all(Game, binary, w, h, out, only, missed)
         print("wrote", out)
     if missed:
         print("not reached:", ", ".join(missed))

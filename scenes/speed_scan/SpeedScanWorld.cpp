@@ -159,10 +159,14 @@ SpeedScanWorldParts BuildSpeedScanWorld(kw::World& world, const std::vector<Spee
   actions->_PlayerCarPos = spot;
   actions->_PullOverLocation = parked;
   kw::GameObject* spike = Trigger(world, "Spike", "Spike", {kRoadCentreX, 0.1f, -12.0f}, {15, 1.2f, 1.5f});
-  auto* strip = spike->AddComponent<kw::ModelRenderer>();
+  spike->transform().SetLocalScale({3.5f, 1, 1});
+  // The strip drawn deeper and with taller spikes than the one to scale, so it shows across the
+  // road from the patrol car's view; the trigger keeps its own size.
+  kw::GameObject* stripLook = Object(world, "Strip", kw::Vec3(0), &spike->transform());
+  stripLook->transform().SetLocalScale({1, 1.8f, 3.0f});
+  auto* strip = stripLook->AddComponent<kw::ModelRenderer>();
   strip->model = "prop.spikestrip";
   strip->primary = {0.75f, 0.75f, 0.8f, 1};
-  spike->transform().SetLocalScale({3.5f, 1, 1});
   spike->SetActive(false);
   actions->_Spike = spike;
   actions->_PathEnd = Trigger(world, "PathEnd", "PathEnd", {kRoadCentreX, 1, 75.0f}, {30, 4, 2});
