@@ -1,5 +1,4 @@
 #include "frame/GameController.h"
-#include "frame/StoredSum.h"
 
 #include <stdexcept>
 #include <string>
@@ -60,5 +59,5 @@ void GameController::AdvanceLevel() {
     PrefsManager::SetCurrentLevel(0);
     kw::Debug::Log("Level set to 0 after level complete");
   }
-  PrefsManager::SetFakeLevelPref(StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number"));
+  PrefsManager::SetFakeLevelPref(PrefsManager::ShownLevelNumber());
 }

@@ -6,7 +6,6 @@
 #include "engine_api/Debug.h"
 #include "frame/GameController.h"
 #include "frame/PrefsManager.h"
-#include "frame/StoredSum.h"
 #include "patrol_hud/UIController.h"
 #include "services/AdsManager.h"
 #include "services/LevelEvents.h"
@@ -56,6 +55,6 @@ kw::Task LevelStart::StartScreen() {
 
 void LevelStart::Report() {
   LevelEvents::LevelStarted(
-      StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number"));
+      PrefsManager::ShownLevelNumber());
   if (auto* ads = AdsManager::Insatance()) ads->ShowBanner();
 }

@@ -2,6 +2,7 @@
 
 #include "engine_api/PlayerPrefs.h"
 #include "frame/StaticVariables.h"
+#include "frame/StoredSum.h"
 #include "patrol_hud/MainGameTutorialController.h"
 
 using kw::PlayerPrefs;
@@ -37,6 +38,9 @@ void PrefsManager::SetCurrentLevel(int levelNum) {
 int PrefsManager::GetFakeLevelPref() { return PlayerPrefs::GetInt(StaticVariables::fakeLevelPref); }
 void PrefsManager::SetFakeLevelPref(int val) {
   PlayerPrefs::SetInt(StaticVariables::fakeLevelPref, val);
+}
+int PrefsManager::ShownLevelNumber() {
+  return StoredSum::Add(GetFakeLevelPref(), 1, "The shown level number");
 }
 int PrefsManager::GetCash() { return PlayerPrefs::GetInt(StaticVariables::cashPref); }
 void PrefsManager::SetCash(int cash) { PlayerPrefs::SetInt(StaticVariables::cashPref, cash); }

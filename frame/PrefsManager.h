@@ -20,6 +20,10 @@ class PrefsManager : public kw::Component {
   static void SetCurrentLevel(int levelNum);
   static int GetFakeLevelPref();
   static void SetFakeLevelPref(int val);
+  // The number the player sees for the level in play: the stored count of levels played + 1. The
+  // count is outside input (an old save, a hand edit), so the number stops at the 32-bit limit and
+  // says so once in the log instead of wrapping.
+  static int ShownLevelNumber();
   static int GetCash();
   static void SetCash(int cash);
   static int GetComeFromSplash();

@@ -70,7 +70,7 @@ void UIController::Start() {
     earnedCash = levelEarnings[kw::Random::Range(0, static_cast<int>(levelEarnings.size()))];
   SetText(earnedCashText, std::to_string(earnedCash));
   FineSliderListener();
-  SetDayNumText(std::to_string(StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number")));
+  SetDayNumText(std::to_string(PrefsManager::ShownLevelNumber()));
   if (kw::SceneManager::GetActiveSceneBuildIndex() == static_cast<int>(ModeType::MainGame))
     SetActive(mainmenuPanel, true);
 }
@@ -146,12 +146,12 @@ kw::Coroutine UIController::LevelCompleteSequence() {
   SetActive(completePanel, true);
 
   // The number shown during this level.
-  const int n = StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number");
+  const int n = PrefsManager::ShownLevelNumber();
   if (GameController* gc = GameController::Instance()) {
     gc->AdvanceLevel();
   } else {
     // No level controller in this run (a scene opened on its own): still count the level.
-    PrefsManager::SetFakeLevelPref(StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number"));
+    PrefsManager::SetFakeLevelPref(PrefsManager::ShownLevelNumber());
   }
   LevelEvents::LevelCompleted(n);
   co_await kw::NextFrame{};

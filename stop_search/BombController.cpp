@@ -6,6 +6,7 @@
 #include "engine_api/Debug.h"
 #include "engine_api/Time.h"
 #include "engine_api/Transform.h"
+#include "frame/PrefsManager.h"
 #include "services/LevelEvents.h"
 #include "stop_search/BombWireInteraction.h"
 #include "stop_search/LerpToPose.h"
@@ -131,6 +132,6 @@ void BombController::OnWrongWireCut() {
 kw::Task BombController::BlastSequence() {
   co_await kw::Delay{1000};
   if (ReferenceManager_SS* refs = ReferenceManager_SS::Instance()) ss::Show(refs->levelFailPanel, true);
-  LevelEvents::LevelFailed(ss::ShownLevelNumber());
+  LevelEvents::LevelFailed(PrefsManager::ShownLevelNumber());
   ss::Show(bombClockAudioSource, false);
 }

@@ -6,6 +6,7 @@
 #include "engine_api/SceneManager.h"
 #include "engine_api/Time.h"
 #include "engine_api/Transform.h"
+#include "frame/PrefsManager.h"
 #include "engine_api/UI.h"
 #include "patrol_hud/UIController.h"
 #include "services/LevelEvents.h"
@@ -204,7 +205,7 @@ kw::Task LevelController_SS::ReleaseSequence() {
   if (kw::Animator* figure = characterAnimator.Get()) figure->gameObject().SetActive(false);
   co_await kw::Delay{1500};
   if (ReferenceManager_SS* refs = referenceManagerSS.Get()) ss::Show(refs->levelFailPanel, true);
-  LevelEvents::LevelFailed(ss::ShownLevelNumber());
+  LevelEvents::LevelFailed(PrefsManager::ShownLevelNumber());
   kw::Debug::Log("Level Failed");
 }
 

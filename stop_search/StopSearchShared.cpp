@@ -1,6 +1,5 @@
 #include "stop_search/StopSearchShared.h"
 
-#include "frame/PrefsManager.h"
 #include "presentation/SoundManager.h"
 
 namespace ss {
@@ -23,7 +22,5 @@ void PlayButtonTap() {
 void PlayClip(const kw::AudioClipPtr& clip) {
   if (SoundManager* sound = SoundManager::Instance(); sound && clip) sound->PlayEffectSound(clip);
 }
-
-int ShownLevelNumber() { return PrefsManager::GetFakeLevelPref() + 1; }
 
 }  // namespace ss

@@ -26,7 +26,4 @@ inline bool Showing(const kw::Ref<kw::GameObject>& object) {
   return go && go->activeSelf();
 }
 
-// The level number shown to the player, which the level funnel events carry.
-int ShownLevelNumber();
-
 }  // namespace ss

@@ -6,12 +6,11 @@
 #include "engine_api/UI.h"
 #include "frame/LevelStart.h"
 #include "frame/PrefsManager.h"
-#include "frame/StoredSum.h"
 #include "patrol_hud/UIController.h"
 #include "story/StoryModeUIController.h"
 
 void LevelControllerStory::Start() {
-  const int shown = StoredSum::Add(PrefsManager::GetFakeLevelPref(), 1, "The shown level number");
+  const int shown = PrefsManager::ShownLevelNumber();
   // The day texts read the shown level number, as the HUD's own start writes them.
   UIController* hud = UIController::Instance();
   if (hud) hud->SetDayNumText(std::to_string(shown));

@@ -147,12 +147,7 @@ TEST(StopSearchFlow, VerdictTable) {
 
 TEST(StopSearchFlow, RetryReplaysTheFailedLevelFromZero) {
   StopSearchWorld w(3);
-  w.ToCar();
-  w.CheckPhoto();
-  w.CheckId();
-  w.Seconds(1.2);
-  ASSERT_TRUE(w.Press(w.refs()->releaseButton));
-  w.Seconds(2.0);
+  w.CheckAndRelease();
   ASSERT_TRUE(kw::Shown(w.refs()->levelFailPanel));
   EXPECT_TRUE(w.tw.Logged("Level Failed"));
   ASSERT_TRUE(w.Press(w.refs()->retryButton));
@@ -164,6 +159,15 @@ TEST(StopSearchFlow, RetryReplaysTheFailedLevelFromZero) {
   EXPECT_EQ(LevelController_SS::numberOfTouchedProps(), 0);
   EXPECT_EQ(kw::PlayerPrefs::GetInt("currentLevelPref"), 3);
   EXPECT_EQ(w.Events().back(), "Start_Level_4");
+}
+
+// A stored level count at the 32-bit limit (an old save, a hand edit): the failed level's event
+// carries the limit instead of a number wrapped below zero.
+TEST(StopSearchFlow, AFailAtTheStoredCountLimitReportsTheLimit) {
+  StopSearchWorld w(3, {{"fakeLevelPref", std::int32_t{2147483647}}});
+  w.CheckAndRelease();
+  EXPECT_TRUE(w.Event("Fail_Level_2147483647")) << ::testing::PrintToString(w.Events());
+  EXPECT_EQ(w.tw.CountLogged("The shown level number stops at 2147483647"), 1u);
 }
 
 // A second verdict-button wait from one check must not reopen the buttons after the verdict.

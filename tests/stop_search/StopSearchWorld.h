@@ -103,6 +103,16 @@ class StopSearchWorld {
     Slide(0.1f);
     Tap(Card("ID-txt"));
   }
+  // Checks the photo and the licence, then lets the driver go; on a level that wants an arrest the
+  // fail panel is up afterwards.
+  void CheckAndRelease() {
+    ToCar();
+    CheckPhoto();
+    CheckId();
+    Seconds(1.2);
+    ASSERT_TRUE(Press(refs()->releaseButton));
+    Seconds(2.0);
+  }
   // Slides to the trunk side, taps the lid and waits for the trunk to open.
   void OpenTrunk() {
     Slide(1.0f);
