@@ -1,5 +1,6 @@
 // Mutation runner for the content loaders: the game's own content files (the level catalogue, the
-// HUD content, the patrol levels and identities, the story levels) with one value swapped for a
+// HUD content, the patrol levels and identities, the story levels, the stop-and-search and
+// speed-scan levels, the speed-scan drivers, the modes' sound recipes) with one value swapped for a
 // hostile one (numbers at and past the 32-bit limits, wrong types, deep nesting, missing keys) or
 // with bytes broken. Each must load, or be refused with an error that names the file, and, when
 // the text is still valid JSON, the field too (not the JSON library's own message). A crash or
@@ -15,13 +16,24 @@
 #include "scenes/LevelCatalogue.h"
 #include "scenes/hud/HudContent.h"
 #include "scenes/patrol/WorldIdentityRecords.h"
+#include "engine_api/Audio.h"
+#include "engine_api/World.h"
 #include "scenes/patrol/WorldLevels.h"
+#include "scenes/speed_scan/SpeedScanContent.h"
+#include "scenes/stop_search/StopSearchContent.h"
 #include "scenes/story/StoryContent.h"
 #include "stress/RunnerKit.h"
 
 using nlohmann::json;
 
 namespace {
+
+// Sound recipes are synthesised into the clips of a world, one kept per batch process.
+void LoadSounds(const std::string& text, const std::string& name) {
+  static kw::World world;
+  world.MakeCurrent();
+  kw::AudioClips::LoadRecipes(text, name);
+}
 
 struct Content {
   const char* file;  // under the assets folder
@@ -36,10 +48,20 @@ std::vector<Content> contents = {
     {"patrol/levels.json", [](auto& t, auto& n) { ParseWorldLevels(t, n); }},
     {"patrol/identities.json", [](auto& t, auto& n) { ParseWorldIdentityRecords(t, n); }},
     {"story/levels.json", [](auto& t, auto& n) { ParseStoryContent(t, n); }},
+    {"stop_search/levels.json", [](auto& t, auto& n) { ParseStopSearchContent(t, n); }},
+    {"speed_scan/levels.json", [](auto& t, auto& n) { ParseSpeedScanLevels(t, n); }},
+    {"speed_scan/drivers.json", [](auto& t, auto& n) { ParseSpeedScanDrivers(t, n); }},
+    {"stop_search/sounds.json", [](auto& t, auto& n) { LoadSounds(t, n); }},
+    {"speed_scan/sounds.json", [](auto& t, auto& n) { LoadSounds(t, n); }},
 };
 
+// Stands for a number past a double's range, which a JSON tree cannot hold: written into the text
+// in its place after the tree is dumped.
+const std::string kHuge = "\"@huge number@\"";
+
 json Hostile(std::mt19937_64& rng) {
-  switch (rng() % 16) {
+  switch (rng() % 17) {
+    case 16: return "@huge number@";
     case 0: return 2147483647;
     case 1: return -2147483647 - 1;
     case 2: return 2147483648LL;
@@ -103,6 +125,10 @@ bool RunCase(std::uint64_t seed, std::uint64_t index) {
       }
     }
     text = tree.dump();
+    for (std::size_t at; (at = text.find(kHuge)) != std::string::npos;) {
+      text.replace(at, kHuge.size(), "1e999");
+      validJson = false;
+    }
   } else {
     text = c.text;
     const int flips = 1 + static_cast<int>(rng() % 4);

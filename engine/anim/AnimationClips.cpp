@@ -157,7 +157,7 @@ void AnimationClips::LoadJson(const std::string& text, const std::string& source
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax, or a number beyond a double (1e999)
     Fail(source, "document", std::string("not valid JSON (") + e.what() + ")");
   }
   if (!doc.is_object()) Fail(source, "document", "expected an object with \"clips\"");

@@ -32,7 +32,8 @@ std::vector<AudioClip> BuildAll(const std::string& text, const std::string& sour
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax: a number beyond a double's range (1e999) is an error of its own kind.
     throw std::runtime_error(source + ": not valid JSON (" + e.what() + ")");
   }
   if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array())
@@ -88,7 +89,7 @@ AudioClip AudioClips::Synthesize(const std::string& name, const std::string& rec
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(recipeJson);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(name + ": not valid JSON (" + e.what() + ")");
   }
   return ClipSynth::Build(j, name, kDefaultRate, name);

@@ -138,6 +138,7 @@ TEST(SoundContent, TheGamesSoundsAreSynthesisedAndRecipesAreChecked) {
            {R"({"clips": [{"name": "x", "duration": 1, "parts": [{"notes": [60, 200]}]}]})",
             "parts[0].notes[1]"},
            {R"({"clips": [{"name": "x", "duration": 9999, "parts": []}]})", "duration"},
+           {R"({"clips": [{"name": "x", "duration": 1e999, "parts": []}]})", "sounds.json: not valid JSON"},
        }) {
     try {
       AudioClips::LoadRecipes(b.json, "sounds.json");
