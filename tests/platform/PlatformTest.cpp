@@ -107,6 +107,30 @@ TEST_F(TempDir, AnalyticsLinesAreOneJsonObjectPerCall) {
   EXPECT_EQ(lines[1]["json"], R"({"Level_1":"Start"})");
 }
 
+// Over a long session the lines in memory stay a window of the latest and the file rotates by
+// size; a mark still reads exactly the lines after it, and an old mark says how many went.
+TEST_F(TempDir, AnalyticsLinesStayBoundedInMemoryAndOnDisk) {
+  const auto file = dir / "analytics.jsonl";
+  kwp::AnalyticsLog log(file.string());
+  // Lines of about 200 bytes: past the file's limit a few times over.
+  const std::string filler(160, 'x');
+  const std::size_t lines = 3 * kw::RotatingFile::kDefaultMaxBytes / 200;
+  for (std::size_t i = 0; i < lines; ++i) log.Write("events", "Line_" + std::to_string(i), {{"pad", filler}});
+  EXPECT_EQ(log.size(), lines);
+  const auto kept = log.Since(0);
+  EXPECT_GE(kept.size(), kwp::AnalyticsLog::kWindow);
+  EXPECT_LE(kept.size(), 2 * kwp::AnalyticsLog::kWindow);
+  EXPECT_EQ(log.DroppedSince(0) + kept.size(), lines);
+  EXPECT_EQ(kept.back()["event"], "Line_" + std::to_string(lines - 1));
+  const std::size_t mark = log.size();
+  log.Write("events", "After_Mark");
+  ASSERT_EQ(log.Since(mark).size(), 1u);
+  EXPECT_EQ(log.Since(mark)[0]["event"], "After_Mark");
+  EXPECT_EQ(log.DroppedSince(mark), 0u);
+  EXPECT_LE(std::filesystem::file_size(file), kw::RotatingFile::kDefaultMaxBytes);
+  EXPECT_LE(std::filesystem::file_size(file.string() + ".1"), kw::RotatingFile::kDefaultMaxBytes);
+}
+
 TEST_F(TempDir, NativePreferencesSurviveARestartAndADamagedFileIsSetAside) {
   auto log = std::make_shared<kwp::AnalyticsLog>();
   const std::string path = (dir / "native_prefs.json").string();
