@@ -54,6 +54,14 @@ const char* const kSeeds[] = {
     R"({"cmd":"analytics","since":0,"service":"events"})",
     R"({"cmd":"analyticsMark"})",
     R"({"cmd":"ad"})",
+    R"({"cmd":"adClose"})",
+    R"({"cmd":"adScript","source":"mediation","format":"rewarded","outcomes":["fail:3","ok"]})",
+    R"({"cmd":"remoteFetch","outcomes":["error","success"]})",
+    R"({"cmd":"internet","online":false})",
+    R"({"cmd":"toast"})",
+    R"({"cmd":"back"})",
+    R"({"cmd":"pause","maxFrames":20})",
+    R"({"cmd":"quit"})",
     R"(# a note)",
     R"([1,2,3])",
 };
@@ -171,7 +179,7 @@ std::string Bounded(const std::string& line) {
   auto cmd = r.find("cmd");
   if (cmd == r.end() || !cmd->is_string()) return line;
   const std::string name = cmd->get<std::string>();
-  const bool waits = name == "wait" || name == "waitReal" || name == "waitFor";
+  const bool waits = name == "wait" || name == "waitReal" || name == "waitFor" || name == "pause";
   const bool capped = name == "quit" || Over(r, "frames") || Over(r, "maxFrames") ||
                       (waits && !r.contains("maxFrames"));
   if (!capped) return line;
