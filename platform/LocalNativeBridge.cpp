@@ -11,7 +11,7 @@ class LocalNativeInitializer : public kw::NativeInitializer {
  public:
   explicit LocalNativeInitializer(LocalNativeBridge& bridge) : bridge_(bridge) {}
   void Call(const std::string& method, const std::vector<kw::NativeArg>& args) override {
-    bridge_.calls_.push_back({method, args});
+    bridge_.calls_.Push({method, args});
     nlohmann::json list = nlohmann::json::array();
     for (const auto& a : args) std::visit([&](const auto& v) { list.push_back(v); }, a);
     bridge_.log_->Write("native", method, {{"args", list}});

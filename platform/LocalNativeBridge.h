@@ -1,12 +1,14 @@
 #pragma once
 // The maker's native library, locally: the initializer records its calls (to the analytics lines
-// as service "native"), and the preference class keeps its values in a small JSON file of its
+// as service "native"; the latest kKeptCalls to kKeptCalls x 2 also in memory, so a session of
+// hours stays flat), and the preference class keeps its values in a small JSON file of its
 // own in the data directory (native_prefs.json), apart from the game's store.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/RecentWindow.h"
 #include "engine_api/services/NativeBridge.h"
 #include "platform/AnalyticsLog.h"
 
@@ -29,7 +31,9 @@ class LocalNativeBridge : public kw::NativeBridge {
   void PrefSetInt(const std::string& key, int value) override;
   void PrefSave() override;
 
-  const std::vector<NativeCall>& calls() const { return calls_; }
+  static constexpr std::size_t kKeptCalls = 256;
+  // The latest calls, oldest first.
+  const std::vector<NativeCall>& calls() const { return calls_.items(); }
   int saves() const { return saves_; }
 
  private:
@@ -37,7 +41,7 @@ class LocalNativeBridge : public kw::NativeBridge {
   std::shared_ptr<AnalyticsLog> log_;
   std::string prefsPath_;
   std::map<std::string, int> prefs_;
-  std::vector<NativeCall> calls_;
+  kw::RecentWindow<NativeCall> calls_{kKeptCalls};
   int saves_ = 0;
 };
 

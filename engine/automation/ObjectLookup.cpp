@@ -1,5 +1,6 @@
 #include "engine/automation/ObjectLookup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -18,13 +19,25 @@ namespace {
 
 // Ids of the objects automation has reported in this world. A destroyed object's address may be
 // reused by a new one, so an entry is trusted only while the object's life token is the same.
+// Ids are never reused; the entries of objects that are gone are dropped now and then, so the
+// table holds about the live objects that were reported, not every pooled car ever seen.
 struct ObjectIds {
   struct Entry {
     std::weak_ptr<LifeToken> token;
     GameObject* object = nullptr;
   };
-  std::vector<Entry> byId;  // index = id - 1
+  std::uint64_t lastId = 0;
+  std::unordered_map<std::uint64_t, Entry> byId;
   std::unordered_map<const GameObject*, std::uint64_t> byObject;
+  // The next sweep runs when the table reaches this size: twice what the last sweep kept, so a
+  // sweep costs O(1) per new id however many objects live.
+  std::size_t sweepAt = 4096;
+
+  void Sweep() {
+    std::erase_if(byId, [](const auto& kv) { return kv.second.token.expired(); });
+    std::erase_if(byObject, [&](const auto& kv) { return !byId.contains(kv.second); });
+    sweepAt = std::max<std::size_t>(4096, 2 * byId.size());
+  }
 };
 
 ObjectIds& Ids(const World& world) { return const_cast<World&>(world).Statics<ObjectIds>(); }
@@ -65,25 +78,28 @@ GameObject* Pick(const List& list, Get get, std::string_view part) {
 std::uint64_t IdOf(const GameObject& go) {
   ObjectIds& ids = Ids(World::Current());
   if (auto it = ids.byObject.find(&go); it != ids.byObject.end()) {
-    const auto& e = ids.byId[it->second - 1];
-    if (!e.token.expired() && e.token.lock() == go.Token()) return it->second;
+    if (auto e = ids.byId.find(it->second); e != ids.byId.end()) {
+      if (!e->second.token.expired() && e->second.token.lock() == go.Token()) return it->second;
+      ids.byId.erase(e);  // the address now belongs to a new object
+    }
   }
-  ids.byId.push_back({go.Token(), const_cast<GameObject*>(&go)});
-  const std::uint64_t id = ids.byId.size();
+  const std::uint64_t id = ++ids.lastId;
+  ids.byId[id] = {go.Token(), const_cast<GameObject*>(&go)};
   ids.byObject[&go] = id;
-  // Forget objects that are gone so the table does not grow with every pooled car ever seen.
-  if (ids.byObject.size() > 4096)
-    std::erase_if(ids.byObject, [&](const auto& kv) { return ids.byId[kv.second - 1].token.expired(); });
+  if (ids.byId.size() >= ids.sweepAt) ids.Sweep();
   return id;
 }
 
 GameObject* ObjectById(const World& world, std::uint64_t id) {
   ObjectIds& ids = Ids(world);
-  if (id == 0 || id > ids.byId.size()) return nullptr;
-  const auto& e = ids.byId[id - 1];
+  const auto it = ids.byId.find(id);
+  if (it == ids.byId.end()) return nullptr;
+  const auto& e = it->second;
   if (e.token.expired() || !e.token.lock()->alive) return nullptr;
   return Usable(e.object) ? e.object : nullptr;
 }
+
+std::size_t ObjectIdsHeld(const World& world) { return Ids(world).byId.size(); }
 
 GameObject* FindByPath(const World& world, const std::string& path) {
   if (path.find('[') == std::string::npos) {

@@ -30,6 +30,9 @@ GameObject& ObjectAt(const World& world, const std::string& path);
 std::uint64_t IdOf(const GameObject& go);
 // The live object with that id, or null when it never existed or is gone.
 GameObject* ObjectById(const World& world, std::uint64_t id);
+// How many ids the world's table holds now: about the reported objects that live (those of
+// objects that are gone are swept out as the table grows), so a session of hours stays flat.
+std::size_t ObjectIdsHeld(const World& world);
 // The object a request names by "objectId" or "path"; throws CommandError naming what is missing.
 GameObject& ObjectOf(const World& world, const nlohmann::json& request);
 // The object at a path, or null (k-th sibling segments included; no plain-name fallback).

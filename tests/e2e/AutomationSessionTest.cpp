@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/AutomationSession.h"
+#include "engine/automation/ObjectLookup.h"
 #include "engine_api/Animation.h"
 #include "engine_api/BackKey.h"
 #include "engine_api/EngineLayers.h"
@@ -148,6 +149,32 @@ TEST(AutomationSession, HostileLinesAreErrorAnswersThatWriteNothing) {
   json fine = f.Run(R"({"cmd":"scene","id":"after"})");
   EXPECT_TRUE(fine["ok"]);
   EXPECT_EQ(fine["id"], "after");
+}
+
+// Hours of play report many more objects than ever live at once (every pooled car, every scene's
+// objects): the id table keeps about the live ones, and an id still names its object, never
+// another one.
+TEST(AutomationSession, IdsOfObjectsThatComeAndGoDoNotPileUp) {
+  UiFixture f;
+  f.world.CreateGameObject("Keeper");
+  const auto keeper = f.Run(R"j({"cmd":"find","name":"Keeper"})j")["objects"][0]["objectId"].get<std::uint64_t>();
+  std::uint64_t lastId = keeper;
+  for (int round = 0; round < 200; ++round) {
+    for (int i = 0; i < 100; ++i) f.world.CreateGameObject("Car(Clone)");
+    json cars = f.Run(R"j({"cmd":"find","name":"Car(Clone)"})j");
+    ASSERT_EQ(cars["count"], 100);
+    for (const json& car : cars["objects"]) {
+      ASSERT_GT(car["objectId"].get<std::uint64_t>(), lastId) << "an id is never given twice";
+      lastId = car["objectId"].get<std::uint64_t>();
+    }
+    for (int i = 0; i < 100; ++i) f.world.Destroy(f.world.Find("Car(Clone)"));
+    f.Run(R"j({"cmd":"step"})j");
+  }
+  EXPECT_LE(kw::automation::ObjectIdsHeld(f.world), 8192u) << "20,001 objects reported";
+  json kept = f.Run(json{{"cmd", "get"}, {"objectId", keeper}}.dump());
+  EXPECT_TRUE(kept["ok"]) << kept;
+  EXPECT_EQ(kept["object"]["name"], "Keeper");
+  EXPECT_FALSE(f.Run(json{{"cmd", "get"}, {"objectId", lastId}}.dump())["ok"]);
 }
 
 // Same-named siblings (pooled cars, clones) each have an id and a path of their own: find lists
