@@ -6,6 +6,7 @@
 //
 // A runner is a loop of deterministic cases: case i of seed s is always the same input, so a
 // reported crash is replayed by `--seed s --first i --runs 1`.
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,13 @@ inline long ResidentKb() {
   long size = 0, resident = 0;
   statm >> size >> resident;
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Bytes the allocator has handed out and not had back, in KB: beside the resident size it tells a
+// leak (both grow) from memory the allocator keeps in its free lists (only the resident size grows).
+inline long HeapInUseKb() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
 }
 
 // What one batch of cases found; the child sends it back through a pipe.
