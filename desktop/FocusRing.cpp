@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine_api/Application.h"
+#include "engine_api/Camera.h"
+#include "engine_api/Effects.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Input.h"
 #include "engine_api/World.h"
@@ -11,33 +14,64 @@
 namespace kw::desktop {
 namespace {
 
-Rect ScreenRectOf(const Selectable& s) {
-  auto* rt = s.GetComponent<RectTransform>();
+Rect UiRect(const GameObject& go) {
+  auto* rt = go.GetComponent<RectTransform>();
   return rt ? rt->GetScreenRect() : Rect{};
 }
 
-float Area(const Selectable& s) {
-  const Rect r = ScreenRectOf(s);
+Rect ScreenRectOf(const Selectable& s) { return UiRect(s.gameObject()); }
+
+// Where a finger taps a thing in the street: the screen point of its position, or none when it
+// is behind the camera or off the screen.
+std::optional<Vec2> ScenePoint(const GameObject& go) {
+  Camera* cam = Camera::main();
+  if (!cam) return std::nullopt;
+  const Vec3 p = cam->WorldToScreenPoint(go.transform().position());
+  if (!(p.z > 0) || p.x < 0 || p.y < 0 || p.x > static_cast<float>(Screen::width()) ||
+      p.y > static_cast<float>(Screen::height()))
+    return std::nullopt;
+  return Vec2{p.x, p.y};
+}
+
+// The rectangle the ring sits on: a UI object's own, a square around a street object's point.
+Rect RectOf(const GameObject& go) {
+  if (go.GetComponent<RectTransform>()) return UiRect(go);
+  const auto p = ScenePoint(go);
+  if (!p) return Rect{};
+  const float side = 0.09f * static_cast<float>(std::min(Screen::width(), Screen::height()));
+  return {p->x - side / 2, p->y - side / 2, side, side};
+}
+
+float Area(const GameObject& go) {
+  const Rect r = RectOf(go);
   return r.width * r.height;
 }
 
-bool Contains(const std::vector<Selectable*>& list, const Selectable* s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
+bool Contains(const std::vector<GameObject*>& list, const GameObject* go) {
+  return std::find(list.begin(), list.end(), go) != list.end();
+}
+
+// A component that takes a finger's tap and is no control of its own kind: the licence card's
+// photo, a car's trunk lid, a bomb's wire. Controls, the touch pad and stick, and the scratch
+// card (a rub, not a tap) are not.
+bool TakesTaps(const Component& c) {
+  return c.enabled() && c.ReceivesPointerEvents() && !dynamic_cast<const Selectable*>(&c) &&
+         !dynamic_cast<const OnScreenControl*>(&c) && !dynamic_cast<const ScratchCard*>(&c);
 }
 
 // The control nearest to `from` in a direction, as the eye finds the next one: the distance
 // along the direction, plus twice the gap between the two across it (none when they overlap
 // across, as the buttons of the next row do), the offset of the centres only settling ties. So
 // down from a wide button goes to the row just under it before a button further straight down.
-Selectable* NearestToward(const std::vector<Selectable*>& list, const Selectable* from, Vec2 dir) {
-  const Rect fr = ScreenRectOf(*from);
+GameObject* NearestToward(const std::vector<GameObject*>& list, const GameObject* from, Vec2 dir) {
+  const Rect fr = RectOf(*from);
   const Vec2 c = fr.center();
   const bool horizontal = dir.x != 0;
-  Selectable* best = nullptr;
+  GameObject* best = nullptr;
   float bestScore = 0;
-  for (Selectable* s : list) {
+  for (GameObject* s : list) {
     if (s == from) continue;
-    const Rect r = ScreenRectOf(*s);
+    const Rect r = RectOf(*s);
     const Vec2 d = r.center() - c;
     const float along = d.x * dir.x + d.y * dir.y;
     if (along <= 0.5f) continue;
@@ -53,6 +87,27 @@ Selectable* NearestToward(const std::vector<Selectable*>& list, const Selectable
     }
   }
   return best;
+}
+
+// Reading order: rows top to bottom (things whose centres lie within half the smaller height of
+// each other share a row), left to right within a row.
+void SortForReading(std::vector<GameObject*>& out) {
+  std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
+    return RectOf(*a).center().y < RectOf(*b).center().y;
+  });
+  std::size_t rowStart = 0;
+  for (std::size_t i = 1; i <= out.size(); ++i) {
+    const bool newRow = i == out.size() || [&] {
+      const Rect first = RectOf(*out[rowStart]), here = RectOf(*out[i]);
+      return here.center().y - first.center().y > 0.5f * std::min(first.height, here.height);
+    }();
+    if (!newRow) continue;
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                     out.begin() + static_cast<std::ptrdiff_t>(i), [](GameObject* a, GameObject* b) {
+                       return RectOf(*a).center().x < RectOf(*b).center().x;
+                     });
+    rowStart = i;
+  }
 }
 
 }  // namespace
@@ -71,6 +126,13 @@ TouchArea* FocusRing::ReachableTouchArea(World& world) {
 
 std::vector<Selectable*> FocusRing::Reachable(World& world) {
   std::vector<Selectable*> out;
+  for (GameObject* go : Targets(world))
+    if (auto* s = go->GetComponent<Selectable>()) out.push_back(s);
+  return out;
+}
+
+std::vector<GameObject*> FocusRing::Targets(World& world) {
+  std::vector<GameObject*> out;
   EventSystem& events = EventSystem::Of(world);
   for (Selectable* s : world.FindObjectsOfType<Selectable>()) {
     if (!s->IsInteractable()) continue;
@@ -78,49 +140,52 @@ std::vector<Selectable*> FocusRing::Reachable(World& world) {
     if (r.width <= 0 || r.height <= 0) continue;
     // A finger at its centre must reach it: nothing on top, not under an open panel.
     if (events.RaycastUI(r.center()) != &s->gameObject()) continue;
-    out.push_back(s);
+    out.push_back(&s->gameObject());
   }
-  // Reading order: rows top to bottom (controls whose centres lie within half the smaller
-  // height of each other share a row), left to right within a row.
-  std::stable_sort(out.begin(), out.end(), [](Selectable* a, Selectable* b) {
-    return ScreenRectOf(*a).center().y < ScreenRectOf(*b).center().y;
-  });
-  std::size_t rowStart = 0;
-  for (std::size_t i = 1; i <= out.size(); ++i) {
-    const bool newRow =
-        i == out.size() || [&] {
-          const Rect first = ScreenRectOf(*out[rowStart]), here = ScreenRectOf(*out[i]);
-          return here.center().y - first.center().y >
-                 0.5f * std::min(first.height, here.height);
-        }();
-    if (!newRow) continue;
-    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                     out.begin() + static_cast<std::ptrdiff_t>(i), [](Selectable* a, Selectable* b) {
-                       return ScreenRectOf(*a).center().x < ScreenRectOf(*b).center().x;
-                     });
-    rowStart = i;
+  for (Component* c : world.FindObjectsOfType<Component>()) {
+    if (!TakesTaps(*c)) continue;
+    GameObject* go = &c->gameObject();
+    if (!go->activeInHierarchy() || Contains(out, go)) continue;
+    const auto at = TapPoint(*go);
+    if (!at) continue;
+    // The tap must land on it, as a finger's would.
+    GameObject* hit = events.PickAt(*at);
+    if (hit && (hit == go || hit->transform().IsChildOf(&go->transform()))) out.push_back(go);
   }
+  SortForReading(out);
   return out;
 }
 
-void FocusRing::FocusDefault(const std::vector<Selectable*>& reachable) {
-  // The largest button is the screen's main action; a slider only when nothing can be pressed.
-  Selectable* best = nullptr;
-  for (Selectable* s : reachable)
-    if (dynamic_cast<Slider*>(s) == nullptr && (!best || Area(*s) > Area(*best) + 0.5f)) best = s;
-  if (!best && !reachable.empty()) best = reachable.front();
+std::optional<Vec2> FocusRing::TapPoint(const GameObject& go) {
+  if (go.GetComponent<RectTransform>()) {
+    const Rect r = UiRect(go);
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    return r.center();
+  }
+  return ScenePoint(go);
+}
+
+void FocusRing::FocusDefault(const std::vector<GameObject*>& targets) {
+  // The largest button is the screen's main action; a slider or a tap target only when nothing
+  // can be pressed.
+  GameObject* best = nullptr;
+  for (GameObject* go : targets) {
+    auto* s = go->GetComponent<Selectable>();
+    if (s && dynamic_cast<Slider*>(s) == nullptr && (!best || Area(*go) > Area(*best) + 0.5f)) best = go;
+  }
+  if (!best && !targets.empty()) best = targets.front();
   focused_ = best;
   shown_ = best != nullptr;
 }
 
 bool FocusRing::MoveFocus(World& world, Move move) {
-  const std::vector<Selectable*> reachable = Reachable(world);
-  Selectable* current = focused_.Get();
-  if (!shown_ || !current || !Contains(reachable, current)) {
-    FocusDefault(reachable);
+  const std::vector<GameObject*> targets = Targets(world);
+  GameObject* current = focused_.Get();
+  if (!shown_ || !current || !Contains(targets, current)) {
+    FocusDefault(targets);
     return shown_;
   }
-  if (auto* slider = dynamic_cast<Slider*>(current);
+  if (auto* slider = current->GetComponent<Slider>();
       slider && (move == Move::Left || move == Move::Right)) {
     // Left lowers whatever way the slider runs: right-to-left and top-to-bottom ones too.
     const bool reversed = slider->direction == SliderDirection::RightToLeft ||
@@ -129,49 +194,60 @@ bool FocusRing::MoveFocus(World& world, Move move) {
     slider->SetNormalizedValue(std::clamp(slider->normalizedValue() + step, 0.0f, 1.0f));
     return true;
   }
-  Selectable* next = nullptr;
-  const auto at = std::find(reachable.begin(), reachable.end(), current) - reachable.begin();
-  const auto n = static_cast<std::ptrdiff_t>(reachable.size());
+  GameObject* next = nullptr;
+  const auto at = std::find(targets.begin(), targets.end(), current) - targets.begin();
+  const auto n = static_cast<std::ptrdiff_t>(targets.size());
   switch (move) {
-    case Move::Next: next = reachable[static_cast<std::size_t>((at + 1) % n)]; break;
-    case Move::Previous: next = reachable[static_cast<std::size_t>((at + n - 1) % n)]; break;
-    case Move::Left: next = NearestToward(reachable, current, {-1, 0}); break;
-    case Move::Right: next = NearestToward(reachable, current, {1, 0}); break;
-    case Move::Up: next = NearestToward(reachable, current, {0, -1}); break;
-    case Move::Down: next = NearestToward(reachable, current, {0, 1}); break;
+    case Move::Next: next = targets[static_cast<std::size_t>((at + 1) % n)]; break;
+    case Move::Previous: next = targets[static_cast<std::size_t>((at + n - 1) % n)]; break;
+    case Move::Left: next = NearestToward(targets, current, {-1, 0}); break;
+    case Move::Right: next = NearestToward(targets, current, {1, 0}); break;
+    case Move::Up: next = NearestToward(targets, current, {0, -1}); break;
+    case Move::Down: next = NearestToward(targets, current, {0, 1}); break;
   }
   if (next) focused_ = next;  // nothing that way: the ring stays where it is
   return true;
 }
 
-bool FocusRing::Press(World& world) {
-  Selectable* current = focused_.Get();
-  if (!shown_ || !current || !Contains(Reachable(world), current)) {
-    FocusDefault(Reachable(world));
+bool FocusRing::Press(World& world, std::optional<Vec2>* tapAt) {
+  GameObject* current = focused_.Get();
+  const std::vector<GameObject*> targets = Targets(world);
+  if (!shown_ || !current || !Contains(targets, current)) {
+    FocusDefault(targets);
     return false;
   }
-  if (auto* button = dynamic_cast<Button*>(current)) return button->Press();
-  if (auto* toggle = dynamic_cast<Toggle*>(current)) {
+  if (auto* button = current->GetComponent<Button>()) return button->Press();
+  if (auto* toggle = current->GetComponent<Toggle>()) {
     toggle->SetIsOn(!toggle->isOn());
     return true;
   }
-  return false;  // a slider is moved, not pressed
+  if (current->GetComponent<Selectable>()) return false;  // a slider is moved, not pressed
+  // Anything else takes a finger's tap at its point, which the caller gives.
+  const auto at = TapPoint(*current);
+  if (!at || !tapAt) return false;
+  *tapAt = at;
+  return true;
+}
+
+Selectable* FocusRing::focused() const {
+  GameObject* go = focusedObject();
+  return go ? go->GetComponent<Selectable>() : nullptr;
 }
 
 void FocusRing::Refresh(World& world) {
   if (!shown_) return;
-  const std::vector<Selectable*> reachable = Reachable(world);
-  if (Selectable* current = focused_.Get(); current && Contains(reachable, current)) return;
+  const std::vector<GameObject*> targets = Targets(world);
+  if (GameObject* current = focused_.Get(); current && Contains(targets, current)) return;
   if (ReachableTouchArea(world)) {
     shown_ = false;
     focused_.Reset();
     return;
   }
-  FocusDefault(reachable);
+  FocusDefault(targets);
 }
 
 std::optional<Rect> FocusRing::FocusedRect() const {
-  if (const Selectable* s = focused()) return ScreenRectOf(*s);
+  if (const GameObject* go = focusedObject()) return RectOf(*go);
   return std::nullopt;
 }
 

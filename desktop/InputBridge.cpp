@@ -162,7 +162,7 @@ void InputBridge::HandleKey(World& world, const SDL_KeyboardEvent& key, Frontend
                                                            : FocusRing::Move::Next);
       break;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: focus_.Press(world); break;
+    case SDLK_KP_ENTER: PressFocused(world); break;
     case SDLK_LEFT:
     case SDLK_RIGHT:
     case SDLK_UP:
@@ -203,7 +203,7 @@ void InputBridge::HandlePadButton(World& world, const SDL_ControllerButtonEvent&
         PressSpace(world, true);
         padTouch_ = spaceHeld_;
       } else {
-        focus_.Press(world);
+        PressFocused(world);
       }
       break;
     case SDL_CONTROLLER_BUTTON_B:
@@ -214,6 +214,16 @@ void InputBridge::HandlePadButton(World& world, const SDL_ControllerButtonEvent&
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: focus_.MoveFocus(world, FocusRing::Move::Down); break;
     default: break;
   }
+}
+
+void InputBridge::PressFocused(World& world) {
+  std::optional<Vec2> tapAt;
+  if (!focus_.Press(world, &tapAt) || !tapAt || tapping_ || mouseHeld_ || spaceHeld_) return;
+  // A tap target: a finger's tap at its point, down now and up after the next frame saw it.
+  Input::InjectPointer(true, tapAt->x, tapAt->y);
+  tapping_ = true;
+  tapAt_ = *tapAt;
+  tapFrames_ = 0;
 }
 
 void InputBridge::ReleasePads(World& world) {
@@ -240,6 +250,10 @@ void InputBridge::PressSpace(World& world, bool down) {
 }
 
 void InputBridge::BeforeFrame(World& world) {
+  if (tapping_ && tapFrames_++ >= 1) {
+    Input::InjectPointer(false, tapAt_.x, tapAt_.y);
+    tapping_ = false;
+  }
   Vec2 stick{0, 0};
   if (focused_ && !blocked_) {
     stick.x = static_cast<float>(steer_[1]) - static_cast<float>(steer_[0]) + padStick_.x;

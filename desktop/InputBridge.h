@@ -17,6 +17,7 @@
 // touches game state any other way.
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "desktop/FocusRing.h"
@@ -76,6 +77,8 @@ class InputBridge {
 
  private:
   void PressSpace(World& world, bool down);
+  // Enter or A: the focus ring presses what it is on, or taps it.
+  void PressFocused(World& world);
   void HandleKey(World& world, const SDL_KeyboardEvent& key, FrontendActions& actions);
   void HandlePadButton(World& world, const SDL_ControllerButtonEvent& button,
                        FrontendActions& actions);
@@ -104,6 +107,10 @@ class InputBridge {
   // Steering keys held, from the key events (left, right, up, down).
   bool steer_[4] = {false, false, false, false};
   Vec2 spacePoint_{0, 0};
+  // A tap the ring asked for: the finger is down at `tapAt_` until the frame after it went down.
+  bool tapping_ = false;
+  Vec2 tapAt_{0, 0};
+  int tapFrames_ = 0;
 };
 
 }  // namespace kw::desktop

@@ -13,6 +13,7 @@
 #include "engine_api/Application.h"
 #include "engine_api/BackKey.h"
 #include "engine_api/Input.h"
+#include "engine_api/Time.h"
 #include "engine_api/UI.h"
 #include "scenes/hud/HudWidgets.h"
 #include "tests/support/TestWorld.h"
@@ -174,6 +175,46 @@ TEST(FocusRing, LeftAndRightStepAFocusedSliderAndAClickHidesTheRing) {
   desktop::FrontendActions actions;
   bridge.HandleEvent(*s.tw, click, actions);
   EXPECT_FALSE(bridge.focusRing().shown());
+}
+
+// Something a finger taps that is no control (as the licence card's photo is): counts the
+// presses and lifts it gets, and the frames they came in.
+class TapCounter : public Component {
+ public:
+  std::vector<std::pair<char, long long>> seen;
+  bool ReceivesPointerEvents() const override { return true; }
+  void OnPointerDown(const PointerEventData&) override { seen.emplace_back('d', Time::frameCount()); }
+  void OnPointerUp(const PointerEventData&) override { seen.emplace_back('u', Time::frameCount()); }
+};
+
+TEST(FocusRing, AThingThatTakesTapsIsReachedAndTappedWithEnterOrA) {
+  for (const bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "pad" : "keys");
+    Screen1 s;
+    GameObject* photo = hud::Node(*s.tw, s.tw->Find("Canvas"), "Photo", {{-300, 100}, {160, 200}});
+    hud::AddImage(photo, Color::White());
+    auto* taps = photo->AddComponent<TapCounter>();
+    s.tw.Frames(1);
+    desktop::InputBridge bridge;
+    // In reading order the photo comes after the settings button at the top; the D-pad goes up
+    // to it from the left button below it.
+    const std::vector<Tap> walk = pad ? std::vector<Tap>{P(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                                                         P(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                                                         P(SDL_CONTROLLER_BUTTON_DPAD_UP)}
+                                      : std::vector<Tap>{K(SDLK_TAB), K(SDLK_TAB), K(SDLK_TAB), K(SDLK_TAB)};
+    Play(s, bridge, walk);
+    ASSERT_EQ(bridge.focusRing().focusedObject(), photo) << (bridge.focusRing().focusedObject() ? bridge.focusRing().focusedObject()->name : "-");
+    EXPECT_EQ(bridge.focusRing().focused(), nullptr) << "the photo is no control";
+    Play(s, bridge, {pad ? P(SDL_CONTROLLER_BUTTON_A) : K(SDLK_RETURN)});
+    s.tw.Frames(2);
+    // A finger's tap: down in one frame, up in the next; no button took it.
+    ASSERT_EQ(taps->seen.size(), 2u);
+    EXPECT_EQ(taps->seen[0].first, 'd');
+    EXPECT_EQ(taps->seen[1].first, 'u');
+    EXPECT_EQ(taps->seen[1].second, taps->seen[0].second + 1);
+    EXPECT_EQ(s.pressed, "");
+    EXPECT_FALSE(Input::pointerHeld());
+  }
 }
 
 // What the game reads of the finger and the touch pad's axis, frame by frame.

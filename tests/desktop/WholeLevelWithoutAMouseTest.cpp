@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/automation/AutomationSession.h"
 #include "engine/automation/ObjectLookup.h"
 #include "engine_api/GameObject.h"
+#include "engine_api/Input.h"
 #include "engine_api/UI.h"
 #include "engine_api/services/AdScreen.h"
 #include "engine_api/services/Services.h"
@@ -31,9 +33,8 @@ namespace {
 
 using namespace kw;
 
-Vec2 Centre(const Selectable& s) {
-  auto* rt = s.GetComponent<RectTransform>();
-  return rt ? rt->GetScreenRect().center() : Vec2{0, 0};
+Vec2 Centre(const GameObject& go) {
+  return desktop::FocusRing::TapPoint(go).value_or(Vec2{0, 0});
 }
 
 class DeviceHands : public BotHands {
@@ -42,17 +43,22 @@ class DeviceHands : public BotHands {
   DeviceHands(World& world, Device device) : world_(world), device_(device) {}
 
   std::string Press(automation::CommandContext& c, const std::string& path) override {
-    GameObject* go = automation::FindByPath(world_, path);
-    auto* target = go ? go->GetComponent<Selectable>() : nullptr;
-    if (!target) return "no control at " + path;
+    GameObject* target = automation::FindByPath(world_, path);
+    if (!target) return "nothing at " + path;
+    return PressTarget(c, target, path);
+  }
+
+  // Walks the ring to `target` and presses Enter or A there.
+  std::string PressTarget(automation::CommandContext& c, GameObject* target, const std::string& what) {
     if (!Reachable(target)) {
       c.StepFrames(1);
-      return "the ring cannot reach " + path;
+      return "the ring cannot reach " + what;
     }
     // A bound on the steps: a ring that cannot get there does not press anything else instead.
-    for (int steps = 0; bridge_.focusRing().focused() != target; ++steps) {
-      if (steps > 40 || !Step(c, target)) return "the ring did not get to " + path;
-      if (!Reachable(target)) return path + " went away while the ring moved";
+    tried_.clear();
+    for (int steps = 0; bridge_.focusRing().focusedObject() != target; ++steps) {
+      if (steps > 100 || !Step(c, target)) return "the ring did not get to " + what;
+      if (!Reachable(target)) return what + " went away while the ring moved";
     }
     ++presses;
     Tap(c, device_ == Device::Keyboard ? Key(SDLK_RETURN) : Pad(SDL_CONTROLLER_BUTTON_A));
@@ -64,13 +70,33 @@ class DeviceHands : public BotHands {
     using automation::PointerMove;
     const Vec2 at{p.x, p.y};
     if (move == PointerMove::Down) {
-      if (Slider* slider = SliderAt(at)) {
+      if (Joystick* stick = StickAt(at)) {
+        // The finger on the on-screen stick: the arrows or the pad's stick push it instead.
+        stick_ = stick;
+      } else if (Slider* slider = SliderAt(at)) {
+        slider_ = slider;
         SetSlider(c, *slider, at);
+      } else if (GameObject* tapped = TapTargetAt(at)) {
+        // A tap on something that is no control: the ring goes there and presses.
+        PressTarget(c, tapped, tapped->name);
       } else if (desktop::FocusRing::ReachableTouchArea(world_)) {
         // The finger on the touch pad: Space, or A while the ring is away.
         Hold(c, true);
         fingerAt_ = at;
         fingerDown_ = true;
+      }
+    } else if (Joystick* stick = stick_.Get(); stick && move != PointerMove::Down) {
+      const Rect r = stick->GetComponent<RectTransform>()->GetScreenRect();
+      const Vec2 c = r.center();
+      Push(move == PointerMove::Up ? Vec2{0, 0}
+                                   : Vec2{(at.x - c.x) / std::max(1.0f, r.width / 2),
+                                          (at.y - c.y) / std::max(1.0f, r.height / 2)});
+      if (move == PointerMove::Up) stick_.Reset();
+    } else if (slider_.Get() && move != PointerMove::Down) {
+      // A drag of the slider's handle: where it ends is where the keys step it to.
+      if (move == PointerMove::Up) {
+        SetSlider(c, *slider_.Get(), at);
+        slider_.Reset();
       }
     } else if (move == PointerMove::Move && fingerDown_) {
       Steer(at - fingerAt_);
@@ -146,25 +172,35 @@ class DeviceHands : public BotHands {
     c.StepFrames(1);
   }
 
-  bool Reachable(const Selectable* s) {
-    const auto all = desktop::FocusRing::Reachable(world_);
-    return std::find(all.begin(), all.end(), s) != all.end();
+  bool Reachable(const GameObject* go) {
+    const auto all = desktop::FocusRing::Targets(world_);
+    return std::find(all.begin(), all.end(), go) != all.end();
+  }
+
+  // The thing a tap at `at` would reach, when the ring can sit on it: what the tap hits, or the
+  // nearest of its parents the ring knows.
+  GameObject* TapTargetAt(Vec2 at) {
+    GameObject* hit = EventSystem::Of(world_).PickAt(at);
+    for (GameObject* go = hit; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr)
+      if (Reachable(go) && !go->GetComponent<Slider>()) return go;
+    return nullptr;
   }
 
   // One move of the ring toward `target`; false when no move brings it anywhere.
-  bool Step(automation::CommandContext& c, Selectable* target) {
+  bool Step(automation::CommandContext& c, GameObject* target) {
     ++moves;
-    const Selectable* before = bridge_.focusRing().focused();
+    const GameObject* before = bridge_.focusRing().focusedObject();
     if (device_ == Device::Keyboard) {
       Tap(c, Key(SDLK_TAB));
       return true;
     }
     if (!before) {
       Tap(c, Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN));  // the first move brings the ring up
-      return bridge_.focusRing().focused() != nullptr;
+      return bridge_.focusRing().focusedObject() != nullptr;
     }
-    // The D-pad the way the target lies, the stronger way first; the other way when the first
-    // finds nothing (the target sits diagonally past a gap).
+    // The D-pad the way the target lies, the stronger way first; then the other ways, each
+    // only once from each place (so a ring going round in a circle is led out of it): as a
+    // player does who sees where each press took the ring.
     const Vec2 d = Centre(*target) - Centre(*before);
     struct Way {
       SDL_GameControllerButton button;
@@ -176,9 +212,9 @@ class DeviceHands : public BotHands {
                              {SDL_CONTROLLER_BUTTON_DPAD_UP, -d.y}};
     std::sort(ways.begin(), ways.end(), [](const Way& a, const Way& b) { return a.along > b.along; });
     for (const Way& w : ways) {
-      if (w.along <= 0.5f) break;
+      if (!tried_.insert({before, static_cast<int>(w.button)}).second) continue;
       Tap(c, Pad(w.button));
-      if (bridge_.focusRing().focused() != before) return true;
+      if (bridge_.focusRing().focusedObject() != before) return true;
     }
     return false;
   }
@@ -199,40 +235,53 @@ class DeviceHands : public BotHands {
   // number of pixels a frame at full push).
   void Steer(Vec2 want) {
     const float full = desktop::InputBridge::kPadPixelsPerFrame;
+    steer_ = Push(want / full);
+  }
+
+  // The arrows or the stick pushed by `v` (-1..1 each way, y down); returns the push the bridge
+  // feeds: the keys are all or nothing (held from half way), the stick has its dead zone.
+  Vec2 Push(Vec2 v) {
+    Vec2 s{0, 0};
     if (device_ == Device::Keyboard) {
       const auto key = [&](SDL_Keycode k, bool on, bool& held) {
         if (on != held) Send(Key(k), on);
         held = on;
       };
-      key(SDLK_RIGHT, want.x >= full / 2, keys_[0]);
-      key(SDLK_LEFT, want.x <= -full / 2, keys_[1]);
-      key(SDLK_UP, want.y <= -full / 2, keys_[2]);
-      key(SDLK_DOWN, want.y >= full / 2, keys_[3]);
-      Vec2 s{static_cast<float>(keys_[0]) - static_cast<float>(keys_[1]),
-             static_cast<float>(keys_[3]) - static_cast<float>(keys_[2])};
-      if (const float len = std::sqrt(s.x * s.x + s.y * s.y); len > 1.0f) s = s / len;
-      steer_ = s;
-      return;
+      key(SDLK_RIGHT, v.x >= 0.5f, keys_[0]);
+      key(SDLK_LEFT, v.x <= -0.5f, keys_[1]);
+      key(SDLK_UP, v.y <= -0.5f, keys_[2]);
+      key(SDLK_DOWN, v.y >= 0.5f, keys_[3]);
+      s = {static_cast<float>(keys_[0]) - static_cast<float>(keys_[1]),
+           static_cast<float>(keys_[3]) - static_cast<float>(keys_[2])};
+    } else {
+      const auto axis = [&](SDL_GameControllerAxis a, float value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = static_cast<Uint8>(a);
+        e.caxis.value = static_cast<Sint16>(std::lround(value * 32767.0f));
+        desktop::FrontendActions actions;
+        bridge_.HandleEvent(world_, e, actions);
+      };
+      // Inside the stick's dead zone nothing moves: the bridge's own rule, so the finger's
+      // account stays true.
+      const auto live = [](float x) {
+        x = std::clamp(x, -1.0f, 1.0f);
+        return std::fabs(x) < 0.2f ? 0.0f : x;
+      };
+      s = {live(v.x), live(v.y)};
+      axis(SDL_CONTROLLER_AXIS_LEFTX, s.x);
+      axis(SDL_CONTROLLER_AXIS_LEFTY, s.y);
     }
-    const auto axis = [&](SDL_GameControllerAxis a, float value) {
-      SDL_Event e{};
-      e.type = SDL_CONTROLLERAXISMOTION;
-      e.caxis.axis = static_cast<Uint8>(a);
-      e.caxis.value = static_cast<Sint16>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
-      desktop::FrontendActions actions;
-      bridge_.HandleEvent(world_, e, actions);
-    };
-    // Inside the stick's dead zone nothing moves: the bridge's own rule, so the finger's
-    // account stays true.
-    const auto live = [](float v) {
-      v = std::clamp(v, -1.0f, 1.0f);
-      return std::fabs(v) < 0.2f ? 0.0f : v;
-    };
-    Vec2 s{live(want.x / full), live(want.y / full)};
-    axis(SDL_CONTROLLER_AXIS_LEFTX, s.x);
-    axis(SDL_CONTROLLER_AXIS_LEFTY, s.y);
     if (const float len = std::sqrt(s.x * s.x + s.y * s.y); len > 1.0f) s = s / len;
-    steer_ = s;
+    return s;
+  }
+
+  // The on-screen stick under `at`, if one shows there.
+  Joystick* StickAt(Vec2 at) {
+    for (Joystick* j : world_.FindObjectsOfType<Joystick>())
+      if (j->enabled() && j->gameObject().activeInHierarchy())
+        if (auto* rt = j->GetComponent<RectTransform>(); rt && rt->GetScreenRect().Contains(at)) return j;
+    return nullptr;
   }
 
   Slider* SliderAt(Vec2 at) {
@@ -245,8 +294,9 @@ class DeviceHands : public BotHands {
   // A tap on a slider sets it to where the finger lands: the ring goes to it and left and
   // right step it there, a tenth at a time.
   void SetSlider(automation::CommandContext& c, Slider& slider, Vec2 at) {
-    for (int steps = 0; bridge_.focusRing().focused() != &slider; ++steps)
-      if (steps > 40 || !Step(c, &slider)) return;
+    tried_.clear();
+    for (int steps = 0; bridge_.focusRing().focusedObject() != &slider.gameObject(); ++steps)
+      if (steps > 100 || !Step(c, &slider.gameObject())) return;
     const Rect r = slider.GetComponent<RectTransform>()->GetScreenRect();
     const float want = std::clamp((at.x - r.x) / std::max(1.0f, r.width), 0.0f, 1.0f);
     for (int steps = 0; steps < 12 && std::fabs(slider.normalizedValue() - want) > 0.05f; ++steps)
@@ -261,26 +311,33 @@ class DeviceHands : public BotHands {
   desktop::InputBridge bridge_;
   desktop::FrontendActions actions_;  // what the last event asked of the window
   bool fingerDown_ = false;
+  Ref<Slider> slider_;  // a slider the bot's finger is dragging
+  Ref<Joystick> stick_;  // the on-screen stick the bot's finger holds
+  std::set<std::pair<const GameObject*, int>> tried_;  // D-pad presses made from each place
   Vec2 fingerAt_{0, 0};
   Vec2 steer_{0, 0};       // the push on the finger, -1..1 on each axis (y down)
   bool keys_[4] = {false, false, false, false};  // right, left, up, down
 };
 
-TEST(WholeLevelWithoutAMouse, PatrolLevelsArePlayedWithTheKeyboardAloneAndWithAGamepadAlone) {
+TEST(WholeLevelWithoutAMouse, LevelsArePlayedWithTheKeyboardAloneAndWithAGamepadAlone) {
   for (const auto device : {DeviceHands::Device::Keyboard, DeviceHands::Device::Gamepad}) {
     SCOPED_TRACE(device == DeviceHands::Device::Keyboard ? "keyboard" : "gamepad");
-    BotWorld game(1, PatrolCatalogue(), {}, "autoclose=0");  // an ad waits for its close button
+    // The patrol lesson, a patrol level of the ordinary run, the stop-and-search lesson (the
+    // licence card's photo and ID and the trunk lid are tapped through the ring).
+    BotWorld game(1, LevelCatalogue{{{1, 0}, {1, 1}, {3, 0}}, 2000}, {},
+                  "autoclose=0");  // an ad waits for its close button
     DeviceHands hands(*game.world, device);
     BotOptions options;
-    options.levels = 2;  // the lesson, then a level of the ordinary run (fines on the slider, PA)
+    options.levels = 3;
     options.levelTimeoutSeconds = 300;
     options.hands = &hands;
     ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
     const std::string report = game.out.str();
     EXPECT_EQ(report.rfind("level 1 mode MainGame outcome complete cash ", 0), 0u) << report;
     EXPECT_NE(report.find("level 2 mode MainGame outcome complete"), std::string::npos) << report;
-    EXPECT_NE(report.find("complete 2 skipped 0"), std::string::npos) << report;
-    EXPECT_EQ(game.PrefInt("currentLevelPref"), 2) << "the level ends were not stored";
+    EXPECT_NE(report.find("level 3 mode KerbwatchSS outcome complete"), std::string::npos) << report;
+    EXPECT_NE(report.find("complete 3 skipped 0"), std::string::npos) << report;
+    EXPECT_EQ(game.PrefInt("fakeLevelPref"), 3) << "the level ends were not stored";
     // Play, the scan's and the stop's choices, the offer and the reward at least, all by the ring.
     EXPECT_GE(hands.presses, 5) << report;
     // The doubled reward's ad ran its course and was closed with Esc or B.
@@ -290,3 +347,4 @@ TEST(WholeLevelWithoutAMouse, PatrolLevelsArePlayedWithTheKeyboardAloneAndWithAG
 }
 
 }  // namespace
+
