@@ -271,25 +271,15 @@ ModelMesh BuildProp(std::string_view kind) {
     b.Colour(0x3A7BD5, Paint::Glow);
     b.Box({0, 0.0125f, 0}, {0.065f, 0.002f, 0.135f});
   } else if (kind == "bomb") {
-    // A case with a digital clock face and three coloured wire ports; the wires are own objects.
+    // A case with a clock's display and three coloured wire ports; the wires and the digits
+    // are own objects.
     b.Colour(0x3E4A3A);
     b.Box({0, 0.12f, 0}, {0.5f, 0.24f, 0.32f}, 0.03f);
     b.Colour(0xB55A30);
     for (float x : {-0.17f, -0.06f, 0.06f, 0.17f}) b.Cylinder({x, 0.12f, -0.17f}, {x, 0.12f, 0.17f}, 0.05f, 8);
     b.Colour(0x1B1D21);
     b.Box({0, 0.25f, 0.02f}, {0.26f, 0.04f, 0.14f}, 0.01f);
-    b.Colour(0xFF3B2F, Paint::Glow);
-    for (int d = 0; d < 4; ++d) {
-      const float x = -0.09f + 0.06f * static_cast<float>(d) + (d >= 2 ? 0.01f : 0.0f);
-      // Seven-segment style digits reading 0:30.
-      b.Box({x, 0.272f, 0.055f}, {0.035f, 0.004f, 0.008f});
-      b.Box({x, 0.272f, -0.015f}, {0.035f, 0.004f, 0.008f});
-      if (d != 1) b.Box({x, 0.272f, 0.02f}, {0.035f, 0.004f, 0.008f});
-      b.Box({x + 0.016f, 0.272f, 0.02f}, {0.006f, 0.004f, 0.07f});
-      if (d == 0 || d == 3) b.Box({x - 0.016f, 0.272f, 0.02f}, {0.006f, 0.004f, 0.07f});
-    }
-    b.Box({0.005f, 0.272f, 0.035f}, {0.008f, 0.004f, 0.008f});
-    b.Box({0.005f, 0.272f, 0.005f}, {0.008f, 0.004f, 0.008f});
+    // The display stays dark: the game writes the live count down over it.
     const std::uint32_t ports[] = {0x9940D9, 0xFFD91A, 0x33CC4D};  // the wires' purple, yellow, green
     for (int i = 0; i < 3; ++i) {
       b.Colour(ports[i]);

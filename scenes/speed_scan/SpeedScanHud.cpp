@@ -152,10 +152,12 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
   screen->_CarDetials = drivers.carID;
   screen->_MoodDialogues = drivers.dialogues;
 
-  kw::GameObject* box = hud::Node(world, screenObject, "ObjectiveBox", {{0, -230}, {900, 190}, {0.5f, 1}});
+  // Narrow enough to sit between the pause and skip buttons on a tall screen too; the longer
+  // objectives take two lines.
+  kw::GameObject* box = hud::Node(world, screenObject, "ObjectiveBox", {{0, -230}, {520, 190}, {0.5f, 1}});
   hud::AddImage(box, Rgba(15, 25, 55, 0.85f), "ObjectivePanel");
-  screen->ObjectiveText = hud::Label(world, box, "ObjectiveText", "", {{0, 40}, {860, 80}}, 42);
-  kw::GameObject* barBack = hud::Node(world, box, "Bar", {{0, -45}, {800, 44}});
+  screen->ObjectiveText = hud::Label(world, box, "ObjectiveText", "", {{0, 35}, {490, 100}}, 34);
+  kw::GameObject* barBack = hud::Node(world, box, "Bar", {{0, -55}, {460, 40}});
   hud::AddImage(barBack, Rgba(40, 40, 60));
   auto* fill = hud::AddImage(hud::Cover(world, barBack, "Fill"), Rgba(80, 220, 120));
   fill->type = kw::ImageType::Filled;

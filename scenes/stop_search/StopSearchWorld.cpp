@@ -307,7 +307,10 @@ void BuildSearch(LevelBuild& b) {
     // The find flies out of the scanner's reach, to be shown beside the driver's head (still in
     // the search camera's view).
     kw::AnimationClip up(clip, 0.6f);
-    up.Position("", {{0.0f, at}, {0.6f, at + Vec3(-0.3f, 0.85f, prop == Prop::gun ? 0.5f : -0.5f)}});
+    // Both finish at head height, a hand's width either side of the head (kSearchRig puts the
+    // figure's middle at z 8.73 here): inside the view in either screen shape.
+    const Vec3 beside{at.x - 0.3f, -33.6f, 8.73f + (prop == Prop::gun ? 0.35f : -0.35f)};
+    up.Position("", {{0.0f, at}, {0.6f, beside}});
     hud::AddClips(item, {std::move(up)}, false);
   }
   set->SetActive(false);
@@ -342,7 +345,8 @@ void BuildBomb(LevelBuild& b) {
   bomb->wireHand = b.links.wireHand;
   const Vec3 cam = bombAt + Vec3(0, 1.15f, -1.2f);
   // The clock's face turns to the bomb view, where the player reads it.
-  kw::GameObject* clock = LookingAt(world, bombGo, "Clock", {0, 0.16f, -0.12f}, cam - bombAt);
+  // Just over the case's dark display, where the player reads the count down.
+  kw::GameObject* clock = LookingAt(world, bombGo, "Clock", {0, 0.3f, 0.02f}, cam - bombAt);
   auto* time = clock->AddComponent<kw::TextMesh>();
   time->color = {1.0f, 0.2f, 0.15f, 1};
   time->characterSize = 0.07f;
