@@ -78,6 +78,11 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
         focus_.Hide();  // the player went back to the mouse
       }
       if (blocked_ || spaceHeld_) break;
+      if (down && thumbDown_) {
+        // The player went back to the mouse: the keys' thumb lets go first.
+        Input::InjectPointer(false, thumbAt_.x, thumbAt_.y);
+        thumbDown_ = false;
+      }
       if (down != mouseHeld_) {
         Input::InjectPointer(down, mouse_.x, mouse_.y);
         mouseHeld_ = down;
@@ -120,6 +125,7 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
         }
         for (bool& k : steer_) k = false;  // key-ups go to the window that has focus now
         ReleasePads(world);
+        Thumb(nullptr, {0, 0});
         Application::SendPause(true);
       } else if (gained && !focused_) {
         focused_ = true;
@@ -261,11 +267,14 @@ void InputBridge::BeforeFrame(World& world) {
     if (const float len = std::sqrt(stick.x * stick.x + stick.y * stick.y); len > 1.0f)
       stick = stick / len;
   }
-  // The keys and the stick stand in for the stick on screen while one shows, and drag the held
-  // finger over the touch area (its axes, as a drag of that many pixels would give); otherwise
-  // they feed nothing.
-  if (Joystick* control = ActiveControl<Joystick>(world)) {
-    InjectStick(control->horizontalAxisName, control->verticalAxisName, stick);
+  // The keys and the stick work the stick on screen while one shows, with a thumb on it as a
+  // phone player's (the game reads a held finger, the knob moves), and drag the held finger
+  // over the touch area (its axes, as a drag of that many pixels would give); otherwise they
+  // feed nothing.
+  Joystick* control = ActiveControl<Joystick>(world);
+  Thumb(control, stick);
+  if (control) {
+    InjectStick(stickNames_[0], stickNames_[1], {0, 0});
   } else if (TouchArea* area = ActiveControl<TouchArea>(world); area && spaceHeld_) {
     InjectStick(area->horizontalAxisName, area->verticalAxisName,
                 stick * (kPadPixelsPerFrame * area->sensitivity));
@@ -273,6 +282,29 @@ void InputBridge::BeforeFrame(World& world) {
     InjectStick(stickNames_[0], stickNames_[1], {0, 0});
   }
   focus_.Refresh(world);
+}
+
+void InputBridge::Thumb(Joystick* control, Vec2 push) {
+  const bool want = control && (push.x != 0 || push.y != 0) && !mouseHeld_ && !spaceHeld_ &&
+                    !tapping_;
+  if (!want) {
+    if (thumbDown_) Input::InjectPointer(false, thumbAt_.x, thumbAt_.y);
+    thumbDown_ = false;
+    return;
+  }
+  auto* rt = control->GetComponent<RectTransform>();
+  const Rect r = rt ? rt->GetScreenRect() : Rect{};
+  const Vec2 centre = r.center();
+  if (!thumbDown_) {
+    // Down at the stick's centre first, as a thumb lands; the push follows from the next frame.
+    Input::InjectPointer(true, centre.x, centre.y);
+    thumbDown_ = true;
+    thumbAt_ = centre;
+    return;
+  }
+  const float radius = r.width * 0.5f * control->handleRange;
+  thumbAt_ = {centre.x + push.x * radius, centre.y - push.y * radius};  // the stick's up is -y
+  Input::InjectPointerMove(thumbAt_.x, thumbAt_.y);
 }
 
 void InputBridge::InjectStick(const std::string& horizontal, const std::string& vertical,

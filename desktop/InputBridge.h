@@ -3,7 +3,8 @@
 // the left mouse button is the finger (down, drag, up) fed to the engine's input layer, from
 // where the UI event system and the on-screen controls take it. Desktop conveniences ride on the
 // same input:
-// - keys: arrows or WASD move the chase joystick while one is on screen; Space holds a finger
+// - keys: arrows or WASD move the joystick while one is on screen (a thumb held on it, moved
+//   to the push, as a phone player's, so the game sees a held finger); Space holds a finger
 //   still on the touch area (the radar lock), and while it is held the arrows and WASD drag it
 //   (the touch pad's axes); Esc is the back key (the button a scene marked with
 //   `kw::BackKeyTarget`); Tab / Shift+Tab and, with no joystick on screen, the arrows move the
@@ -85,6 +86,10 @@ class InputBridge {
   // Lets go of what the pads hold (the A finger, the stick), when a pad goes away.
   void ReleasePads(World& world);
   void InjectStick(const std::string& horizontal, const std::string& vertical, Vec2 value);
+  // The keys' or pad's thumb on the on-screen stick: down while they push, moved to the push.
+  void Thumb(Joystick* control, Vec2 push);
+  bool thumbDown_ = false;
+  Vec2 thumbAt_{0, 0};
   float scaleX_ = 1, scaleY_ = 1;
   Vec2 mouse_{0, 0};
   bool mouseHeld_ = false;   // the finger as the game sees it

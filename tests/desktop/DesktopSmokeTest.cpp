@@ -340,9 +340,13 @@ TEST_F(DesktopSmoke, SteeringKeysDriveOnlyAShownJoystickAndSpaceHoldsTheTouchAre
   EXPECT_TRUE(s[10].held);
   EXPECT_NEAR(s[10].at.x, padCentre.x, 1.0f);
   EXPECT_NEAR(s[10].at.y, padCentre.y, 1.0f);
-  EXPECT_FALSE(s[14].held);
+  EXPECT_FALSE(s[13].held);
+  // The stick shown, the key works it with a thumb on it, as a phone player's: the game sees
+  // the finger held (speed-scan's beam turns only then) and the stick pushed all the way.
+  EXPECT_TRUE(s[16].held);
   EXPECT_EQ(s[16].stickX, -1.0f);
-  EXPECT_EQ(s[21].stickX, 0.0f);  // released: the stick centres
+  EXPECT_EQ(s[21].stickX, 0.0f);  // released: the stick centres and the thumb lifts
+  EXPECT_FALSE(s[21].held);
 }
 
 // The keyboard alone through the real menu in the window: Tab brings the ring up on PLAY, the

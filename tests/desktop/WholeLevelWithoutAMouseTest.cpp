@@ -323,12 +323,13 @@ TEST(WholeLevelWithoutAMouse, LevelsArePlayedWithTheKeyboardAloneAndWithAGamepad
   for (const auto device : {DeviceHands::Device::Keyboard, DeviceHands::Device::Gamepad}) {
     SCOPED_TRACE(device == DeviceHands::Device::Keyboard ? "keyboard" : "gamepad");
     // The patrol lesson, a patrol level of the ordinary run, the stop-and-search lesson (the
-    // licence card's photo and ID and the trunk lid are tapped through the ring).
-    BotWorld game(1, LevelCatalogue{{{1, 0}, {1, 1}, {3, 0}}, 2000}, {},
+    // licence card's photo and ID and the trunk lid are tapped through the ring) and the
+    // speed-scan lesson (the beam turned with the arrows or the stick).
+    BotWorld game(1, LevelCatalogue{{{1, 0}, {1, 1}, {3, 0}, {4, 0}}, 2000}, {},
                   "autoclose=0");  // an ad waits for its close button
     DeviceHands hands(*game.world, device);
     BotOptions options;
-    options.levels = 3;
+    options.levels = 4;
     options.levelTimeoutSeconds = 300;
     options.hands = &hands;
     ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
@@ -336,8 +337,9 @@ TEST(WholeLevelWithoutAMouse, LevelsArePlayedWithTheKeyboardAloneAndWithAGamepad
     EXPECT_EQ(report.rfind("level 1 mode MainGame outcome complete cash ", 0), 0u) << report;
     EXPECT_NE(report.find("level 2 mode MainGame outcome complete"), std::string::npos) << report;
     EXPECT_NE(report.find("level 3 mode KerbwatchSS outcome complete"), std::string::npos) << report;
-    EXPECT_NE(report.find("complete 3 skipped 0"), std::string::npos) << report;
-    EXPECT_EQ(game.PrefInt("fakeLevelPref"), 3) << "the level ends were not stored";
+    EXPECT_NE(report.find("level 4 mode SpeedScanMode outcome complete"), std::string::npos) << report;
+    EXPECT_NE(report.find("complete 4 skipped 0"), std::string::npos) << report;
+    EXPECT_EQ(game.PrefInt("fakeLevelPref"), 4) << "the level ends were not stored";
     // Play, the scan's and the stop's choices, the offer and the reward at least, all by the ring.
     EXPECT_GE(hands.presses, 5) << report;
     // The doubled reward's ad ran its course and was closed with Esc or B.
