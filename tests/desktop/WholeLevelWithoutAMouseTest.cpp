@@ -1,8 +1,9 @@
-// A whole patrol level played with the keyboard alone, and with a gamepad alone: the bot reads
-// the screen and decides as it always does, but its hands are keys or pad buttons fed as SDL
-// events into the window's input bridge, frame by frame, headless. A press walks the focus ring
-// to the control (Tab for the keyboard, the D-pad toward it for the pad) and presses Enter or A;
-// the radar's drag is Space or A held on the touch pad with the arrows or the stick; a slider is
+// Whole levels of every mode played with the keyboard alone, and with a gamepad alone: the bot
+// reads the screen and decides as it always does, but its hands are keys or pad buttons fed as
+// SDL events into the window's input bridge, frame by frame, headless. A press or a tap walks the
+// focus ring to the control or the thing tapped (Tab for the keyboard, the D-pad toward it for
+// the pad) and presses Enter or A; the radar's drag is Space or A held on the touch pad with the
+// arrows or the stick; an on-screen joystick is worked with the arrows or the stick; a slider is
 // stepped with left and right; an ad is closed with Esc or B. A control the ring cannot reach is
 // never pressed, so a screen that needs the mouse leaves the level unfinished and the test fails.
 #include <gtest/gtest.h>
@@ -320,28 +321,28 @@ class DeviceHands : public BotHands {
 };
 
 TEST(WholeLevelWithoutAMouse, LevelsArePlayedWithTheKeyboardAloneAndWithAGamepadAlone) {
+  // The patrol lesson, a patrol level of the ordinary run, the stop-and-search lesson (the
+  // licence card's photo and ID and the trunk lid are tapped through the ring), the speed-scan
+  // lesson (the beam turned with the arrows or the stick) and the first story mission.
+  const LevelCatalogue catalogue{{{1, 0}, {1, 1}, {3, 0}, {4, 0}, {2, 0}}, 2000};
+  const char* modes[] = {"MainGame", "MainGame", "KerbwatchSS", "SpeedScanMode", "StoryMode"};
   for (const auto device : {DeviceHands::Device::Keyboard, DeviceHands::Device::Gamepad}) {
     SCOPED_TRACE(device == DeviceHands::Device::Keyboard ? "keyboard" : "gamepad");
-    // The patrol lesson, a patrol level of the ordinary run, the stop-and-search lesson (the
-    // licence card's photo and ID and the trunk lid are tapped through the ring) and the
-    // speed-scan lesson (the beam turned with the arrows or the stick).
-    BotWorld game(1, LevelCatalogue{{{1, 0}, {1, 1}, {3, 0}, {4, 0}}, 2000}, {},
-                  "autoclose=0");  // an ad waits for its close button
+    BotWorld game(1, catalogue, {}, "autoclose=0");  // an ad waits for its close button
     DeviceHands hands(*game.world, device);
     BotOptions options;
-    options.levels = 4;
+    options.levels = 5;
     options.levelTimeoutSeconds = 300;
     options.hands = &hands;
     ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
     const std::string report = game.out.str();
-    EXPECT_EQ(report.rfind("level 1 mode MainGame outcome complete cash ", 0), 0u) << report;
-    EXPECT_NE(report.find("level 2 mode MainGame outcome complete"), std::string::npos) << report;
-    EXPECT_NE(report.find("level 3 mode KerbwatchSS outcome complete"), std::string::npos) << report;
-    EXPECT_NE(report.find("level 4 mode SpeedScanMode outcome complete"), std::string::npos) << report;
-    EXPECT_NE(report.find("complete 4 skipped 0"), std::string::npos) << report;
-    EXPECT_EQ(game.PrefInt("fakeLevelPref"), 4) << "the level ends were not stored";
-    // Play, the scan's and the stop's choices, the offer and the reward at least, all by the ring.
-    EXPECT_GE(hands.presses, 5) << report;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_NE(report.find("level " + std::to_string(i + 1) + " mode " + modes[i] + " outcome complete"),
+                std::string::npos)
+          << report;
+    EXPECT_NE(report.find("complete 5 skipped 0"), std::string::npos) << report;
+    EXPECT_EQ(game.PrefInt("fakeLevelPref"), 5) << "the level ends were not stored";
+    EXPECT_GE(hands.presses, 20) << report;
     // The doubled reward's ad ran its course and was closed with Esc or B.
     EXPECT_NE(report.find(" ads-missing 0"), std::string::npos) << report;
     EXPECT_GE(hands.adsClosed, 1) << report;
@@ -349,4 +350,3 @@ TEST(WholeLevelWithoutAMouse, LevelsArePlayedWithTheKeyboardAloneAndWithAGamepad
 }
 
 }  // namespace
-
