@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -91,6 +95,24 @@ SqliteStore::OpenResult SqliteStore::Failed(std::string& error, const std::strin
 SqliteStore::OpenResult SqliteStore::Open(std::string& error) {
   cache_.clear();
   error.clear();
+  // A file this run cannot read and write is not handed to SQLite: it would fall back to reading
+  // and create the journals with the file's own rights, read-only ones, which would keep the store
+  // unusable after the player puts the file's rights right. The folder is left as it was found.
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string file = path_ + suffix;
+    std::error_code ec;
+    const auto status = fs::symlink_status(file, ec);
+    if (!fs::exists(status)) continue;
+    if (!fs::is_regular_file(fs::status(file, ec))) {
+      error = "open: " + file + " is not a file (the file or its journal cannot be written)";
+      return OpenResult::Unusable;
+    }
+    if (::access(file.c_str(), R_OK | W_OK) != 0) {
+      error = "open: " + file + " cannot be written or read (" + std::strerror(errno) +
+              "; check that the folder and the file can be read and written)";
+      return OpenResult::Unusable;
+    }
+  }
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                       nullptr) != SQLITE_OK)
     return Failed(error, "open");

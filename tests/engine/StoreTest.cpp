@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "engine/MemoryStore.h"
 #include "engine/SqliteStore.h"
@@ -199,7 +200,8 @@ std::string Bytes(const fs::path& p) {
 }
 
 // A store holding the player's progress that this run cannot use is not damaged: it is left
-// exactly as it is (nothing moved aside, nothing fresh started), the store says why, and the
+// exactly as it is (nothing moved aside, nothing fresh started, no journal of its own left
+// behind, which a read-only file would pass its rights on to), the store says why, and the
 // progress is there for the next run that can use it.
 TEST(Store, ALockedUnreadableOrReadOnlyStoreIsLeftUntouched) {
   struct Case {
@@ -222,7 +224,7 @@ TEST(Store, ALockedUnreadableOrReadOnlyStoreIsLeftUntouched) {
          std::ofstream(shm) << "";
          fs::permissions(shm, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        },
-       "test write"},
+       "-shm cannot be written"},
       {"journal index is a folder",
        [](const fs::path&, const fs::path& f) { fs::create_directory(f.string() + "-shm"); },
        "cannot be written"},
@@ -237,6 +239,12 @@ TEST(Store, ALockedUnreadableOrReadOnlyStoreIsLeftUntouched) {
     ::chown(file.c_str(), 65534, 65534);
     const std::string before = Bytes(file);
     c.block(dir.path, file);
+    auto names = [&] {
+      std::set<std::string> in;
+      for (auto& e : fs::directory_iterator(dir.path)) in.insert(e.path().filename().string());
+      return in;
+    };
+    const std::set<std::string> found = names();
     const std::string said = AsPlayer([&] {
       SqliteStore s(dir.path.string(), 100);
       return std::string(s.persistent() ? "persistent" : "unusable") + "|" + s.openError() + "|" +
@@ -246,9 +254,7 @@ TEST(Store, ALockedUnreadableOrReadOnlyStoreIsLeftUntouched) {
     EXPECT_NE(said.find(c.reason), std::string::npos) << said;
     EXPECT_EQ(said.back(), '|') << "nothing was set aside: " << said;
     EXPECT_EQ(Bytes(file), before);
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
-    for (auto& n : names) EXPECT_EQ(n.find("damaged"), std::string::npos) << n;
+    EXPECT_EQ(names(), found) << "the folder is left as it was found";
     fs::remove_all(file.string() + "-shm");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     SqliteStore again(dir.path.string());
