@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine_api/Application.h"
 #include "engine_api/Camera.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/UI.h"
 #include "patrol/NoPlateRef.h"
 #include "patrol/ScanManager.h"
 #include "patrol/TrafficAIManager.h"
+#include "patrol_hud/CarOnCanvas.h"
 
 void PlateBesideCar::LateUpdate() {
   NoPlateRef* plate = NoPlateRef::Instance();
@@ -19,23 +19,9 @@ void PlateBesideCar::LateUpdate() {
   kw::Transform& panel = plate->NoPlateParent->transform();
   if (panel.localScale().x <= 0.0f) return;  // hidden
 
-  // The car's outline on screen: the corners of a box around a car, in canvas units (y up).
-  const kw::Transform& car = scan->_targetAiManager->transform();
-  const float sf = canvas->ScaleFactor();
-  const float screenH = static_cast<float>(kw::Screen::height());
-  kw::Vec2 lo(1e9f), hi(-1e9f);
-  bool seen = false;
-  for (float x : {-1.1f, 1.1f})
-    for (float y : {0.0f, 1.7f})
-      for (float z : {-2.6f, 2.6f}) {
-        const kw::Vec3 s = camera->WorldToScreenPoint(car.TransformPoint({x, y, z}));
-        if (s.z <= 0.0f) continue;
-        const kw::Vec2 u(s.x / sf, (screenH - s.y) / sf);
-        lo = glm::min(lo, u);
-        hi = glm::max(hi, u);
-        seen = true;
-      }
-  if (!seen) return;
+  const std::optional<CanvasBox> car = CarOnCanvas(scan->_targetAiManager->transform(), *camera, *canvas);
+  if (!car) return;
+  const kw::Vec2 lo = car->lo, hi = car->hi;
 
   auto& rect = kw::RectTransform::Ensure(*plate->NoPlateParent);
   const kw::Vec2 size = rect.sizeDelta * kw::Vec2(panel.localScale().x, panel.localScale().y);

@@ -13,6 +13,7 @@
 #include "patrol/EnvironmentManager.h"
 #include "patrol/GameManager.h"
 #include "patrol/NoPlateRef.h"
+#include "patrol_hud/LockReticle.h"
 #include "patrol_hud/PlateBesideCar.h"
 #include "patrol/RaycastMain.h"
 #include "patrol/RaycastManager.h"
@@ -67,12 +68,39 @@ void BuildRadar(kw::World& world) {
   target.SetActive(false);
   manager->targetGO = &target;
 }
+// The corner brackets round the locked car, first on the plate's canvas so the plate draws over
+// them.
+void BuildLockReticle(kw::World& world, kw::GameObject& canvasGo) {
+  auto& root = *world.CreateGameObject("LockReticle", &canvasGo.transform());
+  kw::RectTransform::Ensure(root).StretchToParent();
+  auto* reticle = root.AddComponent<LockReticle>();
+  for (int i = 0; i < 4; ++i) {
+    auto& corner = *world.CreateGameObject("Corner" + std::to_string(i + 1), &root.transform());
+    auto& at = kw::RectTransform::Ensure(corner);
+    at.anchorMin = at.anchorMax = kw::Vec2(0, 0);
+    at.sizeDelta = kw::Vec2(0);
+    reticle->corners[i] = &corner;
+    for (int b = 0; b < 2; ++b) {
+      auto& bar = *world.CreateGameObject(b == 0 ? "Across" : "Along", &corner.transform());
+      auto& rect = kw::RectTransform::Ensure(bar);
+      auto* image = bar.AddComponent<kw::Image>();
+      image->sprite = "RoundedBand";
+      image->color = reticle->scanning;
+      image->raycastTarget = false;
+      (b == 0 ? reticle->across[i] : reticle->along[i]) = &rect;
+      reticle->bars[i * 2 + b] = image;
+    }
+    corner.SetActive(false);
+  }
+}
+
 // The number-plate panel with its green scan meter, hidden by scale 0 until a scan shows it.
 void BuildPlatePanel(kw::World& world) {
   auto& canvasGo = *world.CreateGameObject("PlateCanvas");
   auto* canvas = canvasGo.AddComponent<kw::Canvas>();
   canvas->sortingOrder = 5;
   kw::RectTransform::Ensure(canvasGo);
+  BuildLockReticle(world, canvasGo);
   auto& panel = *world.CreateGameObject("NoPlateParent", &canvasGo.transform());
   auto& rect = kw::RectTransform::Ensure(panel);
   rect.anchorMin = rect.anchorMax = kw::Vec2(0.5f, 0.62f);

@@ -12,6 +12,7 @@
 #include "patrol/ScanManager.h"
 #include "patrol/TrafficSpawner.h"
 #include "patrol/AIController.h"
+#include "patrol_hud/LockReticle.h"
 #include "patrol_hud/MainGameTutorialController.h"
 #include "patrol_hud/UIController.h"
 #include "scenes/GameScenes.h"
@@ -37,8 +38,34 @@ class RealGame {
     auto* b = go && go->activeInHierarchy() ? go->GetComponent<kw::Button>() : nullptr;
     return b && b->Press();
   }
+  // The car a player sweeps onto: the nearest one ahead of the patrol car.
+  AIController* NearestCarAhead() {
+    const auto players = tw->FindGameObjectsWithTag("Player");
+    if (players.empty()) return nullptr;
+    const float patrolZ = players.front()->transform().position().z;
+    AIController* target = nullptr;
+    for (auto& car : TrafficSpawner::Instance()->_carsAIRef) {
+      if (!car || !car->gameObject().activeInHierarchy()) continue;
+      const float ahead = car->transform().position().z - patrolZ;
+      if (ahead > 8 && (!target || ahead < target->transform().position().z - patrolZ)) target = car.Get();
+    }
+    return target;
+  }
   kw::test::TestWorld tw;
 };
+
+// A car's body on screen, in pixels (y down): a box a little inside the car's outline.
+kw::Rect CarOnScreen(const AIController& car) {
+  kw::Vec2 lo(1e9f), hi(-1e9f);
+  for (float x : {-0.9f, 0.9f})
+    for (float y : {0.1f, 1.4f})
+      for (float z : {-2.2f, 2.2f}) {
+        const kw::Vec3 s = kw::Camera::main()->WorldToScreenPoint(car.transform().TransformPoint({x, y, z}));
+        lo = glm::min(lo, kw::Vec2(s.x, s.y));
+        hi = glm::max(hi, kw::Vec2(s.x, s.y));
+      }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 TEST(RealScene, FirstLevelLessonFromScanToArrest) {
   RealGame g;
@@ -85,16 +112,7 @@ TEST(RealScene, ThePlatePanelStaysOffTheScannedCar) {
   kw::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));  // this world's screen
   ASSERT_TRUE(g.Click("HUD/MainMenu/PlayButton"));
   g.tw.RunSeconds(3.0);
-  // The car a player sweeps onto: the nearest one ahead of the patrol car.
-  const auto players = g.tw->FindGameObjectsWithTag("Player");
-  ASSERT_FALSE(players.empty());
-  const float patrolZ = players.front()->transform().position().z;
-  AIController* target = nullptr;
-  for (auto& car : TrafficSpawner::Instance()->_carsAIRef) {
-    if (!car || !car->gameObject().activeInHierarchy()) continue;
-    const float ahead = car->transform().position().z - patrolZ;
-    if (ahead > 8 && (!target || ahead < target->transform().position().z - patrolZ)) target = car.Get();
-  }
+  AIController* target = g.NearestCarAhead();
   ASSERT_TRUE(target);
   ScanManager::Instance()->caughtTrafficCar(target->gameObject());
   kw::GameObject* panel = g.Find("NoPlateParent");
@@ -114,14 +132,8 @@ TEST(RealScene, ThePlatePanelStaysOffTheScannedCar) {
       g.tw.Frames(1);
     }
     const kw::Rect plate = panel->GetComponent<kw::RectTransform>()->GetScreenRect();
-    kw::Vec2 lo(1e9f), hi(-1e9f);
-    for (float x : {-0.9f, 0.9f})
-      for (float y : {0.1f, 1.4f})
-        for (float z : {-2.2f, 2.2f}) {
-          const kw::Vec3 s = kw::Camera::main()->WorldToScreenPoint(target->transform().TransformPoint({x, y, z}));
-          lo = glm::min(lo, kw::Vec2(s.x, s.y));
-          hi = glm::max(hi, kw::Vec2(s.x, s.y));
-        }
+    const kw::Rect car = CarOnScreen(*target);
+    const kw::Vec2 lo(car.x, car.y), hi(car.x + car.width, car.y + car.height);
     const bool overlaps = plate.x < hi.x && plate.x + plate.width > lo.x && plate.y < hi.y && plate.y + plate.height > lo.y;
     EXPECT_FALSE(overlaps) << "frame " << frame << ": plate at y " << plate.y << ".." << plate.y + plate.height
                            << ", car at y " << lo.y << ".." << hi.y;
@@ -129,6 +141,49 @@ TEST(RealScene, ThePlatePanelStaysOffTheScannedCar) {
     ++judged;
   }
   EXPECT_GT(judged, 20);
+ }
+}
+
+// The lock frame brackets the scanned car on screen: amber while the scan runs, green on the
+// scan card, gone once the car is pulled over.
+TEST(RealScene, TheLockFrameBracketsTheScannedCarUntilItIsPulledOver) {
+ for (const kw::Vec2 size : {kw::Vec2(1280, 720), kw::Vec2(720, 1280)}) {
+  SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+  RealGame g;
+  kw::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  ASSERT_TRUE(g.Click("HUD/MainMenu/PlayButton"));
+  g.tw.RunSeconds(3.0);
+  kw::GameObject* root = g.Find("LockReticle");
+  ASSERT_NE(root, nullptr);
+  auto* reticle = root->GetComponent<LockReticle>();
+  ASSERT_NE(reticle, nullptr);
+  g.tw.Frames(2);
+  EXPECT_FALSE(reticle->shown()) << "nothing locked yet";
+  AIController* target = g.NearestCarAhead();
+  ASSERT_TRUE(target);
+  ScanManager::Instance()->caughtTrafficCar(target->gameObject());
+  int amber = 0, green = 0;
+  for (int frame = 0; frame < 240 && !g.Shown("HUD/ActionPanel"); ++frame) {
+    g.tw.Frames(1);
+    if (!reticle->shown()) continue;
+    (reticle->green() ? green : amber) += 1;
+    // Corner 1 sits at the lower left, corner 4 at the upper right.
+    const kw::Vec2 a = reticle->corners[0]->GetComponent<kw::RectTransform>()->ScreenPosition();
+    const kw::Vec2 b = reticle->corners[3]->GetComponent<kw::RectTransform>()->ScreenPosition();
+    const kw::Rect car = CarOnScreen(*target);
+    EXPECT_LE(a.x, car.x) << "frame " << frame;
+    EXPECT_GE(b.x, car.x + car.width) << "frame " << frame;
+    EXPECT_LE(b.y, car.y) << "frame " << frame;
+    EXPECT_GE(a.y, car.y + car.height) << "frame " << frame;
+    if (reticle->green() && g.Shown("HUD/ScanPanel")) {
+      ASSERT_TRUE(g.Click("HUD/ScanPanel/Buttons/PullOverButton"));
+    }
+  }
+  EXPECT_GT(amber, 10) << "frames the scan ran with the frame amber";
+  EXPECT_GT(green, 0) << "frames the scan card showed with the frame green";
+  ASSERT_TRUE(g.tw.RunUntil([&] { return g.Shown("HUD/ActionPanel"); }, 900));
+  g.tw.Frames(2);
+  EXPECT_FALSE(reticle->shown()) << "the pulled-over car is no longer framed";
  }
 }
 
