@@ -36,7 +36,10 @@ void LockReticle::LateUpdate() {
     return;
   }
   green_ = carded;
-  const kw::Vec2 lo = box->lo - kw::Vec2(padding), hi = box->hi + kw::Vec2(padding);
+  // A far car is a few pixels tall: the frame keeps a size the eye finds, centred on it.
+  const kw::Vec2 centre = (box->lo + box->hi) * 0.5f;
+  const kw::Vec2 half = glm::max((box->hi - box->lo) * 0.5f + kw::Vec2(padding), kw::Vec2(minHalf));
+  const kw::Vec2 lo = centre - half, hi = centre + half;
   lo_[0] = lo.x, lo_[1] = lo.y, hi_[0] = hi.x, hi_[1] = hi.y;
   const kw::Vec2 size = hi - lo;
   const float armX = std::min(armMax, size.x * armShare), armY = std::min(armMax, size.y * armShare);

@@ -22,6 +22,7 @@ class LockReticle : public kw::Component {
   kw::Ref<kw::Image> bars[8];
 
   float padding = 16.0f;   // canvas units between the car's outline and the brackets
+  float minHalf = 70.0f;   // the frame is never smaller than twice this, canvas units
   float thickness = 9.0f;  // of a bar, canvas units
   float armShare = 0.3f;   // a bar's length as a share of the framed side...
   float armMax = 80.0f;    // ...up to this many canvas units

@@ -23,10 +23,12 @@ CarSelectBttn* GarageItemButton(kw::World& world, kw::GameObject* parent, const 
       ->raycastTarget = false;
   auto* priceText = hud::AddText(hud::Node(world, priceTag, "Text", {{30, 0}, {210, 76}}),
                                  item.rewardedAd ? "WATCH AD" : "", 38, kw::Color::Black());
-  kw::GameObject* lock = hud::LockMark(world, go, {{-320, -45}, {190, 56}});
+  // Under the name, clear of the picture and of the price tag.
+  kw::GameObject* lock = hud::LockMark(world, go, {{-60, -40}, {190, 56}});
   kw::GameObject* select = hud::Node(world, go, "Select", {{280, 40}, {280, 70}});
   hud::AddText(select, "Select", 40);
-  kw::GameObject* sparkle = hud::Cover(world, go, "Particles");
+  // Round the picture of the chosen item, not over its name.
+  kw::GameObject* sparkle = hud::Node(world, go, "Particles", {{-320, 0}, {220, 150}});
   hud::AddImage(sparkle, Rgba(255, 255, 200, 0.3f), "Sparkles")->raycastTarget = false;
   sparkle->SetActive(false);
 

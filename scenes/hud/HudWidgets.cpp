@@ -93,11 +93,12 @@ kw::GameObject* PointerMark(kw::World& world, kw::GameObject* parent, const std:
 kw::Slider* MakeSlider(kw::World& world, kw::GameObject* parent, const std::string& name,
                        const Place& place) {
   kw::GameObject* go = Node(world, parent, name, place);
-  AddImage(go, Rgba(40, 40, 60, 0.9f));
+  // A rounded track, its filled part, and a round knob: the look of a slider, not three boxes.
+  AddImage(go, Rgba(40, 40, 60, 0.9f), "SliderTrack");
   kw::GameObject* fillArea = Cover(world, go, "Fill");
-  AddImage(fillArea, Rgba(80, 170, 255))->raycastTarget = false;
+  AddImage(fillArea, Rgba(80, 170, 255), "SliderFill")->raycastTarget = false;
   kw::GameObject* handle = Node(world, go, "Handle", {{0, 0}, {place.size.y * 1.2f, place.size.y * 1.2f}});
-  AddImage(handle, kw::Color::White())->raycastTarget = false;
+  AddImage(handle, kw::Color::White(), "SliderKnob")->raycastTarget = false;
   auto* slider = go->AddComponent<kw::Slider>();
   slider->fillRect = &kw::RectTransform::Ensure(*fillArea);
   slider->handleRect = &kw::RectTransform::Ensure(*handle);

@@ -105,8 +105,10 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
   hold->onRelease.AddSceneBinding([] {
     if (ScanManager* scan = ScanManager::Instance()) scan->OnRaceButtonUnPressed();
   });
+  // Under the button and part of it, so the hint goes whenever the button does (the lesson
+  // hides the button; a hint left alone would name a button that is not there).
   kw::GameObject* raceHint =
-      &hud::Label(world, panel, "RaceHint", "HOLD TO RACE", {{-200, 80}, {360, 60}, {1, 0}}, 34)
+      &hud::Label(world, &race->gameObject(), "RaceHint", "HOLD TO RACE", {{0, -180}, {360, 60}}, 34)
            ->gameObject();
 
   // Skip and pause belong to play: off the main menu, inside the in-play panel.
