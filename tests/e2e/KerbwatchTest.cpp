@@ -317,7 +317,9 @@ TEST(Kerbwatch, ContentErrorsAreShownInTheWindowBeforeTheExit) {
              << R"({"levels":[{"mode":"MainGame","LevelNo":0},{"mode":"Chase","LevelNo":0}]})";
        },
        2},
-      {"a bad patrol level, found while the scene builds", "120",
+      // The window runs on the wall clock: the counted frames leave the menu time to hand over
+      // to the patrol scene on a busy machine too (the run stops at the error card anyway).
+      {"a bad patrol level, found while the scene builds", "600",
        [](const std::string& assets) {
          nlohmann::json levels = nlohmann::json::parse(ReadAll(assets + "/patrol/levels.json"));
          levels["levels"][0]["fogColor"] = "far";
