@@ -29,6 +29,7 @@
 #include "desktop/models/ModelLibrary.h"
 #include "engine_api/Model.h"
 #include "engine_api/Particles.h"
+#include "engine_api/Physics.h"
 #include "engine_api/Application.h"
 #include "engine_api/PlayerPrefs.h"
 #include "engine_api/BackKey.h"
@@ -442,6 +443,55 @@ TEST_F(DesktopSmoke, F12WritesAStampedShotAndSaysWhere) {
     said |= line.level == LogLevel::Warning && line.text == "Screenshot written to " + shots[0];
   }
   EXPECT_TRUE(said) << "no line saying where the shot went";
+}
+
+// Something in the street a finger taps (as a car's trunk lid is): counts presses and lifts.
+class StreetTap : public Component {
+ public:
+  int downs = 0, ups = 0;
+  bool ReceivesPointerEvents() const override { return true; }
+  void OnPointerDown(const PointerEventData&) override { ++downs; }
+  void OnPointerUp(const PointerEventData&) override { ++ups; }
+};
+
+// In the window the keys reach a tap target in the street: Tab walks the ring onto the car (a
+// square around its point, pictured), Enter taps it there, as a finger would.
+TEST_F(DesktopSmoke, TheRingReachesAndTapsAThingInTheStreet) {
+  test::TestWorld tw;
+  test::FixtureRefs refs = test::BuildFixtureScene(*tw);
+  GameObject* box = tw->CreateGameObject("Hit", &refs.car->transform());
+  box->transform().SetLocalPosition({0, 0.6f, 0});
+  box->AddComponent<BoxCollider>()->size = {1.8f, 1.2f, 4.2f};
+  auto* taps = refs.car->AddComponent<StreetTap>();
+  Screen::SetSize(1280, 720);
+  tw.Frames(1);
+  std::vector<GameObject*> targets = desktop::FocusRing::Targets(*tw);
+  ASSERT_NE(std::find(targets.begin(), targets.end(), refs.car), targets.end())
+      << "the car is not among the ring's targets";
+  // Tabs enough to come round to the car, then Enter while the ring is on it.
+  const auto at = std::find(targets.begin(), targets.end(), refs.car) - targets.begin();
+  auto* player = tw->CreateGameObject("Player")->AddComponent<ScriptedPlayer>();
+  const auto largest = std::max_element(targets.begin(), targets.end(), [](GameObject* a, GameObject* b) {
+    auto area = [](GameObject* g) {
+      auto* rt = g->GetComponent<RectTransform>();
+      if (!rt || !g->GetComponent<Button>()) return 0.0f;
+      const Rect r = rt->GetScreenRect();
+      return r.width * r.height;
+    };
+    return area(a) < area(b);
+  }) - targets.begin();
+  const int tabs = 1 + static_cast<int>((at - largest + static_cast<long>(targets.size())) % static_cast<long>(targets.size()));
+  int frame = 2;
+  for (int i = 0; i < tabs; ++i, frame += 2) {
+    player->script.push_back({frame, [] { return Key(SDLK_TAB, true); }});
+    player->script.push_back({frame + 1, [] { return Key(SDLK_TAB, false); }});
+  }
+  player->script.push_back({frame + 2, [] { return Key(SDLK_RETURN, true); }});
+  player->script.push_back({frame + 3, [] { return Key(SDLK_RETURN, false); }});
+  const std::string shot = ArtifactDir() + "/focus-ring-street.png";
+  ASSERT_EQ(Run(*tw, Options(shot, frame + 8)), 0);
+  EXPECT_EQ(taps->downs, 1);
+  EXPECT_EQ(taps->ups, 1);
 }
 
 // An ad on screen as the ad services put it there.
