@@ -59,6 +59,14 @@ bool TakesTaps(const Component& c) {
          !dynamic_cast<const OnScreenControl*>(&c) && !dynamic_cast<const ScratchCard*>(&c);
 }
 
+// Whether a finger's press means more to the object than a click: something on it takes the
+// pointer itself (a button held down, as the race button is, or a thing that is no control).
+bool TakesTheFinger(const GameObject& go) {
+  for (const auto& c : go.components())
+    if (TakesTaps(*c)) return true;
+  return false;
+}
+
 // The control nearest to `from` in a direction, as the eye finds the next one: the distance
 // along the direction, plus twice the gap between the two across it (none when they overlap
 // across, as the buttons of the next row do), the offset of the centres only settling ties. So
@@ -216,13 +224,15 @@ bool FocusRing::Press(World& world, std::optional<Vec2>* tapAt) {
     FocusDefault(targets);
     return false;
   }
-  if (auto* button = current->GetComponent<Button>()) return button->Press();
-  if (auto* toggle = current->GetComponent<Toggle>()) {
-    toggle->SetIsOn(!toggle->isOn());
-    return true;
+  if (!TakesTheFinger(*current)) {
+    if (auto* button = current->GetComponent<Button>()) return button->Press();
+    if (auto* toggle = current->GetComponent<Toggle>()) {
+      toggle->SetIsOn(!toggle->isOn());
+      return true;
+    }
+    if (current->GetComponent<Selectable>()) return false;  // a slider is moved, not pressed
   }
-  if (current->GetComponent<Selectable>()) return false;  // a slider is moved, not pressed
-  // Anything else takes a finger's tap at its point, which the caller gives.
+  // Anything else takes a finger at its point, which the caller puts there.
   const auto at = TapPoint(*current);
   if (!at || !tapAt) return false;
   *tapAt = at;

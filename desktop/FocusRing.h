@@ -9,8 +9,9 @@
 // finger taps whose tap would land on it (the licence card's photo, a car's trunk lid, a bomb's
 // wire: a component that takes pointer events, on screen). So when a panel opens over a screen,
 // the panel's controls are the ones left, and the ring goes onto the panel. A focused slider
-// steps with left and right (a tenth of its range) instead of leaving; a pressed tap target gets
-// a finger's tap at its point (the caller plays it: down, a frame, up).
+// steps with left and right (a tenth of its range) instead of leaving; a pressed tap target, or
+// a button that takes the finger itself (one that is held, as the race button is), gets a finger
+// at its point (the caller holds it there while Enter or A is held, a frame at least).
 //
 // The ring is hidden until the player moves it or presses with it (the first press only shows
 // it, on the largest button, which is the screen's main action). A mouse click hides it. When

@@ -126,6 +126,8 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
         for (bool& k : steer_) k = false;  // key-ups go to the window that has focus now
         ReleasePads(world);
         Thumb(nullptr, {0, 0});
+        if (tapping_) Input::InjectPointer(false, tapAt_.x, tapAt_.y);
+        tapping_ = false;
         Application::SendPause(true);
       } else if (gained && !focused_) {
         focused_ = true;
@@ -149,6 +151,7 @@ void InputBridge::HandleKey(World& world, const SDL_KeyboardEvent& key, Frontend
   if (sym == SDLK_DOWN || sym == SDLK_s) steer_[3] = down;
   if (!down) {
     if (sym == SDLK_SPACE) PressSpace(world, false);
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) tapKeyHeld_ = false;
     return;
   }
   if (sym == SDLK_F11) actions.toggleFullscreen = true;
@@ -192,6 +195,7 @@ void InputBridge::HandlePadButton(World& world, const SDL_ControllerButtonEvent&
   if (button.button == SDL_CONTROLLER_BUTTON_A && !down) {
     if (padTouch_) PressSpace(world, false);
     padTouch_ = false;
+    tapKeyHeld_ = false;
     return;
   }
   if (!down || !focused_) return;
@@ -225,9 +229,11 @@ void InputBridge::HandlePadButton(World& world, const SDL_ControllerButtonEvent&
 void InputBridge::PressFocused(World& world) {
   std::optional<Vec2> tapAt;
   if (!focus_.Press(world, &tapAt) || !tapAt || tapping_ || mouseHeld_ || spaceHeld_) return;
-  // A tap target: a finger's tap at its point, down now and up after the next frame saw it.
+  // A finger at its point, down now and up once Enter or A is let go (after the next frame saw
+  // it down, at the earliest).
   Input::InjectPointer(true, tapAt->x, tapAt->y);
   tapping_ = true;
+  tapKeyHeld_ = true;
   tapAt_ = *tapAt;
   tapFrames_ = 0;
 }
@@ -256,7 +262,7 @@ void InputBridge::PressSpace(World& world, bool down) {
 }
 
 void InputBridge::BeforeFrame(World& world) {
-  if (tapping_ && tapFrames_++ >= 1) {
+  if (tapping_ && tapFrames_++ >= 1 && (!tapKeyHeld_ || !focused_)) {
     Input::InjectPointer(false, tapAt_.x, tapAt_.y);
     tapping_ = false;
   }

@@ -116,6 +116,7 @@ class InputBridge {
   bool tapping_ = false;
   Vec2 tapAt_{0, 0};
   int tapFrames_ = 0;
+  bool tapKeyHeld_ = false;  // Enter or A still down over it
 };
 
 }  // namespace kw::desktop

@@ -217,6 +217,35 @@ TEST(FocusRing, AThingThatTakesTapsIsReachedAndTappedWithEnterOrA) {
   }
 }
 
+// A button that is held, not tapped (as the race button is): Enter held over it holds a finger
+// there for as long, and letting go is the click.
+TEST(FocusRing, AHeldButtonIsHeldForAsLongAsEnterIs) {
+  Screen1 s;
+  GameObject* left = nullptr;
+  for (Selectable* c : desktop::FocusRing::Reachable(*s.tw))
+    if (c->gameObject().name == "Left") left = &c->gameObject();
+  ASSERT_NE(left, nullptr);
+  auto* hold = left->AddComponent<TapCounter>();
+  desktop::InputBridge bridge;
+  Play(s, bridge, {K(SDLK_LEFT), K(SDLK_LEFT)});
+  ASSERT_EQ(bridge.focusRing().focusedObject(), left);
+  desktop::FrontendActions actions;
+  auto frame = [&] {
+    bridge.BeforeFrame(*s.tw);
+    s.tw.Frames(1);
+  };
+  bridge.HandleEvent(*s.tw, KeyEvent(SDLK_RETURN, true), actions);
+  for (int i = 0; i < 6; ++i) frame();
+  EXPECT_TRUE(Input::pointerHeld()) << "the finger let go while Enter was held";
+  bridge.HandleEvent(*s.tw, KeyEvent(SDLK_RETURN, false), actions);
+  frame();
+  frame();
+  ASSERT_EQ(hold->seen.size(), 2u);
+  EXPECT_GE(hold->seen[1].second - hold->seen[0].second, 6);
+  EXPECT_EQ(s.pressed, "Left") << "letting go is the click";
+  EXPECT_FALSE(Input::pointerHeld());
+}
+
 // What the game reads of the finger and the touch pad's axis, frame by frame.
 class PadProbe : public Component {
  public:
