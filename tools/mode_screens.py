@@ -243,7 +243,9 @@ def ss_aim(game, level, shot):
         if a2 and abs(g[0] - a2[0]) > abs(gap):
             d = -d
     game.pointer("up", 1, x=f[0], y=f[1])
-    game.step(12)
+    game.step(70)  # the camera goes over the officer's shoulder; she raises her gun
+    shot("officer-aims")
+    game.step(58)  # two seconds after the aim: the shot
     shot("fire")
     game.step(60)
 

@@ -432,7 +432,8 @@ void BuildShootOut(LevelBuild& b) {
   // The officer takes cover to the right of the camera's line to the gunman, so the aim is clear.
   shoot->policeShooterFireVfx = Effect(world, set, "OfficerFlash", {-4.6f, 1.35f, 6.0f},
                                        kw::ParticleKind::MuzzleFlash, 0.4f, false, 0.5f);
-  kw::GameObject* camPos = LookingAt(world, b.root, "ShootingCamPos", {-5.4f, 1.7f, 3.4f}, {-8.1f, 1.1f, 9.1f});
+  // Over the officer's right shoulder as she fires, the gunman by the van ahead of her.
+  kw::GameObject* camPos = LookingAt(world, b.root, "ShootingCamPos", {-2.2f, 1.75f, 4.6f}, {-8.1f, 1.1f, 9.1f});
   shoot->shootingCamPos = camPos;
   b.level->shootingCamPos = camPos;
   b.level->shootingGo = set;
