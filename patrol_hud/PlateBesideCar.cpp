@@ -9,6 +9,7 @@
 #include "patrol/ScanManager.h"
 #include "patrol/TrafficAIManager.h"
 #include "patrol_hud/CarOnCanvas.h"
+#include "patrol_hud/UIController.h"
 
 void PlateBesideCar::LateUpdate() {
   NoPlateRef* plate = NoPlateRef::Instance();
@@ -18,6 +19,12 @@ void PlateBesideCar::LateUpdate() {
   if (!plate || !plate->NoPlateParent || !scan || !scan->_targetAiManager || !camera || !canvas) return;
   kw::Transform& panel = plate->NoPlateParent->transform();
   if (panel.localScale().x <= 0.0f) return;  // hidden
+  // Once the scan card is up the plate has been read: the panel would only peek out from under
+  // the card's top edge, so it goes until the next scan shows it again.
+  if (UIController* ui = UIController::Instance(); ui && ui->onScanPanel && ui->onScanPanel->activeInHierarchy()) {
+    panel.SetLocalScale(kw::Vec3(0));
+    return;
+  }
 
   const std::optional<CanvasBox> car = CarOnCanvas(scan->_targetAiManager->transform(), *camera, *canvas);
   if (!car) return;

@@ -145,7 +145,7 @@ TEST(RealScene, ThePlatePanelStaysOffTheScannedCar) {
 }
 
 // The lock frame brackets the scanned car on screen: amber while the scan runs, green on the
-// scan card, gone once the car is pulled over.
+// scan card (the plate panel put away under it), gone once the car is pulled over.
 TEST(RealScene, TheLockFrameBracketsTheScannedCarUntilItIsPulledOver) {
  for (const kw::Vec2 size : {kw::Vec2(1280, 720), kw::Vec2(720, 1280)}) {
   SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
@@ -176,6 +176,7 @@ TEST(RealScene, TheLockFrameBracketsTheScannedCarUntilItIsPulledOver) {
     EXPECT_LE(b.y, car.y) << "frame " << frame;
     EXPECT_GE(a.y, car.y + car.height) << "frame " << frame;
     if (reticle->green() && g.Shown("HUD/ScanPanel")) {
+      EXPECT_EQ(g.Find("NoPlateParent")->transform().localScale().x, 0.0f) << "the plate goes under the card";
       ASSERT_TRUE(g.Click("HUD/ScanPanel/Buttons/PullOverButton"));
     }
   }
