@@ -67,6 +67,19 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
                             "open the window in full screen, whatever was remembered");
   cli.add_flag("--windowed", o.windowed, "open as a window, whatever was remembered")->excludes(full);
   cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
+  cli.add_option_function<std::string>(
+         "--shadows",
+         [&o](const std::string& t) {
+           if (t == "auto") o.shadows = -1;
+           else if (t == "on") o.shadows = 1;
+           else if (t == "off") o.shadows = 0;
+           else throw CLI::ValidationError("--shadows", "\"" + t + "\" is not on, off or auto");
+         },
+         "window: sun shadows on, off or auto (auto: on with a GPU, off on a software renderer)")
+      ->type_name("on|off|auto");
+  AddWholeOption<int>(cli, "--msaa", o.msaa, 0, 16,
+                      "window: multisample anti-aliasing samples, 0 off (default: 4 with a GPU, "
+                      "none on a software renderer)");
   cli.add_flag("--window", o.window,
                "with --script: draw every frame in a window and add the command screenshot");
   AddPlatformOptions(cli, platform);

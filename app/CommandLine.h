@@ -30,6 +30,8 @@ struct AppOptions {
   std::string screenshot;
   bool window = false;  // --script in a window: every frame drawn, "screenshot" command added
   bool showFps = false;
+  int shadows = -1;          // --shadows: -1 auto (by the driver), 0 off, 1 on
+  int msaa = -1;             // --msaa: samples, -1 auto (by the driver), 0 off
 };
 
 // The exit status of a bad command line.

@@ -70,6 +70,8 @@ int RunScript(kw::World& world, const AppOptions& o) {
     d.height = o.height;
     d.vsync = false;
     d.frameCap = 0;
+    d.shadows = o.shadows;
+    d.antialiasSamples = o.msaa;
     window = std::make_unique<kw::desktop::DesktopSession>(world, d);
     if (const int rc = window->Open()) return rc;
     kw::Screen::SetSize(o.width, o.height);
@@ -104,6 +106,8 @@ kw::DesktopOptions WindowOptions(const AppOptions& o) {
   d.height = o.height;
   d.frames = o.frames;
   d.screenshotPath = o.screenshot;
+  d.shadows = o.shadows;
+  d.antialiasSamples = o.msaa;
   d.fullscreen = o.fullscreen;
   d.fullscreenChosen = o.fullscreen || o.windowed;
   d.sizeChosen = o.sizeGiven;

@@ -67,6 +67,14 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   o.vsync = false;
   o.frameCap = 0;
   o.hiddenWindow = true;
+  // The picture's costly parts, to compare: KW_BENCH_SHADOWS=1, KW_BENCH_MSAA=4, KW_BENCH_MERGE=0.
+  const auto env = [](const char* name, int otherwise) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : otherwise;
+  };
+  o.shadows = env("KW_BENCH_SHADOWS", -1);
+  o.antialiasSamples = env("KW_BENCH_MSAA", -1);
+  o.mergeScenery = env("KW_BENCH_MERGE", 1) != 0;
   kw::desktop::DesktopSession session(world, o);
   if (session.Open() != 0) {
     state.SkipWithError("no window or GL context");
@@ -97,9 +105,13 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   }
   const kw::DesktopStats stats = session.stats();
   const char* threads = std::getenv("LP_NUM_THREADS");
-  std::printf("\npatrol scene %dx%d in a window, render threads: %s, %d meshes, %d draw calls:\n",
+  std::printf("\npatrol scene %dx%d in a window, render threads: %s, %d meshes, %d draw calls, %lld triangles, "
+              "%d merged groups, %d shadow casters (shadows %s, msaa %s, merging %s):\n",
               o.width, o.height, threads ? threads : "all (LP_NUM_THREADS unset)",
-              stats.meshesDrawn, stats.drawCalls);
+              stats.meshesDrawn, stats.drawCalls, stats.triangles, stats.mergedGroups, stats.shadowCasters,
+              o.shadows < 0 ? "auto" : o.shadows ? "on" : "off",
+              o.antialiasSamples < 0 ? "auto" : std::to_string(o.antialiasSamples).c_str(),
+              o.mergeScenery ? "on" : "off");
   PrintTimes("frame (drawn, pixel read back)", frames, "ms", "frames", 8, GoalOn::Median);
   PrintFigure("resident memory at the end", ResidentMiB(), "MiB", 150, true);
   PrintNote("resident memory after warm-up", rssWarm, "MiB");

@@ -29,6 +29,14 @@ struct DesktopOptions {
   int frameCap = 120;          // frames per second when there is no vsync (Xvfb); 0 = uncapped
   bool debugOverlay = false;   // the F3 overlay from the start
   bool hiddenWindow = false;   // no visible window (benchmarks, tests with a real X server)
+  // Sun shadows: -1 by the driver (on with a GPU; off on a software rasteriser, whose one-thread
+  // frame cannot afford them), 0 off, 1 on.
+  int shadows = -1;
+  // Multisample anti-aliasing of the 3D world: samples, -1 by the driver (4 with a GPU, none on
+  // a software rasteriser), 0 off.
+  int antialiasSamples = -1;
+  // Still scenery merged into large meshes; off only to compare pictures and timings.
+  bool mergeScenery = true;
   std::string title = "Kerbwatch";
   std::string screenshotDir;   // where F12 writes (a time-stamped PNG); empty = the current directory
   // Logs the frame time (mean and worst over each second) to the game's console.
@@ -47,6 +55,9 @@ struct DesktopStats {
   int glErrors = 0;          // GL errors seen while drawing
   int meshesDrawn = 0;       // of the last frame, after culling
   int drawCalls = 0;         // of the last frame
+  long long triangles = 0;   // of the last frame
+  int mergedGroups = 0;      // of the last frame: groups of still scenery drawn merged
+  int shadowCasters = 0;     // of the last frame: pieces drawn into the sun's shadow map
   bool screenshotWritten = false;
   long long backgroundWaits = 0;  // steps spent waiting in the background (no frame run)
 };

@@ -160,6 +160,10 @@ int DesktopSession::Open() {
   if (fe.imguiGl) fe.fonts.UploadAtlas();
   fe.scene = std::make_unique<SceneRenderer>();
   fe.texts = std::make_unique<WorldTextRenderer>(fe.fonts);
+  const char* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  RenderQuality quality =
+      RenderQuality::ForDriver(driver ? driver : "", s.options.shadows, s.options.antialiasSamples);
+  quality.mergeScenery = s.options.mergeScenery;
   // A damaged or missing look table stops the game with the entry it names, before any scene
   // draws: the window shows it until the player quits (the error card needs no table).
   // The model table first: the sprite table's car pictures are checked against it.
@@ -170,11 +174,17 @@ int DesktopSession::Open() {
       s.failure = 3;
       ShowError("The look tables could not load: " + *err);
     }
-  if (!fe.imguiGl || (s.failure == 0 && (!fe.scene->Init() || !fe.texts->Init()))) {
+  if (!fe.imguiGl || (s.failure == 0 && (!fe.scene->Init(quality) || !fe.texts->Init()))) {
     Debug::LogError("The renderer could not start: " +
                     (fe.scene->error().empty() ? fe.texts->error() : fe.scene->error()));
     return 3;
   }
+  if (!fe.scene->note().empty()) Debug::LogWarning(fe.scene->note());
+  if (s.failure == 0)
+    Debug::Log(std::string("Drawing with ") + (driver ? driver : "an unnamed driver") + ": sun shadows " +
+             (fe.scene->quality().shadows ? "on" : "off") + ", anti-aliasing " +
+             (fe.scene->quality().msaaSamples > 1 ? std::to_string(fe.scene->quality().msaaSamples) + "x" : "off") +
+             " (--shadows, --msaa)");
   fe.ui = std::make_unique<UiDrawer>(fe.fonts);
   fe.ad = std::make_unique<AdOverlay>(fe.fonts);
   fe.overlay = std::make_unique<DebugOverlay>(fe.fonts);
@@ -224,6 +234,9 @@ void DesktopSession::Impl::Draw() {
   if (!inStep) glFinish();
   stats.meshesDrawn = fe.scene->stats().meshesDrawn;
   stats.drawCalls = fe.scene->stats().drawCalls;
+  stats.triangles = fe.scene->stats().triangles;
+  stats.mergedGroups = fe.scene->stats().mergedGroups;
+  stats.shadowCasters = fe.scene->stats().shadowCasters;
   renderSeconds = Seconds(Steady::now() - t0);
 }
 

@@ -7,10 +7,10 @@ namespace {
 
 const char* kVersion = "#version 330 core\nprecision highp float;\n";
 
-GLuint Compile(GLenum kind, const char* body, std::string& error) {
+GLuint Compile(GLenum kind, const char* body, const char* defines, std::string& error) {
   const GLuint s = glCreateShader(kind);
-  const char* parts[2] = {kVersion, body};
-  glShaderSource(s, 2, parts, nullptr);
+  const char* parts[3] = {kVersion, defines, body};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -30,10 +30,10 @@ GlShader::~GlShader() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlShader::Build(const char* vertexBody, const char* fragmentBody) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, error_);
+bool GlShader::Build(const char* vertexBody, const char* fragmentBody, const char* defines) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, defines, error_);
   if (!vs) return false;
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, error_);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, defines, error_);
   if (!fs) {
     glDeleteShader(vs);
     return false;

@@ -14,8 +14,9 @@ class GlShader {
   GlShader(const GlShader&) = delete;
   GlShader& operator=(const GlShader&) = delete;
 
-  // False with `error()` holding the compiler's log.
-  bool Build(const char* vertexBody, const char* fragmentBody);
+  // False with `error()` holding the compiler's log. `defines` (lines such as "#define X\n") go
+  // right after the version line of both stages, for variants of one source.
+  bool Build(const char* vertexBody, const char* fragmentBody, const char* defines = "");
   const std::string& error() const { return error_; }
   GLuint id() const { return program_; }
   void Use() const { glUseProgram(program_); }

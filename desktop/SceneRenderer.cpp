@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -29,10 +30,16 @@ namespace {
 constexpr int kPrimitiveCount = 6;
 constexpr GLsizei kInstanceStride = sizeof(float) * 41;
 constexpr GLuint kFirstInstanceAttribute = 2, kLastInstanceAttribute = 12;
+constexpr GLuint kMaterialAttribute = 15;  // glow and gloss of a merged vertex
+constexpr GLint kShadowUnit = 1;
+           // unit 0 is the font atlas's
 // Shapes are cut into few segments on purpose: faceted wheels and heads are the game's look.
 constexpr int kSegments = 14;
+// The shadow map covers this many metres either side of the spot the camera looks at.
+constexpr float kShadowRadius = 32.0f;
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+float Luminance(const Vec3& c) { return c.x * 0.3f + c.y * 0.59f + c.z * 0.11f; }
 
 // A primitive as a model mesh: one white surface painted in the renderer's colour.
 ModelMesh FromPrimitive(const PrimitiveMesh& p) {
@@ -56,7 +63,98 @@ glm::mat4 MeshMatrix(const Transform& t, const MeshRenderer& r) {
   return glm::scale(m, r.meshScale);
 }
 
+glm::mat4 LocalMatrix(const Transform& t) {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), t.localPosition());
+  m *= glm::mat4_cast(t.localRotation());
+  return glm::scale(m, t.localScale());
+}
+
+// The lit shader's paint slots (kLitVertex), settled on the CPU for a merged vertex.
+BakedVertex Settled(const ModelVertex& v, const float (&color)[4], const float (&params)[4],
+                    const float (&secondary)[4], const float (&skin)[4]) {
+  BakedVertex b;
+  b.position = v.position;
+  b.normal = v.normal;
+  Vec3 base = v.color;
+  float emission = params[0], gloss = params[1];
+  const int slot = static_cast<int>(v.slot + 0.5f);
+  const bool lightsOn = std::fmod(params[2], 2.0f) >= 1.0f;
+  const bool sirenOn = params[2] >= 2.0f;
+  const Vec3 primary(color[0], color[1], color[2]);
+  switch (static_cast<Paint>(slot)) {
+    case Paint::Primary: base *= primary; break;
+    case Paint::Secondary: base *= Vec3(secondary[0], secondary[1], secondary[2]); break;
+    case Paint::Skin: base *= Vec3(skin[0], skin[1], skin[2]); break;
+    case Paint::Glass: gloss = 0.9f; break;
+    case Paint::HeadLamp: emission = lightsOn ? 1.0f : 0.25f; break;
+    case Paint::TailLamp:
+      emission = lightsOn ? 1.0f : 0.3f;
+      base *= lightsOn ? 1.0f : 0.75f;
+      break;
+    case Paint::SirenA:
+    case Paint::SirenB: {
+      const bool lit = sirenOn && ((slot == 7) == (params[3] < 0.5f));
+      emission = lit ? 1.0f : 0.0f;
+      base *= lit ? 1.15f : 0.5f;
+      gloss = 0.6f;
+      break;
+    }
+    case Paint::Glow: emission = 1.0f; break;
+    case Paint::PrimaryGlow:
+      base *= primary;
+      emission = 1.0f;
+      break;
+    case Paint::NightGlow:
+      if (lightsOn) emission = 1.0f;
+      else {
+        base = Vec3(0.2f, 0.27f, 0.34f);
+        gloss = 0.9f;
+      }
+      break;
+    case Paint::Fixed: break;
+  }
+  b.color = base;
+  b.slot = v.slot;
+  b.emission = emission;
+  b.gloss = gloss;
+  return b;
+}
+
+std::uint64_t Bits(float f) {
+  std::uint32_t u = 0;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+std::uint64_t Signature(std::uint64_t h, std::initializer_list<float> values) {
+  for (float v : values) h = StaticScenery::Mix(h, Bits(v));
+  return h;
+}
+
+std::uint64_t PoseSignature(const Transform& t) {
+  const Vec3 p = t.localPosition(), s = t.localScale();
+  const Quat q = t.localRotation();
+  return Signature(0x243F6A8885A308D3ull, {p.x, p.y, p.z, q.w, q.x, q.y, q.z, s.x, s.y, s.z});
+}
+
 }  // namespace
+
+bool RenderQuality::Software(std::string_view renderer) {
+  for (std::string_view name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+    if (renderer.find(name) != std::string_view::npos) return true;
+  return false;
+}
+
+RenderQuality RenderQuality::ForDriver(std::string_view renderer, int shadows, int samples) {
+  const bool software = Software(renderer);
+  RenderQuality q;
+  q.shadows = shadows < 0 ? !software : shadows > 0;
+  // One filtered lookup is already a 2x2 soft edge; four make it wider where pixels are cheap.
+  q.shadowTaps = software ? 1 : 4;
+  q.msaaSamples = samples < 0 ? (software ? 0 : 4) : samples;
+  q.pixelFog = !software;
+  return q;
+}
 
 struct SceneRenderer::LightSet {
   int suns = 0;
@@ -65,38 +163,50 @@ struct SceneRenderer::LightSet {
   int points = 0;
   glm::vec4 pointPos[8];
   Vec3 pointColor[8];
+  bool night = false;
 };
 
 SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() {
-  for (auto& m : meshes_) {
-    if (m.vao) glDeleteVertexArrays(1, &m.vao);
-    if (m.vbo) glDeleteBuffers(1, &m.vbo);
-    if (m.ibo) glDeleteBuffers(1, &m.ibo);
-  }
+  for (auto& m : meshes_) Free(m);
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
   if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
   if (lineVbo_) glDeleteBuffers(1, &lineVbo_);
+  if (msaaFramebuffer_) glDeleteFramebuffers(1, &msaaFramebuffer_);
+  if (msaaColour_) glDeleteRenderbuffers(1, &msaaColour_);
+  if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
 }
 
-bool SceneRenderer::Init() {
-  if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment)) {
-    error_ = "scene shader: " + lit_.error();
-    return false;
-  }
-  if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment)) {
-    error_ = "sky shader: " + sky_.error();
+void SceneRenderer::Free(MeshBuffers& m) {
+  if (m.vao) glDeleteVertexArrays(1, &m.vao);
+  if (m.vbo) glDeleteBuffers(1, &m.vbo);
+  if (m.ibo) glDeleteBuffers(1, &m.ibo);
+  m = {};
+}
+
+bool SceneRenderer::Init(const RenderQuality& quality) {
+  quality_ = quality;
+  if (!Lit(false, 0)) return false;
+  if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment) ||
+      !nightSky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, "#define NIGHT\n")) {
+    error_ = "sky shader: " + sky_.error() + nightSky_.error();
     return false;
   }
   if (!line_.Build(shaders::kLineVertex, shaders::kLineFragment)) {
     error_ = "line shader: " + line_.error();
     return false;
   }
+  if (!shadow_.Build(shaders::kShadowVertex, shaders::kShadowFragment)) {
+    error_ = "shadow shader: " + shadow_.error();
+    return false;
+  }
   glGenBuffers(1, &instanceVbo_);
-  for (int i = 0; i < kPrimitiveCount; ++i)
-    meshes_.push_back(Upload(FromPrimitive(PrimitiveMesh::Build(static_cast<PrimitiveType>(i), kSegments))));
+  for (int i = 0; i < kPrimitiveCount; ++i) {
+    primitives_.push_back(FromPrimitive(PrimitiveMesh::Build(static_cast<PrimitiveType>(i), kSegments)));
+    meshes_.push_back(Upload(primitives_.back()));
+  }
   gemMesh_ = static_cast<int>(meshes_.size());
   meshes_.push_back(Upload(BuildParticleGem()));
   flakeMesh_ = static_cast<int>(meshes_.size());
@@ -130,34 +240,86 @@ bool SceneRenderer::Init() {
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(float) * 7,
                         reinterpret_cast<void*>(sizeof(float) * 3));
   glBindVertexArray(0);
+
+  if (quality_.shadows) {
+    shadowMap_ = std::make_unique<ShadowMap>();
+    if (!shadowMap_->Init(quality_.shadowSize)) {
+      note_ = "no sun shadows: the driver refused the shadow map";
+      shadowMap_.reset();
+      quality_.shadows = false;
+    }
+  }
+  if (quality_.msaaSamples > 1) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    if (most < 2) {
+      note_ = "no anti-aliasing: the driver offers no multisampling";
+      quality_.msaaSamples = 0;
+    } else {
+      quality_.msaaSamples = std::min(quality_.msaaSamples, static_cast<int>(most));
+    }
+  }
+  DrainGlErrors();
   return true;
 }
 
+const GlShader* SceneRenderer::Lit(bool sunShadow, int lamps) {
+  lamps = std::clamp(lamps, 0, kMaxLamps);
+  std::unique_ptr<GlShader>& slot = lit_[sunShadow ? 1 : 0][lamps];
+  if (slot) return slot->id() ? slot.get() : nullptr;
+  // Built when a scene first needs it: a night street compiles its lamp count once.
+  slot = std::make_unique<GlShader>();
+  std::string defines;
+  if (sunShadow) defines += "#define SUN_SHADOW\n";
+  if (lamps > 0) defines += "#define LAMPS " + std::to_string(lamps) + "\n";
+  if (sunShadow || lamps > 0 || quality_.pixelFog) defines += "#define PIXEL_FOG\n";
+  if (!slot->Build(shaders::kLitVertex, shaders::kLitFragment, defines.c_str())) {
+    if (error_.empty()) error_ = "scene shader: " + slot->error();
+    if (sunShadow || lamps > 0) note_ = "a lighting variant failed to build, drawn plainer: " + slot->error();
+    return nullptr;
+  }
+  if (sunShadow) {
+    slot->Use();
+    glUniform1i(slot->Uniform("uShadowMap"), kShadowUnit);
+  }
+  return slot.get();
+}
+
 SceneRenderer::MeshBuffers SceneRenderer::Upload(const ModelMesh& mesh) {
+  return Upload(mesh.vertices.data(), mesh.vertices.size(), sizeof(ModelVertex), mesh.indices, false,
+                mesh.BoundingRadius());
+}
+
+SceneRenderer::MeshBuffers SceneRenderer::Upload(const void* vertices, std::size_t vertexCount, std::size_t stride,
+                                                 const std::vector<std::uint32_t>& indices, bool baked,
+                                                 float boundingRadius) {
+  static_assert(offsetof(BakedVertex, slot) == offsetof(ModelVertex, slot), "merged vertices extend model vertices");
+  const auto s = static_cast<GLsizei>(stride);
   MeshBuffers b;
   glGenVertexArrays(1, &b.vao);
   glBindVertexArray(b.vao);
   glGenBuffers(1, &b.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(ModelVertex)),
-               mesh.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * stride), vertices, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex), nullptr);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
-                        reinterpret_cast<void*>(offsetof(ModelVertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(ModelVertex, normal)));
   glEnableVertexAttribArray(13);
-  glVertexAttribPointer(13, 3, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
-                        reinterpret_cast<void*>(offsetof(ModelVertex, color)));
+  glVertexAttribPointer(13, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(ModelVertex, color)));
   glEnableVertexAttribArray(14);
-  glVertexAttribPointer(14, 1, GL_FLOAT, GL_FALSE, sizeof(ModelVertex),
-                        reinterpret_cast<void*>(offsetof(ModelVertex, slot)));
+  glVertexAttribPointer(14, 1, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(ModelVertex, slot)));
+  if (baked) {
+    glEnableVertexAttribArray(kMaterialAttribute);
+    glVertexAttribPointer(kMaterialAttribute, 2, GL_FLOAT, GL_FALSE, s,
+                          reinterpret_cast<void*>(offsetof(BakedVertex, emission)));
+  }
   glGenBuffers(1, &b.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
-  b.indexCount = static_cast<GLsizei>(mesh.indices.size());
-  b.boundingRadius = mesh.BoundingRadius();
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  b.indexCount = static_cast<GLsizei>(indices.size());
+  b.boundingRadius = boundingRadius;
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (GLuint a = kFirstInstanceAttribute; a <= kLastInstanceAttribute; ++a) {
     glEnableVertexAttribArray(a);
@@ -169,9 +331,44 @@ SceneRenderer::MeshBuffers SceneRenderer::Upload(const ModelMesh& mesh) {
 
 void SceneRenderer::UploadNewModelMeshes() {
   while (static_cast<int>(modelMesh_.size()) < library_->meshCount()) {
-    modelMesh_.push_back(static_cast<int>(meshes_.size()));
-    meshes_.push_back(Upload(library_->mesh(static_cast<int>(modelMesh_.size()) - 1)));
+    int place = static_cast<int>(meshes_.size());
+    if (!freeMeshes_.empty()) {
+      place = freeMeshes_.back();
+      freeMeshes_.pop_back();
+    } else {
+      meshes_.emplace_back();
+    }
+    meshes_[static_cast<std::size_t>(place)] = Upload(library_->mesh(static_cast<int>(modelMesh_.size())));
+    modelMesh_.push_back(place);
   }
+}
+
+bool SceneRenderer::EnsureMultisampleTarget(int width, int height) {
+  if (msaaFramebuffer_ && msaaWidth_ == width && msaaHeight_ == height) return true;
+  if (!msaaFramebuffer_) {
+    glGenFramebuffers(1, &msaaFramebuffer_);
+    glGenRenderbuffers(1, &msaaColour_);
+    glGenRenderbuffers(1, &msaaDepth_);
+  }
+  const GLsizei samples = quality_.msaaSamples;
+  glBindRenderbuffer(GL_RENDERBUFFER, msaaColour_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColour_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) {
+    note_ = "no anti-aliasing: the multisampled picture was refused";
+    quality_.msaaSamples = 0;
+    return false;
+  }
+  msaaWidth_ = width;
+  msaaHeight_ = height;
+  return true;
 }
 
 void SceneRenderer::Render(World& world, int width, int height, WorldTextRenderer* texts) {
@@ -197,6 +394,32 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
     lights.sunColor[0] = Vec3(0.85f, 0.82f, 0.78f);
     lights.suns = 1;
   }
+  // A dim main light is the moon: no sun disc, no sun shadow, a night sky.
+  lights.night = Luminance(lights.sunColor[0]) < 0.45f;
+
+  // Gather every piece once for all cameras; each camera culls its own view.
+  gathered_.clear();
+  gatheredGlass_.clear();
+  for (int handle : scenery_.TakeRetired()) {
+    Free(meshes_[static_cast<std::size_t>(handle)]);
+    freeMeshes_.push_back(handle);
+  }
+  scenery_.BeginFrame(frame_);
+  if (quality_.mergeScenery) MergeScenery(world);
+  GatherMeshes(world);
+  GatherModels(world);
+  GatherParticles(world);
+  GatherMerged();
+  stats_.mergedGroups = scenery_.mergedGroups();
+
+  target_ = 0;
+  if (quality_.msaaSamples > 1 && EnsureMultisampleTarget(width, height)) {
+    target_ = msaaFramebuffer_;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glViewport(0, 0, width, height);
+    glClearColor(0.08f, 0.09f, 0.11f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -204,6 +427,8 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
   glCullFace(GL_BACK);
   // The world is left-handed and the view right-handed: outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
+  // Pieces drawn without merged vertices read their own paint slots.
+  glVertexAttrib2f(kMaterialAttribute, -1.0f, 0.0f);
 
   const auto cameras = Camera::allCameras();
   if (cameras.empty()) {
@@ -218,10 +443,50 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
+  if (target_) {
+    // Resolve the multisampled world into the window's picture, under the UI.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+}
+
+void SceneRenderer::DrawShadowMap(const Camera& camera, const LightSet& lights) {
+  shadowsThisCamera_ = false;
+  if (!shadowMap_ || lights.night || camera.clearDepthOnly) return;
+  // The map covers the ground the camera looks at: from a little behind the camera to well ahead.
+  const Transform& t = camera.transform();
+  Vec3 ahead = t.forward();
+  ahead.y = 0;
+  ahead = glm::dot(ahead, ahead) > 1e-6f ? glm::normalize(ahead) : Vec3(0, 0, 1);
+  Vec3 focus = t.position() + ahead * (kShadowRadius * 0.6f);
+  focus.y = 0;
+  shadowMap_->Aim(lights.sunDir[0], focus, kShadowRadius);
+  casters_.clear();
+  for (const Item& it : gathered_)
+    if (it.casts && shadowMap_->Touches(it.centre, it.radius)) casters_.push_back(it);
+  if (casters_.empty()) return;
+  std::sort(casters_.begin(), casters_.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+  stats_.shadowCasters += static_cast<int>(casters_.size());
+  shadowMap_->BeginCasters();
+  shadow_.Use();
+  glUniformMatrix4fv(shadow_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(shadowMap_->viewProj()));
+  // Pushed back along the slope so a lit face does not shadow itself.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawItems(casters_, false);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
+  shadowsThisCamera_ = true;
 }
 
 void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int height,
                                  WorldTextRenderer* texts, const LightSet& lights) {
+  DrawShadowMap(camera, lights);
+
   const Vec4 v = camera.viewport;
   const int vx = static_cast<int>(std::lround(v.x * width));
   const int vw = std::max(1, static_cast<int>(std::lround(v.z * width)));
@@ -244,42 +509,51 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
 
-  // Gather the visible meshes with their resolved looks.
-  opaque_.clear();
-  transparent_.clear();
   const glm::vec4 planes[6] = {
       glm::row(viewProj, 3) + glm::row(viewProj, 0), glm::row(viewProj, 3) - glm::row(viewProj, 0),
       glm::row(viewProj, 3) + glm::row(viewProj, 1), glm::row(viewProj, 3) - glm::row(viewProj, 1),
       glm::row(viewProj, 3) + glm::row(viewProj, 2), glm::row(viewProj, 3) - glm::row(viewProj, 2)};
-  for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-    if (!r->enabled()) continue;
-    const MaterialLook look = MaterialLook::Resolve(r->material, r->color, r->emission);
-    if (look.alpha <= 0.001f) continue;
-    Instance inst{};
-    SetColour(inst.color, Color{look.color.r, look.color.g, look.color.b, look.alpha});
-    inst.params[0] = look.emission;
-    inst.params[1] = look.gloss;
-    Push(static_cast<int>(r->mesh), MeshMatrix(r->transform(), *r), inst, planes, camPos, look.alpha < 0.999f);
-  }
-  GatherModels(world, planes, camPos);
-  GatherParticles(world, planes, camPos);
+  Cull(planes);
+  for (Item& it : opaque_) it.distance = glm::length(it.centre - camPos);
+  for (Item& it : transparent_) it.distance = glm::length(it.centre - camPos);
   stats_.meshesDrawn += static_cast<int>(opaque_.size() + transparent_.size());
 
-  lit_.Use();
-  glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform1f(lit_.Uniform("uOutlinePixels"), 0.0f);
-  glUniform2f(lit_.Uniform("uViewportSize"), static_cast<float>(vw), static_cast<float>(vh));
-  glUniform3fv(lit_.Uniform("uSunDir"), 4, glm::value_ptr(lights.sunDir[0]));
-  glUniform3fv(lit_.Uniform("uSunColor"), 4, glm::value_ptr(lights.sunColor[0]));
-  glUniform1i(lit_.Uniform("uSunCount"), lights.suns);
-  glUniform4fv(lit_.Uniform("uPointPos"), 8, glm::value_ptr(lights.pointPos[0]));
-  glUniform3fv(lit_.Uniform("uPointColor"), 8, glm::value_ptr(lights.pointColor[0]));
-  glUniform1i(lit_.Uniform("uPointCount"), lights.points);
-  glUniform3f(lit_.Uniform("uAmbient"), rs.ambient.r, rs.ambient.g, rs.ambient.b);
-  glUniform3f(lit_.Uniform("uCameraPos"), camPos.x, camPos.y, camPos.z);
-  glUniform3f(lit_.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-  glUniform3f(lit_.Uniform("uFog"), rs.fog ? 1.0f : 0.0f, rs.fogStartDistance, rs.fogEndDistance);
-  glUniform4f(lit_.Uniform("uFlatColor"), 0, 0, 0, 0);
+  // Lamps per pixel at night only (see kLitVertex); a variant the driver refuses falls back.
+  const GlShader* litPick = Lit(shadowsThisCamera_, lights.night ? lights.points : 0);
+  if (!litPick) litPick = Lit(false, 0);
+  const GlShader& lit = *litPick;
+  lit.Use();
+  glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1f(lit.Uniform("uOutlinePixels"), 0.0f);
+  glUniform2f(lit.Uniform("uViewportSize"), static_cast<float>(vw), static_cast<float>(vh));
+  glUniform3fv(lit.Uniform("uSunDir"), 4, glm::value_ptr(lights.sunDir[0]));
+  glUniform3fv(lit.Uniform("uSunColor"), 4, glm::value_ptr(lights.sunColor[0]));
+  glUniform1i(lit.Uniform("uSunCount"), lights.suns);
+  glUniform4fv(lit.Uniform("uPointPos"), 8, glm::value_ptr(lights.pointPos[0]));
+  glUniform3fv(lit.Uniform("uPointColor"), 8, glm::value_ptr(lights.pointColor[0]));
+  glUniform1i(lit.Uniform("uPointCount"), lights.points);
+  // The hemisphere: the sky's light from above with a touch of its colour, the ground's bounce
+  // below, warmer and dimmer.
+  const Vec3 ambient = Rgb(rs.ambient);
+  const Vec3 skyTint = glm::mix(Vec3(1), Rgb(rs.skyTop) / std::max(0.2f, std::max({rs.skyTop.r, rs.skyTop.g, rs.skyTop.b})), 0.3f);
+  const Vec3 sky = ambient * 1.15f * skyTint;
+  const Vec3 ground = ambient * 0.45f * Vec3(1.05f, 0.97f, 0.88f);
+  glUniform3f(lit.Uniform("uSkyAmbient"), sky.x, sky.y, sky.z);
+  glUniform3f(lit.Uniform("uGroundAmbient"), ground.x, ground.y, ground.z);
+  glUniform3f(lit.Uniform("uCameraPos"), camPos.x, camPos.y, camPos.z);
+  glUniform3f(lit.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+  glUniform3f(lit.Uniform("uFog"), rs.fog ? 1.0f : 0.0f, rs.fogStartDistance, rs.fogEndDistance);
+  glUniform4f(lit.Uniform("uFlatColor"), 0, 0, 0, 0);
+  if (shadowsThisCamera_) {
+    glUniform1i(lit.Uniform("uShadowTaps"), quality_.shadowTaps);
+    const glm::mat4 tex = shadowMap_->TextureMatrix();
+    glUniformMatrix4fv(lit.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(tex));
+    const float texel = 1.0f / static_cast<float>(shadowMap_->size());
+    glUniform2f(lit.Uniform("uShadowTexel"), texel, texel);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
+    glActiveTexture(GL_TEXTURE0);
+  }
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -293,7 +567,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   DrawLines(world, viewProj, camPos);
 
   if (!transparent_.empty()) {
-    lit_.Use();
+    lit.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -310,35 +584,184 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::Push(int mesh, const glm::mat4& m, const Instance& look, const glm::vec4 (&planes)[6],
-                         const Vec3& camPos, bool transparent) {
+void SceneRenderer::Push(int mesh, const glm::mat4& m, const Instance& look, bool transparent, bool casts) {
   const glm::mat3 lin(m);
   const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
   if (scale < 1e-6f) return;  // scaled to nothing: hidden
-  const Vec3 centre(m[3]);
-  const float radius = meshes_[static_cast<std::size_t>(mesh)].boundingRadius * scale;
-  for (const auto& p : planes) {
-    if (glm::dot(Vec3(p), centre) + p.w < -radius * glm::length(Vec3(p))) {
-      ++stats_.meshesCulled;
-      return;
-    }
-  }
   Item item;
   item.mesh = mesh;
-  item.distance = glm::length(centre - camPos);
+  item.centre = Vec3(m[3]);
+  item.radius = meshes_[static_cast<std::size_t>(mesh)].boundingRadius * scale;
+  item.casts = casts && !transparent;
   item.instance = look;
   std::memcpy(item.instance.model, glm::value_ptr(m), sizeof item.instance.model);
   const glm::mat3 n = glm::inverseTranspose(lin);
   std::memcpy(item.instance.normal, glm::value_ptr(n), sizeof item.instance.normal);
-  (transparent ? transparent_ : opaque_).push_back(item);
+  // See-through pieces are sorted per camera; the rest is culled per camera from `gathered_`.
+  (transparent ? gatheredGlass_ : gathered_).push_back(item);
 }
 
-void SceneRenderer::GatherModels(World& world, const glm::vec4 (&planes)[6], const Vec3& camPos) {
+void SceneRenderer::Cull(const glm::vec4 (&planes)[6]) {
+  auto keep = [&](const std::vector<Item>& from, std::vector<Item>& to) {
+    to.clear();
+    for (const Item& it : from) {
+      bool in = true;
+      for (const auto& p : planes)
+        if (glm::dot(Vec3(p), it.centre) + p.w < -it.radius * glm::length(Vec3(p))) {
+          in = false;
+          break;
+        }
+      if (in) to.push_back(it);
+      else ++stats_.meshesCulled;
+    }
+  };
+  keep(gathered_, opaque_);
+  keep(gatheredGlass_, transparent_);
+}
+
+namespace {
+
+// What makes a primitive mesh a member of its parent's still scenery, and its signature.
+bool MeshCandidate(const MeshRenderer& r, const MaterialLook& look) {
+  return r.enabled() && r.castShadows && look.alpha >= 0.999f && r.transform().parent() != nullptr;
+}
+
+std::uint64_t MeshSignature(const MeshRenderer& r) {
+  std::uint64_t h = PoseSignature(r.transform());
+  h = Signature(h, {static_cast<float>(r.mesh), r.meshOffset.x, r.meshOffset.y, r.meshOffset.z, r.meshScale.x,
+                    r.meshScale.y, r.meshScale.z, r.color.r, r.color.g, r.color.b, r.color.a, r.emission});
+  return StaticScenery::Mix(h, std::hash<std::string>{}(r.material));
+}
+
+std::uint64_t ModelSignature(const ModelRenderer& r) {
+  std::uint64_t h = PoseSignature(r.transform());
+  h = Signature(h, {static_cast<float>(r.variant), r.primary.r, r.primary.g, r.primary.b, r.primary.a,
+                    r.secondary.r, r.secondary.g, r.secondary.b, r.skin.r, r.skin.g, r.skin.b,
+                    r.lightsOn ? 1.0f : 0.0f, r.sirenOn ? 1.0f : 0.0f});
+  return StaticScenery::Mix(h, std::hash<std::string>{}(r.model));
+}
+
+}  // namespace
+
+bool SceneRenderer::ModelCandidate(const ModelRenderer& r) const {
+  if (!r.enabled() || !r.castShadows || !r.transform().parent()) return false;
+  const ModelLibrary::Entry* e = library_->Find(r.model);
+  return e && e->family == ModelLibrary::Family::Scenery;
+}
+
+SceneRenderer::Instance SceneRenderer::MeshLook(const MaterialLook& look) {
+  Instance inst{};
+  SetColour(inst.color, Color{look.color.r, look.color.g, look.color.b, look.alpha});
+  inst.params[0] = look.emission;
+  inst.params[1] = look.gloss;
+  return inst;
+}
+
+SceneRenderer::Instance SceneRenderer::ModelLook(const ModelRenderer& r, float sirenHalf) {
+  Instance inst{};
+  SetColour(inst.color, r.primary);
+  SetColour(inst.secondary, r.secondary);
+  SetColour(inst.skin, r.skin);
+  inst.params[1] = 0.35f;
+  inst.params[2] = (r.lightsOn ? 1.0f : 0.0f) + (r.sirenOn ? 2.0f : 0.0f);
+  inst.params[3] = sirenHalf;
+  return inst;
+}
+
+void SceneRenderer::MergeScenery(World& world) {
+  const auto meshes = world.FindObjectsOfType<MeshRenderer>();
+  const auto models = world.FindObjectsOfType<ModelRenderer>();
+  for (MeshRenderer* r : meshes) {
+    if (MeshCandidate(*r, MaterialLook::Resolve(r->material, r->color, r->emission)))
+      scenery_.Note(r->transform().parent(), MeshSignature(*r));
+  }
+  for (ModelRenderer* r : models)
+    if (ModelCandidate(*r)) scenery_.Note(r->transform().parent(), ModelSignature(*r));
+  if (!scenery_.Settle()) return;
+  // Some group has stood still long enough: bake its members in their parent's space.
+  for (MeshRenderer* r : meshes) {
+    const MaterialLook look = MaterialLook::Resolve(r->material, r->color, r->emission);
+    const Transform* parent = r->transform().parent();
+    if (!MeshCandidate(*r, look) || !scenery_.NeedsBake(parent)) continue;
+    glm::mat4 local = glm::translate(LocalMatrix(r->transform()), r->meshOffset);
+    local = glm::scale(local, r->meshScale);
+    Bake(parent, primitives_[static_cast<std::size_t>(r->mesh)], local, MeshLook(look));
+  }
+  static thread_local std::vector<ModelPart> parts;
+  for (ModelRenderer* r : models) {
+    const Transform* parent = r->transform().parent();
+    if (!ModelCandidate(*r) || !scenery_.NeedsBake(parent)) continue;
+    parts.clear();
+    if (!library_->Parts(*r, 0, parts)) continue;
+    const glm::mat4 local = LocalMatrix(r->transform());
+    const Instance look = ModelLook(*r, 0);
+    for (const ModelPart& p : parts) Bake(parent, library_->mesh(p.mesh), local * p.local, look);
+  }
+  scenery_.FinishBakes([this](const Transform*, std::vector<BakedCell>& cells, std::vector<int>& handles) {
+    for (const BakedCell& cell : cells) {
+      int place = static_cast<int>(meshes_.size());
+      if (!freeMeshes_.empty()) {
+        place = freeMeshes_.back();
+        freeMeshes_.pop_back();
+      } else {
+        meshes_.emplace_back();
+      }
+      meshes_[static_cast<std::size_t>(place)] = Upload(cell.vertices.data(), cell.vertices.size(), sizeof(BakedVertex),
+                                                        cell.indices, true, cell.radius);
+      handles.push_back(place);
+    }
+  });
+}
+
+void SceneRenderer::Bake(const Transform* parent, const ModelMesh& mesh, const glm::mat4& local, const Instance& look) {
+  bakeScratch_.clear();
+  for (const ModelVertex& v : mesh.vertices)
+    bakeScratch_.push_back(Settled(v, look.color, look.params, look.secondary, look.skin));
+  scenery_.Add(parent, bakeScratch_, mesh.indices, local);
+}
+
+void SceneRenderer::GatherMerged() {
+  Instance plain{};
+  SetColour(plain.color, Color::White());
+  scenery_.ForEachMerged([&](const Transform* parent, const std::vector<StaticScenery::Cell>& cells,
+                             const std::vector<int>& handles) {
+    const glm::mat4 m = parent->localToWorldMatrix();
+    const glm::mat3 lin(m);
+    const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
+    if (scale < 1e-6f) return;
+    Item item;
+    item.instance = plain;
+    std::memcpy(item.instance.model, glm::value_ptr(m), sizeof item.instance.model);
+    const glm::mat3 n = glm::inverseTranspose(lin);
+    std::memcpy(item.instance.normal, glm::value_ptr(n), sizeof item.instance.normal);
+    item.casts = true;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      item.mesh = handles[i];
+      item.centre = Vec3(m * glm::vec4(cells[i].centre, 1.0f));
+      item.radius = cells[i].radius * scale;
+      gathered_.push_back(item);
+    }
+  });
+}
+
+void SceneRenderer::GatherMeshes(World& world) {
+  for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
+    if (!r->enabled()) continue;
+    const MaterialLook look = MaterialLook::Resolve(r->material, r->color, r->emission);
+    if (look.alpha <= 0.001f) continue;
+    if (MeshCandidate(*r, look) && scenery_.Merged(r->transform().parent())) continue;
+    Push(static_cast<int>(r->mesh), MeshMatrix(r->transform(), *r), MeshLook(look), look.alpha < 0.999f,
+         r->castShadows);
+  }
+}
+
+void SceneRenderer::GatherModels(World& world) {
   static thread_local std::vector<ModelPart> parts;
   // The siren halves swap four times a second.
   const float sirenHalf = std::fmod(static_cast<float>(Time::time()) * 4.0f, 2.0f) < 1.0f ? 0.0f : 1.0f;
   for (ModelRenderer* r : world.FindObjectsOfType<ModelRenderer>()) {
     if (!r->enabled()) continue;
+    if (ModelCandidate(*r) && scenery_.Merged(r->transform().parent())) continue;
     const Transform& t = r->transform();
     const glm::mat4 object = t.localToWorldMatrix();
     float turn = 0;
@@ -353,18 +776,12 @@ void SceneRenderer::GatherModels(World& world, const glm::vec4 (&planes)[6], con
     parts.clear();
     if (!library_->Parts(*r, turn, parts)) continue;
     UploadNewModelMeshes();
-    Instance inst{};
-    SetColour(inst.color, r->primary);
-    SetColour(inst.secondary, r->secondary);
-    SetColour(inst.skin, r->skin);
-    inst.params[1] = 0.35f;
-    inst.params[2] = (r->lightsOn ? 1.0f : 0.0f) + (r->sirenOn ? 2.0f : 0.0f);
-    inst.params[3] = sirenHalf;
+    const Instance inst = ModelLook(*r, sirenHalf);
     Instance glass = inst;
     glass.color[3] = 0.55f;
     for (const ModelPart& part : parts)
       Push(modelMesh_[static_cast<std::size_t>(part.mesh)], object * part.local, part.seeThrough ? glass : inst,
-           planes, camPos, part.seeThrough);
+           part.seeThrough, r->castShadows);
   }
   // Forget the cars that went away.
   if (frame_ % 120 == 0) {
@@ -373,7 +790,7 @@ void SceneRenderer::GatherModels(World& world, const glm::vec4 (&planes)[6], con
   }
 }
 
-void SceneRenderer::GatherParticles(World& world, const glm::vec4 (&planes)[6], const Vec3& camPos) {
+void SceneRenderer::GatherParticles(World& world) {
   static thread_local std::vector<Particle> particles;
   for (ParticleEffect* e : world.FindObjectsOfType<ParticleEffect>()) {
     if (!e->enabled() || !e->isPlaying()) continue;
@@ -386,7 +803,7 @@ void SceneRenderer::GatherParticles(World& world, const glm::vec4 (&planes)[6], 
       Instance inst{};
       SetColour(inst.color, p.color);
       inst.params[0] = p.glow;
-      Push(p.flake ? flakeMesh_ : gemMesh_, object * p.local, inst, planes, camPos, p.color.a < 0.999f);
+      Push(p.flake ? flakeMesh_ : gemMesh_, object * p.local, inst, p.color.a < 0.999f, false);
     }
   }
 }
@@ -394,18 +811,24 @@ void SceneRenderer::GatherParticles(World& world, const glm::vec4 (&planes)[6], 
 void SceneRenderer::DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos,
                             const LightSet& lights) {
   const RenderSettingsData& rs = RenderSettings::Get();
-  sky_.Use();
+  const GlShader& sky = lights.night ? nightSky_ : sky_;
+  sky.Use();
   const glm::mat4 inv = glm::inverse(viewProj);
-  glUniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-  glUniform3f(sky_.Uniform("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
-  glUniform3f(sky_.Uniform("uTop"), rs.skyTop.r, rs.skyTop.g, rs.skyTop.b);
-  glUniform3f(sky_.Uniform("uBottom"), rs.skyBottom.r, rs.skyBottom.g, rs.skyBottom.b);
+  glUniformMatrix4fv(sky.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+  glUniform3f(sky.Uniform("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
+  glUniform3f(sky.Uniform("uTop"), rs.skyTop.r, rs.skyTop.g, rs.skyTop.b);
+  glUniform3f(sky.Uniform("uBottom"), rs.skyBottom.r, rs.skyBottom.g, rs.skyBottom.b);
   const Color ground = rs.fog ? rs.fogColor : Color{rs.skyBottom.r * 0.6f, rs.skyBottom.g * 0.6f,
                                                     rs.skyBottom.b * 0.6f, 1};
-  glUniform3f(sky_.Uniform("uGround"), ground.r, ground.g, ground.b);
-  glUniform3fv(sky_.Uniform("uSunDir"), 1, glm::value_ptr(lights.sunDir[0]));
+  glUniform3f(sky.Uniform("uGround"), ground.r, ground.g, ground.b);
+  glUniform3fv(sky.Uniform("uSunDir"), 1, glm::value_ptr(lights.sunDir[0]));
   const Vec3 sunColour = lights.sunColor[0];
-  glUniform3f(sky_.Uniform("uSunColor"), sunColour.x, sunColour.y, sunColour.z);
+  glUniform3f(sky.Uniform("uSunColor"), sunColour.x, sunColour.y, sunColour.z);
+  // The moon hangs low on the side the moonlight travels to, where the road camera sees it.
+  Vec3 across(lights.sunDir[0].x, 0, lights.sunDir[0].z);
+  across = glm::dot(across, across) > 1e-6f ? glm::normalize(across) : Vec3(0, 0, 1);
+  const Vec3 moon = glm::normalize(across * 0.9f + Vec3(0, 0.42f, 0));
+  glUniform3f(sky.Uniform("uMoonDir"), moon.x, moon.y, moon.z);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -416,7 +839,6 @@ void SceneRenderer::DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos,
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
 }
-
 void SceneRenderer::UploadInstances(const Instance* data, std::size_t count) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Instance));
@@ -466,6 +888,7 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, bool sortBackToFront) {
     glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(last - first));
     ++stats_.drawCalls;
+    stats_.triangles += static_cast<long long>(b.indexCount / 3) * static_cast<long long>(last - first);
     first = last;
   }
 }
@@ -480,9 +903,10 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     std::sort(parts.begin(), parts.end(),
               [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
     ++stats_.outlines;
-    lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform2f(lit_.Uniform("uViewportSize"), static_cast<float>(vpWidth),
+    const GlShader& flat = *Lit(false, 0);
+    flat.Use();
+    glUniformMatrix4fv(flat.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform2f(flat.Uniform("uViewportSize"), static_cast<float>(vpWidth),
                 static_cast<float>(vpHeight));
     // 1. Mark the object's own silhouette in the stencil, drawing nothing.
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -493,8 +917,8 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     glDepthMask(GL_FALSE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glUniform1f(lit_.Uniform("uOutlinePixels"), 0.0f);
-    glUniform4f(lit_.Uniform("uFlatColor"), 1, 1, 1, 1);
+    glUniform1f(flat.Uniform("uOutlinePixels"), 0.0f);
+    glUniform4f(flat.Uniform("uFlatColor"), 1, 1, 1, 1);
     DrawItems(parts, false);
     // 2. The silhouette pushed outwards, only outside the mark: a rim of the outline's width.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -509,9 +933,9 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform1f(lit_.Uniform("uOutlinePixels"), o->outlineWidth);
+    glUniform1f(flat.Uniform("uOutlinePixels"), o->outlineWidth);
     const Color c = o->outlineColor;
-    glUniform4f(lit_.Uniform("uFlatColor"), c.r, c.g, c.b, std::max(c.a, 0.01f));
+    glUniform4f(flat.Uniform("uFlatColor"), c.r, c.g, c.b, std::max(c.a, 0.01f));
     DrawItems(parts, false);
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
@@ -519,8 +943,8 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    glUniform1f(lit_.Uniform("uOutlinePixels"), 0.0f);
-    glUniform4f(lit_.Uniform("uFlatColor"), 0, 0, 0, 0);
+    glUniform1f(flat.Uniform("uOutlinePixels"), 0.0f);
+    glUniform4f(flat.Uniform("uFlatColor"), 0, 0, 0, 0);
   }
 }
 

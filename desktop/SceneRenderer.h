@@ -1,19 +1,28 @@
 #pragma once
-// Draws the 3D world of the loaded scene for every active camera: the sky gradient and fog of the
-// scene's render settings, every MeshRenderer as a lit low-poly primitive (instanced by shape),
-// the outline highlight, the line renderers and the world texts (number plates). Reads the scene
-// graph only; never changes it.
+// Draws the 3D world of the loaded scene for every active camera: the sky gradient (sun by day,
+// moon and stars by night) and fog of the scene's render settings, every MeshRenderer and model
+// as a low-poly shape lit per pixel (sun with an optional shadow map, sky and ground ambient,
+// lamps), the scenery that stands still merged into a few large meshes (StaticScenery), the
+// outline highlight, the line renderers and the world texts (number plates). With multisampling on,
+// the world is drawn into a multisampled picture and resolved into the window's before the UI.
+// Reads the scene graph only; never changes it.
 #include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "desktop/GlApi.h"
 #include "desktop/GlShader.h"
+#include "desktop/ShadowMap.h"
+#include "desktop/StaticScenery.h"
 #include "engine_api/Math.h"
 #include "engine_api/Render.h"
 
 namespace kw {
 class GameObject;
+class ModelRenderer;
 class World;
 class Camera;
 class Transform;
@@ -24,13 +33,36 @@ namespace kw::desktop {
 class WorldTextRenderer;
 class ModelLibrary;
 struct ModelMesh;
+struct MaterialLook;
 
 struct SceneRenderStats {
   int cameras = 0;
   int meshesDrawn = 0;    // after culling
   int meshesCulled = 0;
   int drawCalls = 0;
+  long long triangles = 0;  // drawn, shadow map included (the software rasteriser's vertex work)
   int outlines = 0;
+  int shadowCasters = 0;  // pieces drawn into the sun's shadow map
+  int mergedGroups = 0;   // groups of still scenery drawn as merged meshes
+};
+
+// What the picture may spend its time on. Shadows and multisampling cost a software rasteriser
+// most of its frame, so the window turns them on by default only on a GPU (see DesktopOptions).
+struct RenderQuality {
+  bool shadows = true;
+  int shadowSize = 1024;  // texels on a side
+  int shadowTaps = 4;     // filtered lookups per pixel (1 or 4)
+  int msaaSamples = 0;    // 0 or 1: none
+  bool mergeScenery = true;
+  // Fog worked out per pixel even where nothing else is (sun shadows and night lamps need the
+  // pixel's place anyway); otherwise per corner, which leaves the fragment stage a plain copy.
+  bool pixelFog = true;
+
+  // Software rasterisers (Mesa's llvmpipe and softpipe, SwiftShader) by their GL_RENDERER name.
+  static bool Software(std::string_view renderer);
+  // The quality for the driver named `renderer`: `shadows` (-1 by the driver, 0 off, 1 on) and
+  // `samples` (-1 by the driver, 0 off) as the window options ask.
+  static RenderQuality ForDriver(std::string_view renderer, int shadows, int samples);
 };
 
 class SceneRenderer {
@@ -40,9 +72,12 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Compiles the shaders and uploads the primitive meshes; false with `error()` on failure.
-  bool Init();
+  // Compiles the shaders and uploads the primitive meshes; false with `error()` on failure. A
+  // shadow map or multisampled picture the driver refuses is left off with a `note()`.
+  bool Init(const RenderQuality& quality = {});
   const std::string& error() const { return error_; }
+  const std::string& note() const { return note_; }
+  const RenderQuality& quality() const { return quality_; }
 
   // Draws the world into the current framebuffer of `width` x `height` pixels. World texts go
   // through `texts` (may be null).
@@ -67,30 +102,53 @@ class SceneRenderer {
     Instance instance;
     int mesh = 0;
     float distance = 0;
+    Vec3 centre{0};
+    float radius = 0;
+    bool casts = false;
   };
   struct LightSet;
 
   void RenderCamera(World& world, Camera& camera, int width, int height,
                     WorldTextRenderer* texts, const LightSet& lights);
   void DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, const LightSet& lights);
+  void DrawShadowMap(const Camera& camera, const LightSet& lights);
   void DrawItems(std::vector<Item>& items, bool sortBackToFront);
   void DrawOutlines(World& world, const glm::mat4& viewProj, int vpWidth, int vpHeight);
   void DrawLines(World& world, const glm::mat4& viewProj, const Vec3& cameraPos);
   void UploadInstances(const Instance* data, std::size_t count);
   void BindInstanceAttributes(std::size_t firstInstance);
+  MeshBuffers Upload(const void* vertices, std::size_t vertexCount, std::size_t stride,
+                     const std::vector<std::uint32_t>& indices, bool baked, float boundingRadius);
   MeshBuffers Upload(const ModelMesh& mesh);
+  void Free(MeshBuffers& b);
   void UploadNewModelMeshes();
-  void GatherModels(World& world, const glm::vec4 (&planes)[6], const Vec3& camPos);
-  void GatherParticles(World& world, const glm::vec4 (&planes)[6], const Vec3& camPos);
-  void Push(int mesh, const glm::mat4& m, const Instance& look, const glm::vec4 (&planes)[6],
-            const Vec3& camPos, bool transparent);
+  void GatherMeshes(World& world);
+  void GatherModels(World& world);
+  void GatherParticles(World& world);
+  void GatherMerged();
+  // Notes every still-standing candidate with StaticScenery and bakes the groups that settled.
+  void MergeScenery(World& world);
+  bool ModelCandidate(const ModelRenderer& r) const;
+  static Instance MeshLook(const MaterialLook& look);
+  static Instance ModelLook(const ModelRenderer& r, float sirenHalf);
+  void Bake(const Transform* parent, const ModelMesh& mesh, const glm::mat4& local, const Instance& look);
+  void Push(int mesh, const glm::mat4& m, const Instance& look, bool transparent, bool casts);
+  // Sorts the gathered pieces into what the camera sees (`opaque_`, `transparent_`).
+  void Cull(const glm::vec4 (&planes)[6]);
   // Adds the drawn pieces of every mesh and model under `root` to `parts` (outlines).
   void CollectParts(GameObject& root, std::vector<Item>& parts);
+  bool EnsureMultisampleTarget(int width, int height);
 
-  GlShader lit_, sky_, line_;
+  // The lit shader with or without the sun's shadow and with 0..kMaxLamps lamps per pixel.
+  static constexpr int kMaxLamps = 8;
+  const GlShader* Lit(bool sunShadow, int lamps);
+  std::unique_ptr<GlShader> lit_[2][kMaxLamps + 1];
+  GlShader sky_, nightSky_, line_, shadow_;
   // Primitive shapes first (indexed by PrimitiveType), then the model library's meshes, then the
-  // two particle shapes.
+  // two particle shapes; merged scenery cells take free places after them.
   std::vector<MeshBuffers> meshes_;
+  std::vector<int> freeMeshes_;
+  std::vector<ModelMesh> primitives_;  // CPU copies of the primitive shapes (for merging)
   std::vector<int> modelMesh_;  // library mesh index -> meshes_ index
   int gemMesh_ = 0, flakeMesh_ = 0;
   ModelLibrary* library_ = nullptr;
@@ -102,11 +160,20 @@ class SceneRenderer {
   std::size_t instanceCapacity_ = 0;
   GLuint skyVao_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
-  std::vector<Item> opaque_, transparent_;
+  std::vector<Item> gathered_, gatheredGlass_, opaque_, transparent_, casters_;
   std::vector<Instance> upload_;
   std::vector<float> lineVerts_;
+  std::vector<BakedVertex> bakeScratch_;
+  StaticScenery scenery_;
+  RenderQuality quality_;
+  std::unique_ptr<ShadowMap> shadowMap_;
+  bool shadowsThisCamera_ = false;
+  // The multisampled picture the world is drawn into (0: straight into the window's).
+  GLuint msaaFramebuffer_ = 0, msaaColour_ = 0, msaaDepth_ = 0;
+  int msaaWidth_ = 0, msaaHeight_ = 0;
+  GLuint target_ = 0;  // framebuffer the cameras draw into
   SceneRenderStats stats_;
-  std::string error_;
+  std::string error_, note_;
 };
 
 }  // namespace kw::desktop

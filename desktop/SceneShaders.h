@@ -3,9 +3,15 @@
 
 namespace kw::desktop::shaders {
 
-// Lighting is done per vertex: the shapes are flat-faced and low-poly, so a directional light
-// gives the same result as per pixel, and the software rasteriser of test machines spends its
-// time on pixels, not on the few thousand vertices of a scene.
+// The vertex stage places the shape, settles its paint (slots, lamps, sirens) and lights it by
+// the sun and the sky: every triangle carries one face normal (the low-poly facets) and the sun
+// is directional, so that light is the same over the whole face and is worked out once per
+// corner. What changes across a face is worked out per pixel: the sun's shadow (soft edges), the
+// fog that meets the sky at the horizon and, at night, the pools of street lamps, head lights
+// and siren lights on the long road faces. By day those lamps are faint beside the sun and are
+// added per corner. Variants: SUN_SHADOW; LAMPS (the number of lamps lit per pixel, so the loop
+// has a fixed length); PIXEL_FOG. Without any of them the fragment stage only passes the colour
+// on, which a software rasteriser fills several times faster, and the fog is set per corner.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -22,92 +28,207 @@ layout(location = 11) in vec4 iSecondary;
 layout(location = 12) in vec4 iSkin;
 layout(location = 13) in vec3 aColor;    // the vertex's own colour
 layout(location = 14) in float aSlot;    // where its final colour comes from (desktop/MeshBuilder.h)
+layout(location = 15) in vec2 aMaterial; // merged scenery: glow and gloss, colour final; x < 0 otherwise
 uniform mat4 uViewProj;
 uniform float uOutlinePixels;   // > 0: push the silhouette out by this many pixels
 uniform vec2 uViewportSize;
-uniform vec3 uSunDir[4];        // direction the light travels
+uniform vec4 uFlatColor;        // a > 0: this colour unlit (outline, stencil marks)
+uniform vec3 uSunDir[4];        // direction the light travels; [0] is the one that casts shadows
 uniform vec3 uSunColor[4];
 uniform int uSunCount;
+uniform vec3 uSkyAmbient;       // hemisphere: light from the sky above ...
+uniform vec3 uGroundAmbient;    // ... and bounced from the ground below
+uniform vec3 uCameraPos;
 uniform vec4 uPointPos[8];      // xyz, range
 uniform vec3 uPointColor[8];
 uniform int uPointCount;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFog;              // on (0/1), start, end
-uniform vec4 uFlatColor;        // a > 0: this colour unlit (outline, stencil marks)
-out vec4 vColor;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vColor;                // fully lit by sun and sky, glow and gloss included
+out vec3 vShaded;               // what the sun's shadow takes away from vColor
+out vec3 vLampBase;             // the paint lamps light (nothing on glowing parts)
+out float vAlpha;
+out float vDistance;            // to the camera, for the fog (close to linear over a face)
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 wp = m * vec4(aPos, 1.0);
   vec4 clip = uViewProj * wp;
   if (uOutlinePixels > 0.0) {
-    // Every primitive is convex around its own centre, so pushing away from the centre on
-    // screen gives an unbroken rim, also at the hard corners of a box.
-    vec4 centre = uViewProj * (m * vec4(0.0, 0.0, 0.0, 1.0));
-    vec2 d = clip.xy / max(clip.w, 1e-4) - centre.xy / max(centre.w, 1e-4);
+    // Push the vertex away from the object's centre on screen, a constant number of pixels.
+    vec4 cc = uViewProj * vec4(iM3.xyz, 1.0);
+    vec2 d = clip.xy / clip.w - cc.xy / cc.w;
     if (dot(d, d) > 1e-12) clip.xy += normalize(d) * uOutlinePixels * 2.0 / uViewportSize * clip.w;
   }
   gl_Position = clip;
-  if (uFlatColor.a > 0.0) { vColor = uFlatColor; return; }
-
+  vWorld = wp.xyz;
+  vAlpha = iColor.a;
+  vDistance = length(uCameraPos - wp.xyz);
   vec3 n = normalize(mat3(iN0, iN1, iN2) * aNormal);
+  vNormal = n;
+  if (uFlatColor.a > 0.0) {
+    vColor = uFlatColor.rgb;
+    vAlpha = uFlatColor.a;
+    vShaded = vec3(0.0);
+    vLampBase = vec3(0.0);
+    return;
+  }
+
   vec3 base = aColor;
-  float emission = iParams.x;
-  float gloss = iParams.y;
-  int slot = int(aSlot + 0.5);
-  bool lightsOn = mod(iParams.z, 2.0) >= 1.0;
-  bool sirenOn = iParams.z >= 2.0;
-  if (slot == 1) base *= iColor.rgb;
-  else if (slot == 2) base *= iSecondary.rgb;
-  else if (slot == 3) base *= iSkin.rgb;
-  else if (slot == 4) gloss = 0.9;
-  else if (slot == 5) emission = lightsOn ? 1.0 : 0.25;
-  else if (slot == 6) { emission = lightsOn ? 1.0 : 0.3; base *= lightsOn ? 1.0 : 0.75; }
-  else if (slot == 7 || slot == 8) {
-    bool lit = sirenOn && ((slot == 7) == (iParams.w < 0.5));
-    emission = lit ? 1.0 : 0.0;
-    base *= lit ? 1.15 : 0.5;
-    gloss = 0.6;
-  }
-  else if (slot == 9) emission = 1.0;
-  else if (slot == 11) { base *= iColor.rgb; emission = 1.0; }
-  else if (slot == 10) {
-    if (lightsOn) emission = 1.0;
-    else { base = vec3(0.2, 0.27, 0.34); gloss = 0.9; }
-  }
-  vec3 toEye = normalize(uCameraPos - wp.xyz);
-  // Faces turned away still catch the sky above and the bounce from the ground below.
-  vec3 light = uAmbient * (0.8 + 0.35 * n.y);
-  vec3 specular = vec3(0.0);
-  for (int i = 0; i < uSunCount; ++i) {
-    vec3 l = -uSunDir[i];
-    light += uSunColor[i] * max(dot(n, l), 0.0);
-    if (gloss > 0.0) {
-      vec3 h = normalize(l + toEye);
-      specular += uSunColor[i] * pow(max(dot(n, h), 0.0), 8.0 + 40.0 * gloss) * gloss * 0.35;
+  float emission, gloss;
+  if (aMaterial.x >= 0.0) {
+    emission = aMaterial.x;
+    gloss = aMaterial.y;
+  } else {
+    emission = iParams.x;
+    gloss = iParams.y;
+    int slot = int(aSlot + 0.5);
+    bool lightsOn = mod(iParams.z, 2.0) >= 1.0;
+    bool sirenOn = iParams.z >= 2.0;
+    if (slot == 1) base *= iColor.rgb;
+    else if (slot == 2) base *= iSecondary.rgb;
+    else if (slot == 3) base *= iSkin.rgb;
+    else if (slot == 4) gloss = 0.9;
+    else if (slot == 5) emission = lightsOn ? 1.0 : 0.25;
+    else if (slot == 6) { emission = lightsOn ? 1.0 : 0.3; base *= lightsOn ? 1.0 : 0.75; }
+    else if (slot == 7 || slot == 8) {
+      bool lit = sirenOn && ((slot == 7) == (iParams.w < 0.5));
+      emission = lit ? 1.0 : 0.0;
+      base *= lit ? 1.15 : 0.5;
+      gloss = 0.6;
+    }
+    else if (slot == 9) emission = 1.0;
+    else if (slot == 11) { base *= iColor.rgb; emission = 1.0; }
+    else if (slot == 10) {
+      if (lightsOn) emission = 1.0;
+      else { base = vec3(0.2, 0.27, 0.34); gloss = 0.9; }
     }
   }
-  for (int i = 0; i < uPointCount; ++i) {
+
+  vec3 toEye = normalize(uCameraPos - wp.xyz);
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vec3 specular = vec3(0.0);
+  vec3 sunLight = vec3(0.0), sunGloss = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uSunCount) break;
+    vec3 l = -uSunDir[i];
+    float facing = dot(n, l);
+    // A soft sun: light wraps a little past the edge, so the facets shade in steps, not cliffs.
+    vec3 d = uSunColor[i] * clamp((facing + 0.15) / 1.15, 0.0, 1.0);
+    vec3 s = vec3(0.0);
+    if (gloss > 0.0 && facing > 0.0) {
+      vec3 h = normalize(l + toEye);
+      s = uSunColor[i] * pow(max(dot(n, h), 0.0), 8.0 + 40.0 * gloss) * gloss * 0.35;
+    }
+    if (i == 0 && facing > 0.0) { sunLight = d; sunGloss = s; }
+    light += d;
+    specular += s;
+  }
+#ifndef LAMPS
+  for (int i = 0; i < 8; ++i) {
+    if (i >= uPointCount) break;
     vec3 d = uPointPos[i].xyz - wp.xyz;
     float dist = length(d);
     float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
-    light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
+    light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)) * 0.8 + 0.2, 0.0);
   }
-  vec3 col = base * light + specular;
-  col = mix(col, base * 1.15, emission);
+#endif
+  float paint = 1.0 - emission;
+  vColor = mix(base * light + specular, base * 1.15, emission);
+  // In shadow the sun's light falls to a third and its gloss goes.
+  vShaded = (base * sunLight * 0.65 + sunGloss) * paint;
+  vLampBase = base * paint;
+#ifndef PIXEL_FOG
   if (uFog.x > 0.5) {
-    float f = clamp((length(uCameraPos - wp.xyz) - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
-    col = mix(col, uFogColor, f);
+    float f = clamp((vDistance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    vColor = mix(vColor, uFogColor, f);
   }
-  vColor = vec4(col, iColor.a);
+#endif
 }
 )";
 
 inline constexpr const char* kLitFragment = R"(
-in vec4 vColor;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vColor;
+in vec3 vShaded;
+in vec3 vLampBase;
+in float vAlpha;
+in float vDistance;
+uniform vec4 uPointPos[8];      // xyz, range
+uniform vec3 uPointColor[8];
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;              // on (0/1), start, end
+uniform vec4 uFlatColor;        // a > 0: this colour unlit (outline, stencil marks)
+#ifdef SUN_SHADOW
+uniform int uShadowTaps;        // 1 or 4 lookups (each a 2x2 filtered compare)
+uniform mediump sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;     // world -> shadow map (xy texture, z depth)
+uniform vec2 uShadowTexel;      // one texel of the map, in texture units
+#endif
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+
+#ifdef SUN_SHADOW
+float SunShadow(vec3 world) {
+  vec4 s = uShadowMatrix * vec4(world, 1.0);
+  if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+  if (uShadowTaps == 1) return texture(uShadowMap, s.xyz);
+  // Four filtered lookups half a texel apart: a 3x3 texel footprint with soft edges.
+  vec2 o = uShadowTexel * 0.75;
+  float sum = texture(uShadowMap, vec3(s.xy + vec2(-o.x, -o.y), s.z));
+  sum += texture(uShadowMap, vec3(s.xy + vec2(o.x, -o.y), s.z));
+  sum += texture(uShadowMap, vec3(s.xy + vec2(-o.x, o.y), s.z));
+  sum += texture(uShadowMap, vec3(s.xy + vec2(o.x, o.y), s.z));
+  return sum * 0.25;
+}
+#endif
+
+void main() {
+#ifndef PIXEL_FOG
+  fragColor = vec4(vColor, vAlpha);
+#else
+  if (uFlatColor.a > 0.0) { fragColor = uFlatColor; return; }
+  vec3 col = vColor;
+#ifdef SUN_SHADOW
+  col -= vShaded * (1.0 - SunShadow(vWorld));
+#endif
+#ifdef LAMPS
+  vec3 n = normalize(vNormal);
+  vec3 lamps = vec3(0.0);
+  for (int i = 0; i < LAMPS; ++i) {
+    // Squared distances only: a soft round pool that fades to nothing at the lamp's range.
+    vec3 d = uPointPos[i].xyz - vWorld;
+    float d2 = dot(d, d);
+    float r = uPointPos[i].w;
+    float fall = clamp(1.0 - d2 / max(r * r, 1e-4), 0.0, 1.0);
+    lamps += uPointColor[i] * (fall * fall) * max(dot(n, d) * inversesqrt(d2 + 1e-6) * 0.8 + 0.2, 0.0);
+  }
+  col += vLampBase * lamps;
+#endif
+  if (uFog.x > 0.5) {
+    float f = clamp((vDistance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    col = mix(col, uFogColor, f);
+  }
+  fragColor = vec4(col, vAlpha);
+#endif
+}
+)";
+
+// Depth only, from the sun: the same instance layout as the lit shapes.
+inline constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 iM0;
+layout(location = 3) in vec4 iM1;
+layout(location = 4) in vec4 iM2;
+layout(location = 5) in vec4 iM3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0)); }
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+void main() {}
 )";
 
 inline constexpr const char* kSkyVertex = R"(
@@ -122,6 +243,8 @@ void main() {
 }
 )";
 
+// Day: a gradient with the sun's disc and halo. Night (built with NIGHT): the moon (a pale disc with darker seas
+// and a halo) and a field of stars that thins towards the horizon.
 inline constexpr const char* kSkyFragment = R"(
 in vec3 vDir;
 uniform vec3 uTop;
@@ -129,17 +252,51 @@ uniform vec3 uBottom;
 uniform vec3 uGround;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;   // zero: no sun disc
+uniform vec3 uMoonDir;    // towards the moon
 out vec4 fragColor;
+float Hash(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
 void main() {
   vec3 d = normalize(vDir);
   vec3 col;
   if (d.y >= 0.0) col = mix(uBottom, uTop, smoothstep(0.0, 0.55, d.y));
   else col = mix(uBottom, uGround, smoothstep(0.0, 0.08, -d.y));
-  float sun = max(dot(d, -uSunDir), 0.0);
-  float s2 = sun * sun, s4 = s2 * s2;
-  float glow = s4 * s4 * s4;               // sun^12 by squaring: a soft halo without pow()
-  float disc = smoothstep(0.9994, 0.9998, sun);
-  col += uSunColor * (disc * 0.9 + glow * 0.12);
+#ifndef NIGHT
+  {
+    float sun = max(dot(d, -uSunDir), 0.0);
+    float s2 = sun * sun, s4 = s2 * s2;
+    float glow = s4 * s4 * s4;               // sun^12 by squaring: a soft halo without pow()
+    float disc = smoothstep(0.9994, 0.9998, sun);
+    col += uSunColor * (disc * 0.9 + glow * 0.12);
+  }
+#else
+  if (d.y > 0.0) {
+    float moon = dot(d, uMoonDir);
+    if (moon > 0.99) {
+      float disc = smoothstep(0.99955, 0.99968, moon);
+      // Seas: a few soft darker patches on the disc, fixed to the moon's face.
+      vec3 side = normalize(cross(uMoonDir, vec3(0.0, 1.0, 0.0)));
+      vec3 up = cross(side, uMoonDir);
+      vec2 p = vec2(dot(d, side), dot(d, up)) / 0.0255;
+      float seas = smoothstep(0.35, 0.0, length(p - vec2(-0.25, 0.2)))
+                 + smoothstep(0.3, 0.0, length(p - vec2(0.3, -0.15))) * 0.8
+                 + smoothstep(0.2, 0.0, length(p - vec2(0.05, -0.45))) * 0.6;
+      vec3 face = mix(vec3(0.97, 0.96, 0.88), vec3(0.72, 0.74, 0.78), clamp(seas, 0.0, 1.0));
+      float halo = (moon - 0.99) * 100.0;
+      col += vec3(0.25, 0.3, 0.42) * halo * halo * 0.6;
+      col = mix(col, face, disc);
+    } else {
+      // Stars: one chance in a cell of a small grid on the sky, brighter ones rarer.
+      vec3 cell = floor(d * 180.0);
+      float h = Hash(cell);
+      if (h > 0.985) {
+        vec3 centre = (cell + 0.5) / 180.0;
+        float r = length(d - normalize(centre)) * 180.0;
+        float star = smoothstep(0.45, 0.0, r) * (h - 0.985) * 66.0;
+        col += vec3(0.9, 0.92, 1.0) * star * smoothstep(0.03, 0.25, d.y);
+      }
+    }
+  }
+#endif
   fragColor = vec4(col, 1.0);
 }
 )";

@@ -31,7 +31,9 @@ class Game:
                    SDL_AUDIODRIVER="dummy")
         self.proc = subprocess.Popen(
             [binary, "--script", "-", "--window", "--width", str(width), "--height", str(height),
-             "--data-dir", data_dir, "--seed", "3"],
+             "--data-dir", data_dir, "--seed", "3",
+             # The full picture a GPU draws by default (a software renderer leaves these off).
+             "--shadows", "on", "--msaa", "4"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
         self.width, self.height = width, height
         if prefs:

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
+#include "desktop/models/CockpitModel.h"
 #include "desktop/models/PropModels.h"
 #include "engine_api/AssetsDir.h"
 
@@ -24,7 +25,8 @@ const char* const kProps[] = {"bag", "bottle", "box", "gun", "knife", "drugs", "
                               "spikestrip", "cone", "barrier", "extinguisher", "handcuffs", "sign", "siren"};
 const char* const kScenery[] = {"building", "house", "shop", "tree", "palm", "lamp", "rock", "cactus",
                                 "mesa", "pole", "roadsign", "billboard", "stage"};
-const char* const kParts[] = {"trunklid", "reardoor.left", "reardoor.right", "siren", "sirenlight"};
+const char* const kParts[] = {"trunklid", "reardoor.left", "reardoor.right", "siren", "sirenlight", "cockpit",
+                              "steeringwheel"};
 
 template <class List>
 bool Listed(const List& list, std::string_view kind) {
@@ -200,6 +202,10 @@ bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<Mo
           b.Box({dir * 0.49f, 1.3f, -0.03f}, {0.7f, 0.5f, 0.02f});
           b.Colour(0x2E3138);
           b.Box({dir * 0.85f, 0.9f, -0.04f}, {0.05f, 0.18f, 0.04f});
+        } else if (e.kind == "cockpit") {
+          return BuildCockpit();
+        } else if (e.kind == "steeringwheel") {
+          return BuildSteeringWheel();
         } else if (e.kind == "siren") {
           BuildSirenBar(b, {0, 0, 0}, v % kSirenStyles, SirenWidth(v % kSirenStyles));
         } else {  // sirenlight: one glowing lens of 1 m, coloured and sized by its object

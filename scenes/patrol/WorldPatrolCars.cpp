@@ -98,13 +98,14 @@ kw::Prefab MakePatrolCar(const PatrolModel& model) {
     parts->_CamUpgradeView = &WorldPoint(root, "CamUpgradeView", kw::Vec3(0, 0.6f, 4), kw::Vec3(0, 150, 0));
     parts->_CarComponents = &body;
     auto& interior = WorldPoint(root, "Interior", kw::Vec3(0));
-    WorldMesh(interior, "Dashboard", kw::PrimitiveType::Cube, kw::Vec3(0, 0.95f, 0.7f), kw::Vec3(1.8f, 0.3f, 0.5f),
-              kw::Color{0.12f, 0.12f, 0.14f, 1});
+    // The chase cockpit: dashboard, dials, windscreen frame, and the wheel the joystick turns
+    // (built round its local z, tilted towards the driver).
+    auto& dash = WorldPoint(interior, "Dashboard", kw::Vec3(0));
+    dash.AddComponent<kw::ModelRenderer>()->model = "car.part.cockpit";
     WorldMesh(interior, "Bonnet", kw::PrimitiveType::Cube, kw::Vec3(0, 0.8f, 1.6f), kw::Vec3(1.9f, 0.1f, 1.4f),
               model.look.paint, "CarPaint");
-    auto& wheel = WorldMesh(interior, "SteeringWheel", kw::PrimitiveType::Cylinder, kw::Vec3(-0.45f, 1.1f, 0.45f),
-                            kw::Vec3(0.4f, 0.05f, 0.4f), kw::Color{0.05f, 0.05f, 0.05f, 1});
-    wheel.transform().SetLocalEulerAngles(kw::Vec3(-70, 0, 0));
+    auto& wheel = WorldPoint(interior, "SteeringWheel", kw::Vec3(-0.45f, 1.1f, 0.42f), kw::Vec3(20, 0, 0));
+    wheel.AddComponent<kw::ModelRenderer>()->model = "car.part.steeringwheel";
     parts->_CameraInteriorPos = &WorldPoint(interior, "CameraInteriorPos", kw::Vec3(-0.45f, 1.35f, -0.1f));
     interior.SetActive(false);
     parts->_CarInterior = &interior;

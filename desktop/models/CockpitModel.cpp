@@ -1,0 +1,112 @@
+#include "desktop/models/CockpitModel.h"
+
+#include <cmath>
+
+namespace kw::desktop {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDriverX = -0.45f;
+
+// A flat dial facing the driver (-z): a light face, a dark rim, tick marks and a red needle.
+void Dial(MeshBuilder& b, Vec3 centre, float radius, float needleDeg) {
+  b.Colour(0x1C2026);
+  b.Cylinder(centre + Vec3(0, 0, 0.01f), centre + Vec3(0, 0, -0.004f), radius * 1.12f, 14);
+  b.Colour(0xDDE8F2, Paint::Glow);
+  b.Cylinder(centre + Vec3(0, 0, -0.004f), centre + Vec3(0, 0, -0.008f), radius, 14);
+  b.Colour(0x2B3440);
+  for (int i = 0; i <= 6; ++i) {
+    const float a = (-120.0f + 40.0f * static_cast<float>(i)) * kPi / 180.0f;
+    const Vec3 at = centre + Vec3(std::sin(a) * radius * 0.8f, std::cos(a) * radius * 0.8f, -0.011f);
+    b.Box(at, {0.008f, 0.008f, 0.004f});
+  }
+  b.Colour(0xE74C3C, Paint::Glow);
+  const float a = needleDeg * kPi / 180.0f;
+  const Vec3 tip = centre + Vec3(std::sin(a) * radius * 0.75f, std::cos(a) * radius * 0.75f, -0.012f);
+  b.Cylinder(centre + Vec3(0, 0, -0.012f), tip, 0.005f, 4);
+}
+
+}  // namespace
+
+ModelMesh BuildCockpit() {
+  MeshBuilder b;
+  // Dashboard: a side profile across the car, its top sloping up to the windscreen.
+  b.Colour(0x3B4250);
+  b.Extrude({{0.32f, 0.62f}, {1.05f, 0.62f}, {1.05f, 1.0f}, {0.8f, 1.06f}, {0.5f, 1.05f}, {0.32f, 0.94f}}, 0.88f,
+            0.03f);
+  // A darker top so the dash reads against the glare of the windscreen.
+  b.Colour(0x252A33);
+  b.TurnedBox({0, 1.055f, 0.66f}, {1.74f, 0.02f, 0.34f}, -3.0f, 0.0f);
+  // The hood over the driver's instruments, and the instruments under it.
+  b.Colour(0x2A2F38);
+  b.Box({kDriverX, 1.1f, 0.47f}, {0.52f, 0.07f, 0.22f}, 0.03f);
+  b.Colour(0x15181D);
+  b.Box({kDriverX, 1.0f, 0.4f}, {0.5f, 0.16f, 0.04f}, 0.01f);
+  Dial(b, {kDriverX - 0.12f, 1.0f, 0.375f}, 0.065f, 70.0f);   // speed, well up
+  Dial(b, {kDriverX + 0.12f, 1.0f, 0.375f}, 0.065f, -30.0f);  // revs
+  // Centre stack: a lit map screen and the police radio with its green read-out.
+  b.Colour(0x1E2329);
+  b.Box({0.02f, 0.92f, 0.34f}, {0.34f, 0.26f, 0.05f}, 0.02f);
+  b.Colour(0x4FA3E0, Paint::Glow);
+  b.Box({0.02f, 0.97f, 0.31f}, {0.28f, 0.12f, 0.01f});
+  b.Colour(0x9FE0B0, Paint::Glow);
+  b.Box({0.02f, 0.84f, 0.31f}, {0.16f, 0.03f, 0.01f});
+  b.Colour(0x6B7380);
+  for (float x : {-0.1f, 0.14f}) b.Box({x, 0.84f, 0.31f}, {0.04f, 0.04f, 0.02f}, 0.01f);
+  // Air vents either side of the stack and at the far end of the dash.
+  b.Colour(0x15181D);
+  for (float x : {-0.2f, 0.24f, -0.8f, 0.78f}) b.Box({x, 0.98f, 0.33f}, {0.12f, 0.05f, 0.02f}, 0.01f);
+  // The console between the seats with the gear lever.
+  b.Colour(0x2E333C);
+  b.Box({0.02f, 0.55f, -0.1f}, {0.3f, 0.3f, 0.9f}, 0.04f);
+  b.Colour(0x15181D);
+  b.Cylinder({0.02f, 0.7f, 0.05f}, {0.02f, 0.86f, 0.1f}, 0.015f, 6);
+  b.Colour(0xB8BEC6);
+  b.Sphere({0.02f, 0.88f, 0.11f}, {0.05f, 0.05f, 0.05f}, 8, 4);
+  // Door tops with their armrests.
+  for (float s : {-1.0f, 1.0f}) {
+    b.Colour(0x3B4250);
+    b.Box({s * 0.9f, 0.98f, -0.1f}, {0.1f, 0.07f, 1.7f}, 0.02f);
+    b.Colour(0x2A2F38);
+    b.Box({s * 0.86f, 0.8f, -0.1f}, {0.12f, 0.3f, 1.6f}, 0.03f);
+  }
+  // Windscreen frame: the two pillars, the roof header and the mirror.
+  b.Colour(0x30353F);
+  for (float s : {-1.0f, 1.0f}) b.Cylinder({s * 0.86f, 1.0f, 1.0f}, {s * 0.74f, 1.58f, 0.38f}, 0.055f, 6);
+  b.Box({0, 1.6f, 0.38f}, {1.56f, 0.07f, 0.28f}, 0.03f);
+  b.Colour(0x8D939C);
+  b.Box({0.0f, 1.53f, 0.44f}, {0.03f, 0.08f, 0.03f});
+  b.Colour(0x202329);
+  b.Box({0.0f, 1.47f, 0.44f}, {0.26f, 0.075f, 0.035f}, 0.015f);
+  b.Colour(0x7F9BB5, Paint::Glass);
+  b.Box({0.0f, 1.47f, 0.42f}, {0.23f, 0.055f, 0.005f});
+  return b.Build();
+}
+
+ModelMesh BuildSteeringWheel() {
+  MeshBuilder b;
+  // The rim: a ring of short faceted tubes round the axis.
+  constexpr int kRim = 14;
+  constexpr float kRadius = 0.19f;
+  b.Colour(0x1A1D22);
+  for (int i = 0; i < kRim; ++i) {
+    const float a0 = 2.0f * kPi * static_cast<float>(i) / kRim, a1 = 2.0f * kPi * static_cast<float>(i + 1) / kRim;
+    b.Cylinder({std::cos(a0) * kRadius, std::sin(a0) * kRadius, 0}, {std::cos(a1) * kRadius, std::sin(a1) * kRadius, 0},
+               0.022f, 6);
+  }
+  // Three spokes to the hub, and the hub with a badge.
+  b.Colour(0x2A2E35);
+  for (float deg : {0.0f, 180.0f, 270.0f}) {
+    const float a = deg * kPi / 180.0f;
+    b.Cylinder({0, 0, 0.02f}, {std::cos(a) * kRadius, std::sin(a) * kRadius, 0}, 0.018f, 5);
+  }
+  b.Cylinder({0, 0, -0.03f}, {0, 0, 0.06f}, 0.06f, 10);
+  b.Colour(0x3A7BD5);
+  b.Cylinder({0, 0, -0.031f}, {0, 0, -0.036f}, 0.028f, 10);
+  // The column into the dash.
+  b.Colour(0x15181D);
+  b.Cylinder({0, 0, 0.06f}, {0, 0, 0.3f}, 0.035f, 8);
+  return b.Build();
+}
+
+}  // namespace kw::desktop
