@@ -185,7 +185,7 @@ void BuildCar(LevelBuild& b) {
   const Vec3 seat = b.c.isVan() ? Vec3{-0.44f, 0.6f, 1.05f} : Vec3{-0.38f, 0.1f, 0.15f};
   const Vec3 face = seat + Vec3(0, 1.2f, 0);
   parts->centerTransform =
-      LookingAt(world, car, "DriverView", face + Vec3(-2.9f, 0.1f, 1.0f), face + Vec3(0, 0.4f, 0));
+      LookingAt(world, car, "DriverView", face + Vec3(-2.2f, 0.1f, 0.8f), face + Vec3(0, 0.32f, 0));
   parts->rightTransform = LookingAt(world, car, "TrunkView", {2.7f, 2.3f, rear - 2.8f}, {0, 0.9f, rear + 0.6f});
   parts->trunkCamTransform = LookingAt(world, car, "TrunkInside", {0, 2.7f, rear - 1.6f}, {0, 0.6f, rear + 0.6f});
   level->cartyreRotate = At(world, car, "TyreSpin", {0, 0.33f, 0})->AddComponent<RotateTyres>();
