@@ -345,6 +345,10 @@ void UiDrawer::DrawScratchLayer(ImDrawList& list, const ScratchCard& card, const
   if (static_cast<int>(cells.size()) != gw * gh) return;
   const float cw = r.width / gw, ch = r.height / gh;
   const ImU32 col = ToIm({cover.r, cover.g, cover.b, cover.a * alpha});
+  // A foil's sheen: the upper rows of the strip a shade lighter, as light catches it.
+  const ImU32 sheen = ToIm({std::min(1.0f, cover.r + 0.12f), std::min(1.0f, cover.g + 0.12f),
+                            std::min(1.0f, cover.b + 0.12f), cover.a * alpha});
+  int covered = 0;
   // Covered cells are merged into runs along each row: one rectangle per run.
   for (int y = 0; y < gh; ++y) {
     int x = 0;
@@ -355,10 +359,20 @@ void UiDrawer::DrawScratchLayer(ImDrawList& list, const ScratchCard& card, const
       }
       int run = x;
       while (run < gw && !cells[y * gw + run]) ++run;
+      covered += run - x;
       list.AddRectFilled(ImVec2(r.x + x * cw, r.y + y * ch), ImVec2(r.x + run * cw, r.y + (y + 1) * ch),
-                         col);
+                         y < gh * 2 / 5 ? sheen : col);
       x = run;
     }
+  }
+  // Untouched, the strip says what it is for; the words go once scratching has begun.
+  if (covered == gw * gh && r.height > 8) {
+    const float size = std::max(10.0f, r.height * 0.34f);
+    ImFont* font = fonts_.Pick(size, true);
+    const char* what = "SCRATCH HERE";
+    const ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, what);
+    list.AddText(font, size, ImVec2(r.x + (r.width - ts.x) * 0.5f, r.y + (r.height - ts.y) * 0.5f),
+                 ToIm({0.3f, 0.32f, 0.36f, alpha}), what);
   }
 }
 

@@ -45,6 +45,9 @@ void BuildHudFineAndLicense(kw::World& world, const SharedHud& shared) {
   // Darker than the other covers: the driver's buttons stay up behind the ticket, and at 70 % they
   // read as a second row of live buttons around the collect button.
   hud::AddImage(fine, Rgba(0, 0, 0, 0.88f));
+  // Title, ticket, slider and collect button on the one card every panel uses.
+  hud::AddImage(hud::Node(world, fine, "Card", {{0, 140}, {1000, 1400}}), kw::Color::White(), "Card")
+      ->raycastTarget = false;
   hud::Label(world, fine, "Title", "WRITE A TICKET", {{0, 760}, {900, 110}}, 72, Rgba(255, 215, 64));
   kw::GameObject* simple = hud::Cover(world, fine, "Simple");
   ui->simpleTicket = Ticket(world, simple, "SPEEDING TICKET", Rgba(250, 245, 220), ui->simpleFineText);

@@ -18,6 +18,9 @@ void BuildCarOffer(kw::World& world, const SharedHud& shared, UpgradeManager* ga
                    const HudContent& content) {
   kw::GameObject* offer = hud::Cover(world, shared.root, "CarOffer");
   hud::AddImage(offer, Rgba(0, 0, 0, 0.8f));
+  // The offer on the one card every panel uses, title to "No thanks".
+  hud::AddImage(hud::Node(world, offer, "Card", {{0, 130}, {1000, 1340}}), kw::Color::White(), "Card")
+      ->raycastTarget = false;
   hud::Label(world, offer, "Title", "NEW RIDE UNLOCKED?", {{0, 700}, {960, 120}}, 76,
              Rgba(255, 215, 64));
   for (int i = 0; i < 2; ++i) {
