@@ -35,7 +35,7 @@ if(TARGET PkgConfig::stb)
   set(kw_icon_sizes 16 24 32 48 64 128 256)
   add_executable(kerbwatch-icons ${CMAKE_SOURCE_DIR}/tools/icon/WriteIcons.cpp
                                  ${CMAKE_SOURCE_DIR}/desktop/icon/AppIcon.cpp)
-  target_link_libraries(kerbwatch-icons PRIVATE kw_flags PkgConfig::stb)
+  target_link_libraries(kerbwatch-icons PRIVATE kw_whole_tree PkgConfig::stb)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icons/256x256/apps/kerbwatch.png
     COMMAND kerbwatch-icons ${CMAKE_BINARY_DIR}/icons ${kw_icon_sizes}
     DEPENDS kerbwatch-icons COMMENT "Menu icons")

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine_api/Audio.h"
+#include "frontend/AudioMixer.h"
 
 namespace kw::desktop {
 
@@ -110,7 +111,7 @@ void AudioOutput::Callback(void* self, unsigned char* stream, int bytes) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
     return;
   }
-  out->mixer_->Mix(reinterpret_cast<float*>(stream), frames, out->rate_, out->channels_);
+  MixAudio(*out->mixer_, reinterpret_cast<float*>(stream), frames, out->rate_, out->channels_);
 }
 
 }  // namespace kw::desktop

@@ -17,7 +17,7 @@ World& Component::world() const { return gameObject_->world(); }
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  auto& life = world().impl().life;
+  auto& life = Inside(world()).life;
   if (on) {
     life.ComponentEnabled(*this);
   } else {
@@ -35,36 +35,36 @@ bool Component::isActiveAndEnabled() const {
 }
 
 CoroutineHandle Component::StartCoroutine(Coroutine routine) {
-  return world().impl().sched.Start(*this, {}, std::move(routine));
+  return Inside(world()).sched.Start(*this, {}, std::move(routine));
 }
 CoroutineHandle Component::StartCoroutine(std::string name, Coroutine routine) {
-  return world().impl().sched.Start(*this, std::move(name), std::move(routine));
+  return Inside(world()).sched.Start(*this, std::move(name), std::move(routine));
 }
-void Component::StopCoroutine(CoroutineHandle handle) { world().impl().sched.Stop(*this, handle); }
-void Component::StopCoroutine(std::string_view name) { world().impl().sched.Stop(*this, name); }
-void Component::StopAllCoroutines() { world().impl().sched.StopAll(*this); }
+void Component::StopCoroutine(CoroutineHandle handle) { Inside(world()).sched.Stop(*this, handle); }
+void Component::StopCoroutine(std::string_view name) { Inside(world()).sched.Stop(*this, name); }
+void Component::StopAllCoroutines() { Inside(world()).sched.StopAll(*this); }
 bool Component::IsRoutineRunning(CoroutineHandle handle) const {
-  return world().impl().sched.IsRunning(handle.id);
+  return Inside(world()).sched.IsRunning(handle.id);
 }
 
 void Component::StartAsync(Task sequence) {
-  world().impl().sched.StartTask(*this, std::move(sequence));
+  Inside(world()).sched.StartTask(*this, std::move(sequence));
 }
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
-  world().impl().sched.Invoke(*this, std::move(name), delaySeconds, 0.0f, false, std::move(call));
+  Inside(world()).sched.Invoke(*this, std::move(name), delaySeconds, 0.0f, false, std::move(call));
 }
 void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
                                 std::function<void()> call) {
-  world().impl().sched.Invoke(*this, std::move(name), delaySeconds, repeatSeconds, true,
+  Inside(world()).sched.Invoke(*this, std::move(name), delaySeconds, repeatSeconds, true,
                               std::move(call));
 }
-void Component::CancelInvoke() { world().impl().sched.CancelInvoke(*this, {}, true); }
+void Component::CancelInvoke() { Inside(world()).sched.CancelInvoke(*this, {}, true); }
 void Component::CancelInvoke(std::string_view name) {
-  world().impl().sched.CancelInvoke(*this, name, false);
+  Inside(world()).sched.CancelInvoke(*this, name, false);
 }
 bool Component::IsInvoking(std::string_view name) const {
-  return world().impl().sched.IsInvoking(*this, name);
+  return Inside(world()).sched.IsInvoking(*this, name);
 }
 
 void Component::BindMessage(std::string name, std::function<void(const MessageArg&)> handler) {

@@ -12,10 +12,10 @@
 namespace kw {
 
 namespace {
-World::Impl& W() { return World::Current().impl(); }
+World::Impl& W() { return Inside(World::Current()); }
 World::Impl* WOrNull() {
   World* w = World::CurrentOrNull();
-  return w ? &w->impl() : nullptr;
+  return w ? &Inside(*w) : nullptr;
 }
 }  // namespace
 

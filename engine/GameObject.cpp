@@ -23,7 +23,7 @@ void GameObject::SetActive(bool on) {
   const bool was = activeInHierarchy();
   activeSelf_ = on;
   const bool now = activeInHierarchy();
-  auto& life = world_.impl().life;
+  auto& life = Inside(world_).life;
   if (!was && now) {
     life.Activate(*this);
   } else if (was && !now) {
@@ -38,8 +38,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const char*
   raw->phases_ = phases;
   raw->className_ = ClassNameOf(className);
   components_.push_back(std::move(c));
-  ++world_.impl().hierarchyEpoch;
-  world_.impl().life.Attached(*raw);
+  ++Inside(world_).hierarchyEpoch;
+  Inside(world_).life.Attached(*raw);
   return raw;
 }
 

@@ -20,7 +20,7 @@ void Lifecycle::Enable(Component& c, std::vector<Component*>& pendingStart) {
 }
 
 void Lifecycle::Attached(Component& c) {
-  auto& impl = world_.impl();
+  auto& impl = Inside(world_);
   c.creationOrder_ = ++impl.lastCreation;
   c.executionOrder_ = c.ExecutionOrder();
   GameObject& go = *c.gameObject_;
@@ -58,11 +58,11 @@ void Lifecycle::DisableOne(Component& c) {
   c.onEnableCalled_ = false;
   Guarded(c.ClassName(), "OnDisable", [&] { c.OnDisable(); });
   c.EndSubscriptions(false);
-  for (auto& s : world_.impl().systems) s->OnComponentDisabled(c);
+  for (auto& s : Inside(world_).systems) s->OnComponentDisabled(c);
 }
 
 void Lifecycle::Deactivate(GameObject& go) {
-  auto& sched = world_.impl().sched;
+  auto& sched = Inside(world_).sched;
   for (std::size_t i = 0; i < go.components_.size(); ++i) {
     Component& c = *go.components_[i];
     // Routines end for good when their object leaves the scene; a disabled component's too.
@@ -86,12 +86,12 @@ void Lifecycle::ComponentDisabled(Component& c) { DisableOne(c); }
 
 void Lifecycle::MarkDestroy(GameObject& go) {
   if (go.destroyMarked_) return;
-  ++world_.impl().hierarchyEpoch;
+  ++Inside(world_).hierarchyEpoch;
   bool top = true;
   for (Transform* t = go.transform_.parent_; t; t = t->parent_)
     if (t->gameObject().destroyMarked_) top = false;
   go.destroyMarked_ = true;
-  auto& sched = world_.impl().sched;
+  auto& sched = Inside(world_).sched;
   for (auto& c : go.components_) {
     c->destroyMarked_ = true;
     if (c->routineCount_ > 0) sched.StopAll(*c);
@@ -108,9 +108,9 @@ void Lifecycle::MarkDestroy(GameObject& go) {
 
 void Lifecycle::MarkDestroy(Component& c) {
   if (c.destroyMarked_) return;
-  ++world_.impl().hierarchyEpoch;
+  ++Inside(world_).hierarchyEpoch;
   c.destroyMarked_ = true;
-  if (c.routineCount_ > 0) world_.impl().sched.StopAll(c);
+  if (c.routineCount_ > 0) Inside(world_).sched.StopAll(c);
   destroyComponents_.push_back(&c);
 }
 
@@ -127,7 +127,7 @@ void Lifecycle::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 }
 
 void Lifecycle::CarryOutDestructions() {
-  auto& impl = world_.impl();
+  auto& impl = Inside(world_);
   for (int round = 0; round < 64 && HasPendingDestructions(); ++round) {
     ++impl.hierarchyEpoch;
     batchObjects_.swap(destroyObjects_);

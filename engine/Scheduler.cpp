@@ -198,7 +198,7 @@ void Scheduler::RunDue() {
   if (!delayedDestroys_.empty()) {
     for (auto& d : delayedDestroys_) {
       if (time_.gameTime < d.due - kEpsilon) continue;
-      if (GameObject* go = d.object.Get()) world_.impl().life.MarkDestroy(*go);
+      if (GameObject* go = d.object.Get()) Inside(world_).life.MarkDestroy(*go);
       d.object.Reset();
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
@@ -243,7 +243,7 @@ void Scheduler::RegisterDelay(std::uint64_t rootId, std::coroutine_handle<> fram
   for (auto& t : tasks_) {
     if (t->id != rootId || t->ended) continue;
     t->waiting = frame;
-    t->due = world_.impl().options.clock->Now() + std::max(0, milliseconds) / 1000.0;
+    t->due = Inside(world_).options.clock->Now() + std::max(0, milliseconds) / 1000.0;
     t->frameRegistered = time_.frame;
     return;
   }
@@ -344,13 +344,13 @@ std::size_t Scheduler::TaskCount() const {
 
 bool IsRoutineAlive(std::uint64_t routineId) {
   World* w = World::CurrentOrNull();
-  return w && w->impl().sched.IsRunning(routineId);
+  return w && Inside(*w).sched.IsRunning(routineId);
 }
 
 void Task::promise_type::DelayAwaiter::await_suspend(std::coroutine_handle<> h) const {
   World* w = World::CurrentOrNull();
   if (!w) return;
-  w->impl().sched.RegisterDelay(rootId, h, milliseconds);
+  Inside(*w).sched.RegisterDelay(rootId, h, milliseconds);
 }
 
 }  // namespace kw

@@ -35,7 +35,7 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::NoteMoved() {
   if (movedNoted_) return;
-  auto& impl = owner_.world().impl();
+  auto& impl = Inside(owner_.world());
   if (!impl.trackMoves) return;
   movedNoted_ = true;
   impl.movedTransforms.push_back(this);
@@ -134,7 +134,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                     newParent->owner_.name + "'");
     return;
   }
-  auto& impl = owner_.world().impl();
+  auto& impl = Inside(owner_.world());
   const bool wasActive = owner_.activeInHierarchy();
   const Vec3 worldPos = position();
   const Quat worldRot = rotation();
@@ -190,7 +190,7 @@ int Transform::GetSiblingIndex() const {
     auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
     return static_cast<int>(it - parent_->children_.begin());
   }
-  auto& roots = owner_.world().impl().roots;
+  auto& roots = Inside(owner_.world()).roots;
   auto it = std::find(roots.begin(), roots.end(), &owner_);
   return static_cast<int>(it - roots.begin());
 }
@@ -206,7 +206,7 @@ void Transform::SetSiblingIndex(int index) {
   if (parent_) {
     move(parent_->children_, this);
   } else {
-    move(owner_.world().impl().roots, &owner_);
+    move(Inside(owner_.world()).roots, &owner_);
   }
 }
 

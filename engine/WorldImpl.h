@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/EngineAccess.h"
 #include "engine/RecentWindow.h"
 #include "engine/FrameTime.h"
 #include "engine/Lifecycle.h"

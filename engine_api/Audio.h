@@ -128,23 +128,12 @@ class AudioSystem : public Subsystem {
   std::vector<AudioVoice> ActiveVoices() const;
   std::size_t ActiveVoiceCount() const;
 
-  // Mixes the sounding voices into `out` (interleaved, `channels` per frame, overwritten), at
-  // the device's sample rate. Safe to call from the audio thread.
-  void Mix(float* out, int frames, int sampleRate, int channels = 2);
-
-  // Called by AudioSource.
-  std::uint64_t StartVoice(AudioSource& src, AudioClipPtr clip, bool oneShot, float scale);
-  void StopVoices(const AudioSource& src, bool mainOnly = false);
-  void PauseVoices(const AudioSource& src, bool paused);
-  void SourceChanged(const AudioSource& src);  // volume or mute
-  bool IsPlayingMain(const AudioSource& src) const;
-  float MainTime(const AudioSource& src) const;
-  void MasterChanged();
-
+  // The voices and the mixer (engine/audio/AudioImpl.h): sources start and stop voices there;
+  // a frontend's sound device mixes through frontend/AudioMixer.h.
   struct Impl;
-  Impl& impl() { return *impl_; }
 
  private:
+  friend struct EngineAccess;
   std::unique_ptr<Impl> impl_;
 };
 

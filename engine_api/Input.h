@@ -136,10 +136,11 @@ class InputSystem : public Subsystem {
   void OnInput() override;
   void OnSceneUnloaded() override;
 
+  // The queue and the sample (engine/input/InputImpl.h).
   struct Impl;
-  Impl& impl() { return *impl_; }
 
  private:
+  friend struct EngineAccess;
   std::unique_ptr<Impl> impl_;
 };
 

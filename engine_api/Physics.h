@@ -261,16 +261,11 @@ class PhysicsSystem : public Subsystem {
   void MeasureBulletTime(bool on);
   double bulletMicros() const;
 
-  // Called by Collider and Rigidbody.
-  void Register(Collider& c);
-  void Unregister(Collider& c);
-  void BodyChanged(Rigidbody& rb);
-  void BodyRemoved(Rigidbody& rb);
-
+  // The Bullet side (engine/physics/PhysicsImpl.h): colliders and bodies register there.
   struct Impl;
-  Impl& impl() { return *impl_; }
 
  private:
+  friend struct EngineAccess;
   std::unique_ptr<Impl> impl_;
 };
 

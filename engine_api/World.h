@@ -113,10 +113,11 @@ class World {
 
   Services& services();
 
-  // The engine's inside (engine/WorldImpl.h); game code never uses it.
+  // The engine's inside (engine/WorldImpl.h), reached only from engine/EngineAccess.h.
   struct Impl;
 
  private:
+  friend struct EngineAccess;
   std::unique_ptr<Impl> impl_;
   void* StaticsSlot(std::type_index type, void* (*make)(), void (*destroy)(void*));
   Subsystem* SystemSlot(std::type_index type) const;
@@ -124,9 +125,6 @@ class World {
   void SwitchScene(int buildIndex, AsyncOperation* op, bool first);
   void CollectComponents(const std::function<bool(Component*)>& match,
                          std::vector<Component*>& out) const;
-
- public:
-  Impl& impl() { return *impl_; }
 };
 
 // An engine subsystem owned by the world. The frame loop calls its phase hooks.

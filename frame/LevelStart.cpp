@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine_api/Animation.h"
+#include "engine_api/Component.h"
 #include "engine_api/Debug.h"
 #include "frame/GameController.h"
 #include "frame/PrefsManager.h"
@@ -31,6 +32,16 @@ std::optional<int> LevelStart::CurrentLevelNo(const std::string& mode, int conte
   return levelNo;
 }
 
+bool LevelStart::Open(kw::Component& owner, const std::string& mode, int contentCount,
+                      const std::function<bool(int levelNo)>& build,
+                      const std::function<kw::Task()>& screen, const std::string& content) {
+  const auto levelNo = CurrentLevelNo(mode, contentCount, content);
+  if (!levelNo || !build(*levelNo)) return false;
+  owner.StartAsync(screen ? screen() : StartScreen());
+  Report();
+  return true;
+}
+
 bool LevelStart::FirstAfterLaunch() { return PrefsManager::GetComeFromSplash() == 1; }
 
 void LevelStart::ClearLaunchFlag() { PrefsManager::SetComeFromSplash(0); }
@@ -47,14 +58,20 @@ kw::Task LevelStart::StartScreen() {
     co_await kw::Delay{kLoadingMilliseconds};
     if (panel) panel->SetActive(false);
   } else {
-    kw::Debug::Log("came here 2");
-    if (hud && hud->fadeOutGameStart) hud->fadeOutGameStart->SetActive(true);
+    ShowStartFade();
   }
   ClearLaunchFlag();
 }
 
+kw::Ref<kw::GameObject> LevelStart::ShowStartFade() {
+  kw::Debug::Log("came here 2");
+  UIController* hud = UIController::Instance();
+  kw::Ref<kw::GameObject> fade = hud ? hud->fadeOutGameStart : kw::Ref<kw::GameObject>();
+  if (fade) fade->SetActive(true);
+  return fade;
+}
+
 void LevelStart::Report() {
-  LevelEvents::LevelStarted(
-      PrefsManager::ShownLevelNumber());
+  LevelEvents::LevelStarted(PrefsManager::ShownLevelNumber());
   if (auto* ads = AdsManager::Insatance()) ads->ShowBanner();
 }

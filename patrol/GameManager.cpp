@@ -15,12 +15,10 @@ void GameManager::Start() {
   if (PrefsManager::GetFakeLevelPref() == 0 && tutorialManager) tutorialManager->SetActive(true);
 
   // The catalogue and the list of level contents must agree; a mismatch stops the level start.
-  const auto levelNo = LevelStart::CurrentLevelNo("Patrol", static_cast<int>(_AllLevelsPrefabs.size()));
-  if (!levelNo) return;
-  levelContent = world().Instantiate(_AllLevelsPrefabs[*levelNo]);
-
-  StartAsync(LevelStart::StartScreen());
-  LevelStart::Report();
+  LevelStart::Open(*this, "Patrol", static_cast<int>(_AllLevelsPrefabs.size()), [this](int levelNo) {
+    levelContent = world().Instantiate(_AllLevelsPrefabs[levelNo]);
+    return true;
+  });
 }
 
 void GameManager::UpgradeHandOnOff(bool state) {

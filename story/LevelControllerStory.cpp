@@ -10,21 +10,22 @@
 #include "story/StoryModeUIController.h"
 
 void LevelControllerStory::Start() {
-  const int shown = PrefsManager::ShownLevelNumber();
   // The day texts read the shown level number, as the HUD's own start writes them.
-  UIController* hud = UIController::Instance();
-  if (hud) hud->SetDayNumText(std::to_string(shown));
+  const int shown = PrefsManager::ShownLevelNumber();
+  if (UIController* hud = UIController::Instance()) hud->SetDayNumText(std::to_string(shown));
 
-  const auto levelNo = LevelStart::CurrentLevelNo("Story", static_cast<int>(allLevels.size()), "mission");
-  if (!levelNo) return;
-  if (!allLevels[*levelNo]) {
-    kw::Debug::LogError("Story level start: mission " + std::to_string(*levelNo) + " has no scene object");
-    return;
-  }
-  allLevels[*levelNo]->SetActive(true);
-
-  StartAsync(OpeningSequence());
-  LevelStart::Report();
+  LevelStart::Open(
+      *this, "Story", static_cast<int>(allLevels.size()),
+      [this](int levelNo) {
+        if (!allLevels[levelNo]) {
+          kw::Debug::LogError("Story level start: mission " + std::to_string(levelNo) +
+                              " has no scene object");
+          return false;
+        }
+        allLevels[levelNo]->SetActive(true);
+        return true;
+      },
+      [this] { return OpeningSequence(); }, "mission");
 }
 
 // The first level after launch opens as every mode's does; a later one has the story's own fade.
@@ -33,10 +34,7 @@ kw::Task LevelControllerStory::OpeningSequence() {
     co_await LevelStart::StartScreen();
     co_return;
   }
-  kw::Debug::Log("came here 2");
-  UIController* hud = UIController::Instance();
-  kw::Ref<kw::GameObject> fade = hud ? hud->fadeOutGameStart : kw::Ref<kw::GameObject>();
-  if (fade) fade->SetActive(true);
+  kw::Ref<kw::GameObject> fade = LevelStart::ShowStartFade();
   if (auto* ui = StoryModeUIController::Instance()) ui->sotryInitLoadingDelay = kStartFadeMs;
   co_await kw::Delay{kStartFadeMs};
   // The fade plays on by its own animation; it must not keep the tap-to-play button from a

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/EngineAccess.h"
 #include "engine_api/Audio.h"
 
 namespace kw {
@@ -31,6 +32,15 @@ struct AudioSystem::Impl {
 
   float EffectiveVolume(const Voice& v) const;
   void Record(AudioEventKind kind, const Voice& v);
+
+  // Called by AudioSource and AudioListener (never by game code).
+  std::uint64_t StartVoice(AudioSource& src, AudioClipPtr clip, bool oneShot, float scale);
+  void StopVoices(const AudioSource& src, bool mainOnly = false);
+  void PauseVoices(const AudioSource& src, bool paused);
+  void SourceChanged(const AudioSource& src);  // volume or mute
+  bool IsPlayingMain(const AudioSource& src) const;
+  float MainTime(const AudioSource& src) const;
+  void MasterChanged();
 };
 
 }  // namespace kw

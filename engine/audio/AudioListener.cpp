@@ -13,26 +13,26 @@ AudioSystem& Sys() {
 }  // namespace
 
 float AudioListener::volume() {
-  return Sys().impl().master;
+  return Inside(Sys()).master;
 }
 
 void AudioListener::SetVolume(float v) {
   auto& sys = Sys();
   {
-    std::lock_guard lock(sys.impl().mutex);
-    sys.impl().master = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+    std::lock_guard lock(Inside(sys).mutex);
+    Inside(sys).master = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
   }
-  sys.MasterChanged();
+  Inside(sys).MasterChanged();
 }
 
 bool AudioListener::pause() {
-  return Sys().impl().masterPaused;
+  return Inside(Sys()).masterPaused;
 }
 
 void AudioListener::SetPause(bool paused) {
   auto& sys = Sys();
-  std::lock_guard lock(sys.impl().mutex);
-  sys.impl().masterPaused = paused;
+  std::lock_guard lock(Inside(sys).mutex);
+  Inside(sys).masterPaused = paused;
 }
 
 }  // namespace kw

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioImpl.h"
 #include "engine_api/Audio.h"
 #include "engine_api/Debug.h"
 #include "engine_api/GameObject.h"
@@ -10,7 +11,7 @@ namespace kw {
 
 void AudioSource::SetVolume(float v) {
   volume_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
-  if (auto* sys = world().SystemOrNull<AudioSystem>()) sys->SourceChanged(*this);
+  if (auto* sys = world().SystemOrNull<AudioSystem>()) Inside(*sys).SourceChanged(*this);
 }
 
 void AudioSource::SetClip(std::string_view clipName) {
@@ -23,34 +24,34 @@ void AudioSource::SetClip(std::string_view clipName) {
 
 void AudioSource::Play() {
   if (!clip || !isActiveAndEnabled()) return;
-  AudioSystem::Of(world()).StartVoice(*this, clip, false, 1.0f);
+  Inside(AudioSystem::Of(world())).StartVoice(*this, clip, false, 1.0f);
 }
 
 void AudioSource::Stop() {
-  if (auto* sys = world().SystemOrNull<AudioSystem>()) sys->StopVoices(*this);
+  if (auto* sys = world().SystemOrNull<AudioSystem>()) Inside(*sys).StopVoices(*this);
 }
 
 void AudioSource::Pause() {
-  if (auto* sys = world().SystemOrNull<AudioSystem>()) sys->PauseVoices(*this, true);
+  if (auto* sys = world().SystemOrNull<AudioSystem>()) Inside(*sys).PauseVoices(*this, true);
 }
 
 void AudioSource::UnPause() {
-  if (auto* sys = world().SystemOrNull<AudioSystem>()) sys->PauseVoices(*this, false);
+  if (auto* sys = world().SystemOrNull<AudioSystem>()) Inside(*sys).PauseVoices(*this, false);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
-  AudioSystem::Of(world()).StartVoice(*this, oneShot, true, volumeScale);
+  Inside(AudioSystem::Of(world())).StartVoice(*this, oneShot, true, volumeScale);
 }
 
 bool AudioSource::isPlaying() const {
   auto* sys = world().SystemOrNull<AudioSystem>();
-  return sys && sys->IsPlayingMain(*this);
+  return sys && Inside(*sys).IsPlayingMain(*this);
 }
 
 float AudioSource::time() const {
   auto* sys = world().SystemOrNull<AudioSystem>();
-  return sys ? sys->MainTime(*this) : 0.0f;
+  return sys ? Inside(*sys).MainTime(*this) : 0.0f;
 }
 
 void AudioSource::OnEnable() {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioImpl.h"
 #include "engine_api/GameObject.h"
 #include "engine_api/Time.h"
+#include "frontend/AudioMixer.h"
 
 namespace kw {
 
@@ -44,9 +45,9 @@ AudioSystem& AudioSystem::Of(World& world) {
   return world.System<AudioSystem>();
 }
 
-std::uint64_t AudioSystem::StartVoice(AudioSource& src, AudioClipPtr clip, bool oneShot,
-                                      float scale) {
-  Impl& m = *impl_;
+std::uint64_t AudioSystem::Impl::StartVoice(AudioSource& src, AudioClipPtr clip, bool oneShot,
+                                            float scale) {
+  Impl& m = *this;
   std::lock_guard lock(m.mutex);
   if (!oneShot)  // the main clip replaces what played (the same clip restarts)
     std::erase_if(m.voices,
@@ -65,8 +66,8 @@ std::uint64_t AudioSystem::StartVoice(AudioSource& src, AudioClipPtr clip, bool 
   return m.voices.back().id;
 }
 
-void AudioSystem::StopVoices(const AudioSource& src, bool mainOnly) {
-  Impl& m = *impl_;
+void AudioSystem::Impl::StopVoices(const AudioSource& src, bool mainOnly) {
+  Impl& m = *this;
   std::lock_guard lock(m.mutex);
   bool any = false;
   for (auto& v : m.voices)
@@ -79,33 +80,33 @@ void AudioSystem::StopVoices(const AudioSource& src, bool mainOnly) {
   });
 }
 
-void AudioSystem::PauseVoices(const AudioSource& src, bool paused) {
-  std::lock_guard lock(impl_->mutex);
-  for (auto& v : impl_->voices)
+void AudioSystem::Impl::PauseVoices(const AudioSource& src, bool paused) {
+  std::lock_guard lock(mutex);
+  for (auto& v : voices)
     if (v.source == &src && !v.oneShot) v.paused = paused;
 }
 
-void AudioSystem::SourceChanged(const AudioSource& src) {
-  std::lock_guard lock(impl_->mutex);
-  for (auto& v : impl_->voices)
-    if (v.source == &src) v.volume = impl_->EffectiveVolume(v);
+void AudioSystem::Impl::SourceChanged(const AudioSource& src) {
+  std::lock_guard lock(mutex);
+  for (auto& v : voices)
+    if (v.source == &src) v.volume = EffectiveVolume(v);
 }
 
-void AudioSystem::MasterChanged() {
-  std::lock_guard lock(impl_->mutex);
-  for (auto& v : impl_->voices) v.volume = impl_->EffectiveVolume(v);
+void AudioSystem::Impl::MasterChanged() {
+  std::lock_guard lock(mutex);
+  for (auto& v : voices) v.volume = EffectiveVolume(v);
 }
 
-bool AudioSystem::IsPlayingMain(const AudioSource& src) const {
-  std::lock_guard lock(impl_->mutex);
-  for (auto& v : impl_->voices)
+bool AudioSystem::Impl::IsPlayingMain(const AudioSource& src) const {
+  std::lock_guard lock(mutex);
+  for (auto& v : voices)
     if (v.source == &src && !v.oneShot && !v.paused) return true;
   return false;
 }
 
-float AudioSystem::MainTime(const AudioSource& src) const {
-  std::lock_guard lock(impl_->mutex);
-  for (auto& v : impl_->voices)
+float AudioSystem::Impl::MainTime(const AudioSource& src) const {
+  std::lock_guard lock(mutex);
+  for (auto& v : voices)
     if (v.source == &src && !v.oneShot) return static_cast<float>(v.position);
   return 0.0f;
 }
@@ -161,11 +162,11 @@ std::size_t AudioSystem::ActiveVoiceCount() const {
   return impl_->voices.size();
 }
 
-void AudioSystem::Mix(float* out, int frames, int sampleRate, int channels) {
+void MixAudio(AudioSystem& audio, float* out, int frames, int sampleRate, int channels) {
   if (!out || frames <= 0 || channels <= 0) return;
   std::fill(out, out + static_cast<std::size_t>(frames) * channels, 0.0f);
   if (sampleRate <= 0) return;
-  Impl& m = *impl_;
+  AudioSystem::Impl& m = Inside(audio);
   std::lock_guard lock(m.mutex);
   if (m.masterPaused) return;
   for (auto& v : m.voices) {

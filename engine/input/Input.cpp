@@ -7,7 +7,7 @@ namespace kw {
 
 namespace {
 InputSystem::Impl& In() {
-  return InputSystem::Of(World::Current()).impl();
+  return Inside(InputSystem::Of(World::Current()));
 }
 std::size_t Index(KeyCode k) {
   return static_cast<std::size_t>(k);

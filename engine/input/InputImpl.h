@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineAccess.h"
 #include "engine_api/Input.h"
 
 namespace kw {

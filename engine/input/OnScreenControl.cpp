@@ -11,14 +11,14 @@ void OnScreenControl::Awake() {
 }
 
 void OnScreenControl::OnEnable() {
-  auto& list = InputSystem::Of(world()).impl().controls;
+  auto& list = Inside(InputSystem::Of(world())).controls;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void OnScreenControl::OnDisable() {
   tracking_ = false;
   value_ = Vec2(0);
-  if (auto* sys = world().SystemOrNull<InputSystem>()) std::erase(sys->impl().controls, this);
+  if (auto* sys = world().SystemOrNull<InputSystem>()) std::erase(Inside(*sys).controls, this);
 }
 
 void OnScreenControl::OnPointerDown(const PointerEventData& /*e*/) {

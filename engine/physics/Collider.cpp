@@ -32,11 +32,11 @@ Collider::~Collider() {
   if (slot_ >= 0)
     if (auto* sys = gameObject().world().SystemOrNull<PhysicsSystem>()) {
       // No exit callbacks from a destructor: the object is half gone.
-      auto& m = sys->impl();
+      auto& m = Inside(*sys);
       std::erase_if(m.lateExits, [this](const PhysicsSystem::Impl::PendingEvent& e) {
         return e.a == this || e.b == this;
       });
-      sys->Unregister(*this);
+      Inside(*sys).Unregister(*this);
       std::erase_if(m.lateExits, [this](const PhysicsSystem::Impl::PendingEvent& e) {
         return e.a == this || e.b == this;
       });
@@ -46,7 +46,7 @@ Collider::~Collider() {
 Rigidbody* Collider::attachedRigidbody() const {
   // Asked per contact, trigger event and ray hit: looked up again only after components or
   // parents changed somewhere in the world.
-  const std::uint64_t epoch = gameObject().world().impl().hierarchyEpoch;
+  const std::uint64_t epoch = Inside(gameObject().world()).hierarchyEpoch;
   if (bodyEpoch_ != epoch) {
     body_ = gameObject().GetComponentInParent<Rigidbody>();
     bodyEpoch_ = epoch;
@@ -58,7 +58,7 @@ Bounds Collider::bounds() const {
   Bounds b;
   if (slot_ >= 0)
     if (auto* sys = gameObject().world().SystemOrNull<PhysicsSystem>()) {
-      auto& m = sys->impl();
+      auto& m = Inside(*sys);
       const auto& s = m.slots[slot_];
       if (s.object) {
         btVector3 lo, hi;
@@ -74,18 +74,18 @@ Bounds Collider::bounds() const {
 }
 
 void Collider::OnEnable() {
-  PhysicsSystem::Of(world()).Register(*this);
+  Inside(PhysicsSystem::Of(world())).Register(*this);
 }
 
 void Collider::OnDisable() {
-  if (auto* sys = world().SystemOrNull<PhysicsSystem>()) sys->Unregister(*this);
+  if (auto* sys = world().SystemOrNull<PhysicsSystem>()) Inside(*sys).Unregister(*this);
 }
 
 void Collider::OnDestroy() {
   // Exits of pairs this collider left are sent now, while both sides still exist.
   if (auto* sys = world().SystemOrNull<PhysicsSystem>()) {
-    sys->Unregister(*this);
-    sys->impl().FlushExitsOf(*this);
+    Inside(*sys).Unregister(*this);
+    Inside(*sys).FlushExitsOf(*this);
   }
 }
 

@@ -64,11 +64,11 @@ std::vector<Collider*> Physics::OverlapBox(const Vec3& center, const Vec3& halfE
 }
 
 Vec3 Physics::gravity() {
-  return Sys().impl().gravity;
+  return Inside(Sys()).gravity;
 }
 
 void Physics::SetGravity(const Vec3& g) {
-  auto& m = Sys().impl();
+  auto& m = Inside(Sys());
   m.gravity = g;
   m.world.setGravity(btVector3(g.x, g.y, g.z));
   for (auto& s : m.slots)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineAccess.h"
 #include "engine/physics/TriggerOverlap.h"
 #include "engine_api/Physics.h"
 
@@ -117,6 +118,12 @@ struct PhysicsSystem::Impl {
   };
 
   World::Impl* worldImpl = nullptr;  // set by PhysicsSystem::Of
+
+  // Called by Collider and Rigidbody as they join, leave or change (never by game code).
+  void Register(Collider& c);
+  void Unregister(Collider& c);
+  void BodyChanged(Rigidbody& rb);
+  void BodyRemoved(Rigidbody& rb);
 
   // Shared steps.
   bool SyncSlot(Slot& s, bool forQuery);

@@ -395,13 +395,13 @@ PhysicsSystem& PhysicsSystem::Of(World& world) {
   if (auto* s = world.SystemOrNull<PhysicsSystem>()) return *s;
   world.AddSystem(typeid(PhysicsSystem), std::make_unique<PhysicsSystem>());
   PhysicsSystem& sys = world.System<PhysicsSystem>();
-  sys.impl_->worldImpl = &world.impl();
-  world.impl().trackMoves = true;
+  sys.impl_->worldImpl = &Inside(world);
+  Inside(world).trackMoves = true;
   return sys;
 }
 
-void PhysicsSystem::Register(Collider& c) {
-  Impl& m = *impl_;
+void PhysicsSystem::Impl::Register(Collider& c) {
+  Impl& m = *this;
   if (c.slot_ >= 0) return;
   int index;
   if (!m.freeSlots.empty()) {
@@ -426,8 +426,8 @@ void PhysicsSystem::Register(Collider& c) {
       BodyChanged(*rb);
 }
 
-void PhysicsSystem::Unregister(Collider& c) {
-  Impl& m = *impl_;
+void PhysicsSystem::Impl::Unregister(Collider& c) {
+  Impl& m = *this;
   if (c.slot_ < 0) return;
   const int index = c.slot_;
   Impl::Slot& s = m.slots[index];
@@ -453,8 +453,8 @@ void PhysicsSystem::Unregister(Collider& c) {
       BodyChanged(*rb);
 }
 
-void PhysicsSystem::BodyChanged(Rigidbody& rb) {
-  Impl& m = *impl_;
+void PhysicsSystem::Impl::BodyChanged(Rigidbody& rb) {
+  Impl& m = *this;
   if (!m.StateOf(&rb)) m.bodies.push_back({&rb, Vec3(0)});
   for (std::size_t i = 0; i < m.slots.size(); ++i) {
     Impl::Slot& s = m.slots[i];
@@ -465,8 +465,8 @@ void PhysicsSystem::BodyChanged(Rigidbody& rb) {
   }
 }
 
-void PhysicsSystem::BodyRemoved(Rigidbody& rb) {
-  Impl& m = *impl_;
+void PhysicsSystem::Impl::BodyRemoved(Rigidbody& rb) {
+  Impl& m = *this;
   for (std::size_t i = 0; i < m.slots.size(); ++i) {
     Impl::Slot& s = m.slots[i];
     if (s.collider && s.dynamicBody == &rb) {

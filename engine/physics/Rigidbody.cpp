@@ -9,7 +9,7 @@ namespace {
 btRigidBody* BulletBodyOf(const Rigidbody& rb) {
   auto* sys = rb.gameObject().world().SystemOrNull<PhysicsSystem>();
   if (!sys) return nullptr;
-  for (auto& s : sys->impl().slots)
+  for (auto& s : Inside(*sys).slots)
     if (s.collider && s.dynamicBody == &rb) return btRigidBody::upcast(s.object.get());
   return nullptr;
 }
@@ -19,7 +19,7 @@ btRigidBody* BulletBodyOf(const Rigidbody& rb) {
 void Rigidbody::SetKinematic(bool on) {
   if (kinematic_ == on) return;
   kinematic_ = on;
-  if (auto* sys = world().SystemOrNull<PhysicsSystem>()) sys->BodyChanged(*this);
+  if (auto* sys = world().SystemOrNull<PhysicsSystem>()) Inside(*sys).BodyChanged(*this);
 }
 
 Vec3 Rigidbody::velocity() const {
@@ -36,7 +36,7 @@ void Rigidbody::SetVelocity(const Vec3& v) {
     b->setLinearVelocity(btVector3(v.x, v.y, v.z));
     b->activate(true);
   } else if (auto* sys = world().SystemOrNull<PhysicsSystem>()) {
-    if (auto* st = sys->impl().StateOf(this)) st->pendingVelocity = v;
+    if (auto* st = Inside(*sys).StateOf(this)) st->pendingVelocity = v;
   }
 }
 
@@ -81,15 +81,15 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::OnEnable() {
-  PhysicsSystem::Of(world()).BodyChanged(*this);
+  Inside(PhysicsSystem::Of(world())).BodyChanged(*this);
 }
 
 void Rigidbody::OnDisable() {
-  if (auto* sys = world().SystemOrNull<PhysicsSystem>()) sys->BodyRemoved(*this);
+  if (auto* sys = world().SystemOrNull<PhysicsSystem>()) Inside(*sys).BodyRemoved(*this);
 }
 
 void Rigidbody::OnDestroy() {
-  if (auto* sys = world().SystemOrNull<PhysicsSystem>()) sys->BodyRemoved(*this);
+  if (auto* sys = world().SystemOrNull<PhysicsSystem>()) Inside(*sys).BodyRemoved(*this);
 }
 
 Transform* RaycastHit::transform() const {

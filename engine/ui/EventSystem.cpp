@@ -210,7 +210,7 @@ GameObject* EventSystem::PickAt(const Vec2& p, PointerEventData* data) const {
 }
 
 bool EventSystem::IsPointerOverUI() const {
-  const Vec2 p = InputSystem::Of(World::Current()).impl().position;
+  const Vec2 p = Inside(InputSystem::Of(World::Current())).position;
   const auto roots = RootCanvases();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
     if (HitIn((*it)->gameObject(), p)) return true;
@@ -223,7 +223,7 @@ GameObject* EventSystem::pressedObject() const {
 
 void EventSystem::OnUIEvents() {
   Impl& m = *impl_;
-  const auto& in = InputSystem::Of(World::Current()).impl();
+  const auto& in = Inside(InputSystem::Of(World::Current()));
   PointerEventData data;
   data.position = in.position;
   data.delta = in.delta;

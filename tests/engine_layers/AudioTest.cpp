@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_api/Audio.h"
+#include "frontend/AudioMixer.h"
 #include "engine_api/Time.h"
 #include "tests/support/TestWorld.h"
 
@@ -99,10 +100,10 @@ TEST_F(Sound, MixerSumsVoicesAtTheirVolume) {
   src->Play();
   src->PlayOneShot(Clip("tone2", 1.0f), 0.4f);
   std::vector<float> out(64 * 2, 9.0f);
-  sys->Mix(out.data(), 64, 1000, 2);
+  MixAudio(*sys, out.data(), 64, 1000, 2);
   for (float s : out) EXPECT_NEAR(s, 0.5f * 0.5f + 0.5f * 0.2f, 1e-5f);
   AudioListener::SetVolume(0.0f);
-  sys->Mix(out.data(), 64, 1000, 2);
+  MixAudio(*sys, out.data(), 64, 1000, 2);
   for (float s : out) EXPECT_EQ(s, 0.0f);
 }
 

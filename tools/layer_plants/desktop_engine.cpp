@@ -1,0 +1,2 @@
+// Planted: the window reaching into the engine. Must not compile with the desktop include path.
+#include "engine/WorldImpl.h"

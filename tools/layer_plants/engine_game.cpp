@@ -1,0 +1,2 @@
+// Planted: the engine including game code. Must not compile with the engine include path.
+#include "patrol/GameManager.h"

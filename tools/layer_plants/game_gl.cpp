@@ -1,0 +1,2 @@
+// Planted: game code including the GL headers. Must not compile with the game include path.
+#include <GL/gl.h>
