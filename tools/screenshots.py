@@ -2,9 +2,16 @@
 """Renders every screen of the patrol mode, and the other modes' scenes, into a folder.
 
 Plays the game through its automation line protocol (docs/automation.md) with the window drawing
-offscreen, the way a player would: taps the menu buttons, sweeps a finger from the road onto a
-car, holds it for the scan, pulls the car over, checks the licence, writes the fine, and so on.
-Every step that reaches a screen writes `<folder>/<size>/<screen>.png`.
+offscreen, the way a player would: taps the menu buttons, sweeps a finger over the road until
+the lock frame shows round a car, holds it for the scan, pulls the car over and arrests the
+driver to end the first day; on a later day checks a licence and writes a fine, and so on.
+Every step that reaches a screen writes `<folder>/<size>/<screen>.png`:
+
+    patrol   menu garage garage-sirens free-cash settings patrol-day lock scan-card pa-shout
+             pull-over licence fine action car-offer level-complete patrol-night patrol-desert
+             chase chase-cockpit chase-outside no-internet
+    others   ss-1 .. ss-7, ss-stage (stop-and-search), cs-1 .. cs-6, cs-garage (speed-scan): every
+             step of each level, named as tools/mode_screens.py says
 
     tools/screenshots.py [--build build/release] [--out screenshots] [--sizes 1280x720,720x1280]
                          [--only patrol-day,lock,...]
@@ -57,6 +64,11 @@ class Game:
         return self.send({"cmd": "click", "path": path}).get("ok", False)
 
     def pointer(self, action, frames=1, **where):
+        # A lift without a place lifts the finger where it last was.
+        if "x" in where:
+            self.finger = (where["x"], where["y"])
+        elif action == "up" and getattr(self, "finger", None):
+            where = {"x": self.finger[0], "y": self.finger[1]}
         request = {"cmd": "pointer", "action": action, "frames": frames}
         request.update(where)
         return self.send(request)
@@ -81,6 +93,13 @@ class Game:
         self.proc.wait(timeout=60)
 
 
+# Where each screen's level sits in the catalogue (assets/catalogue.json): the modes take turns,
+# so a patrol level's place is not its own number.
+PATROL_DAY, PATROL_NIGHT, PATROL_DESERT, PATROL_CHASE = 0, 5, 8, 10
+PATROL_SECOND = 1  # past the first lesson, where the internet check is not held back
+PATROL_LATER_DAY = 18  # a day in town once the licence check has opened
+
+
 def start(binary, w, h, level=0, cash=0):
     data = tempfile.mkdtemp(prefix="kw-shots-")
     game = Game(binary, w, h, data, {"currentLevelPref": level, "fakeLevelPref": level, "cashPref": cash})
@@ -90,25 +109,70 @@ def start(binary, w, h, level=0, cash=0):
     return game
 
 
-def lock_on_car(game):
-    """Sweeps a finger from the road onto the nearest car ahead and holds it there."""
-    player = game.find(tag="Player")
-    pz = game.get("position", objectId=player[0]["objectId"])[2] if player else 0
-    best = None
-    for _ in range(80):
-        for car in game.find(tag="TrafficCar"):
-            pos = game.get("position", objectId=car["objectId"])
-            if pos and 8 < pos[2] - pz < 90 and (best is None or pos[2] < best[1][2]):
-                best = (car, pos)
-        if best:
-            break
+def watch_ad(game):
+    """Sits through a full-screen ad to its end and closes it, as a player earning its reward."""
+    for _ in range(120):
+        answer = game.send({"cmd": "ad"})
+        ad = answer.get("ad") or {}
+        if not answer.get("onScreen"):
+            return False
+        if ad.get("closable") and ad.get("secondsLeft", 1) <= 0:
+            game.send({"cmd": "adClose"})
+            game.step(10)
+            return True
         game.step(15)
-    if not best:
-        return False
-    game.pointer("down", 2, x=game.width // 2, y=int(game.height * 0.8))
-    game.pointer("move", 6, objectId=best[0]["objectId"])
-    game.pointer("move", 20, objectId=best[0]["objectId"])
+    game.send({"cmd": "adClose"})
     return True
+
+
+def locked(game):
+    """Whether the lock frame shows round a car, as the player sees it."""
+    return bool(game.get("shown", path="PlateCanvas/LockReticle", component="LockReticle"))
+
+
+def lock_on_car(game):
+    """Presses the road and sweeps the finger slowly from side to side, nodding a little so near
+    and far cars cross the beam, until the lock frame shows round a car; then holds still there."""
+    x0, y0 = game.width // 2, int(game.height * 0.55)
+    reach = min(320, game.width // 2 - 20)
+    side, nod, side_dir, nod_dir = 0, 0, 1, 1
+    game.pointer("down", 2, x=x0, y=y0)
+    for step in range(1500):
+        side += side_dir * 5
+        if abs(side) > reach:
+            side_dir = -side_dir
+        nod += nod_dir
+        if nod > 90 or nod < 0:
+            nod_dir = -nod_dir
+        game.pointer("move", 1, x=x0 + side, y=y0 + nod)
+        if step % 6 == 5 and locked(game):
+            game.pointer("move", 20, x=x0 + side, y=y0 + nod)
+            return True
+    game.pointer("up", 2, x=x0 + side, y=y0 + nod)
+    return False
+
+
+def pull_over(game, save=None):
+    """Locks on a car, waits for its scan card and pulls the car over; True once the driver's
+    action panel shows. `save(name)` is called at the lock, the scan card and the PA shout."""
+    save = save or (lambda name: None)
+    if not lock_on_car(game):
+        return False
+    save("lock")
+    if not game.wait_active("HUD/ScanPanel", 600):
+        game.pointer("up", 2)
+        return False
+    game.step(40)
+    save("scan-card")
+    game.pointer("up", 2)
+    # Some drivers only pull over after a warning over the loudspeaker.
+    if game.wait_active("HUD/ScanPanel/Buttons/PAButton", 60) and game.click("HUD/ScanPanel/Buttons/PAButton"):
+        game.step(20)
+        save("pa-shout")
+    if not game.wait_active("HUD/ScanPanel/Buttons/PullOverButton", 600):
+        return False
+    game.click("HUD/ScanPanel/Buttons/PullOverButton")
+    return game.wait_active("HUD/ActionPanel", 900)
 
 
 def patrol_run(binary, w, h, out, only, missed):
@@ -120,7 +184,16 @@ def patrol_run(binary, w, h, out, only, missed):
             if not game.shot(os.path.join(out, name + ".png")):
                 missed.append(name)
 
-    game = start(binary, w, h, 0, 5000)
+    def save_when(game, path, name, wait=900, settle=60):
+        """Saves the screen once `path` shows and has settled; a screen that never shows is missed."""
+        if not game.wait_active(path, wait):
+            missed.append(name)
+            return False
+        game.step(settle)
+        save(game, name)
+        return True
+
+    game = start(binary, w, h, PATROL_DAY, 5000)
     save(game, "menu")
     if want("garage") and game.click("HUD/MainMenu/GarageButton"):
         game.step(40)
@@ -144,37 +217,75 @@ def patrol_run(binary, w, h, out, only, missed):
     game.click("HUD/MainMenu/PlayButton")
     game.step(200)
     save(game, "patrol-day")
-    if lock_on_car(game):
-        save(game, "lock")
-        game.wait_active("HUD/ScanPanel", 600)
-        game.step(40)
-        save(game, "scan-card")
-        game.pointer("up", 2)
-        if game.wait_active("HUD/ScanPanel/Buttons/PAButton", 200) and game.click("HUD/ScanPanel/Buttons/PAButton"):
-            game.step(20)
-            save(game, "pa-shout")
-        if game.wait_active("HUD/ScanPanel/Buttons/PullOverButton", 600):
-            game.click("HUD/ScanPanel/Buttons/PullOverButton")
-            game.wait_active("HUD/ActionPanel", 900)
-            game.step(60)
-            save(game, "pull-over")
-            if game.click("HUD/ActionPanel/Buttons/LicenseButton"):
-                game.wait_active("HUD/LicensePanel", 300)
-                game.step(40)
-                save(game, "licence")
-                game.click("HUD/LicensePanel/ButtonsFirst/ApproveButton")
-                game.step(60)
-            if game.wait_active("HUD/ActionPanel/Buttons/FineButton", 300) and game.click("HUD/ActionPanel/Buttons/FineButton"):
-                game.wait_active("HUD/FinePanel", 300)
-                game.step(60)
-                save(game, "fine")
-                game.click("HUD/FinePanel/Simple/CollectButton")
-                game.step(120)
-            elif game.click("HUD/ActionPanel/Buttons/ArrestButton"):
-                game.step(60)
-                save(game, "action")
+    # The first day's lesson: scan a car, pull it over and arrest the driver, which fills the
+    # day's bar; the level ends with the new car on offer, then the level's score.
+    if not pull_over(game, lambda name: save(game, name)):
+        missed.append("pull-over")
+        game.close()
+        return
+    game.step(60)
+    save(game, "pull-over")
+    if game.click("HUD/ActionPanel/Buttons/ArrestButton"):
+        game.step(45)
+        save(game, "action")
     else:
-        missed.append("lock")
+        missed.append("action")
+    # The offer shows under the level end's fade, which clears in about three seconds.
+    if save_when(game, "HUD/CarOffer", "car-offer", 1800, settle=240):
+        game.click("HUD/CarOffer/NoThanksButton")
+    if game.wait_active("HUD/LevelComplete", 900):
+        game.step(60)
+        watch_ad(game)  # the level's end may bring an interstitial over its score
+    save_when(game, "HUD/LevelComplete", "level-complete", settle=150)
+    game.close()
+
+    # The licence check opens after the first few levels: a later day shows it and the fine.
+    if only and not ({"licence", "fine"} & only):
+        return
+    game = start(binary, w, h, PATROL_LATER_DAY, 5000)
+    game.click("HUD/MainMenu/PlayButton")
+    game.step(200)
+    for _ in range(3):
+        if pull_over(game):
+            break
+        game.step(120)
+    else:
+        missed.extend(["licence", "fine"])
+        game.close()
+        return
+    game.step(60)
+    game.click("HUD/ActionPanel/Buttons/LicenseButton")
+    if save_when(game, "HUD/LicensePanel", "licence", 300, 40):
+        game.click("HUD/LicensePanel/ButtonsFirst/ApproveButton")
+        game.step(60)
+    # A licence that looks fine sends the driver on; the next car gets the fine.
+    if not game.wait_active("HUD/ActionPanel/Buttons/FineButton", 120):
+        game.step(240)
+        pull_over(game)
+        game.step(60)
+    game.click("HUD/ActionPanel/Buttons/FineButton")
+    save_when(game, "HUD/FinePanel", "fine", 300)
+    game.close()
+
+
+def no_internet_run(binary, w, h, out, only, missed):
+    """The internet check's card over the patrol, once the connection goes."""
+    if only and "no-internet" not in only:
+        return
+    game = start(binary, w, h, PATROL_SECOND)
+    game.send({"cmd": "internet", "online": False})
+    panel = None
+    for _ in range(40):
+        panel = game.find(name="NoInternetPanel")
+        if panel:
+            break
+        game.step(30)
+    if panel:
+        game.step(30)
+        if not game.shot(os.path.join(out, "no-internet.png")):
+            missed.append("no-internet")
+    else:
+        missed.append("no-internet")
     game.close()
 
 
@@ -189,6 +300,8 @@ def level_run(binary, w, h, out, level, name, only, missed, chase=False):
     if chase:
         if game.wait_active("HUD/Gameplay/ChaseButton", 3600):
             game.click("HUD/Gameplay/ChaseButton")
+            game.step(5)
+            watch_ad(game)  # the chase is a rewarded ad's prize
             game.step(150)
             game.shot(os.path.join(out, name + "-cockpit.png"))
             game.step(400)
@@ -213,9 +326,10 @@ def main():
         out = os.path.join(args.out, size)
         os.makedirs(out, exist_ok=True)
         patrol_run(binary, w, h, out, only, missed)
-        level_run(binary, w, h, out, 2, "patrol-night", only, missed)
-        level_run(binary, w, h, out, 3, "patrol-desert", only, missed)
-        level_run(binary, w, h, out, 4, "chase", only, missed, chase=True)
+        level_run(binary, w, h, out, PATROL_NIGHT, "patrol-night", only, missed)
+        level_run(binary, w, h, out, PATROL_DESERT, "patrol-desert", only, missed)
+        level_run(binary, w, h, out, PATROL_CHASE, "chase", only, missed, chase=True)
+        no_internet_run(binary, w, h, out, only, missed)
         mode_screens.run_all(Game, binary, w, h, out, only, missed)
         print("wrote", out)
     if missed:
