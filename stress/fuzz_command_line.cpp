@@ -16,7 +16,8 @@ const char* const kOptions[] = {
     "--headless", "--seed", "--data-dir", "--assets", "--frames", "--script", "--fps", "--bot",
     "--bot-levels", "--verbose", "--show-fps", "--width", "--height", "--screenshot", "--window",
     "--ads", "--remote", "--remote-fetch", "--offline", "--memory-mb", "--service-seed",
-    "--consent", "--review", "--help", "--version", "--nonsense", "-x", "--"};
+    "--consent", "--review", "--help", "--version", "--fullscreen", "--windowed",
+    "--analytics-unavailable", "--shadows", "--msaa", "-v", "-h", "--nonsense", "-x", "--"};
 
 const char* const kValues[] = {
     "0", "1", "60", "-1", "1e3", "nan", "inf", "-inf", "18446744073709551615",
@@ -25,7 +26,7 @@ const char* const kValues[] = {
     "latency=nan", "duration=inf", "autoclose=2", "pause=1", "errors=204|-1", "errors=1e300",
     "mediation.rewarded.fill=0", "rewarded.=1", ".fill=1", "revenue=1e300", "network=",
     "Is_Show_Add_Ads=true", "=true", "success", "later", "required", "error", "1.5", "1e-400",
-    "--fps", "\xff\xfe", "160", "8192", "8193"};
+    "--fps", "\xff\xfe", "160", "8192", "8193", "on", "off", "auto", "4", "64", "65"};
 
 std::string Flip(std::string v, std::mt19937_64& rng) {
   if (v.empty() || rng() % 4) return v;
