@@ -2,34 +2,29 @@
 
 #include "engine_api/Coroutine.h"
 #include "engine_api/Debug.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Transform.h"
 #include "patrol/SkyboxRequired.h"
-
-namespace {
-void On(const kw::Ref<kw::GameObject>& go) {
-  if (auto* g = go.Get()) g->SetActive(true);
-}
-}  // namespace
 
 void EnvironmentManager::changeEnv(int type) {
   const std::vector<kw::Ref<kw::GameObject>>* patches = nullptr;
   switch (static_cast<SkyboxRequired>(type)) {
     case SkyboxRequired::desert:
-      On(desertDayEnv);
+      kw::SetActive(desertDayEnv, true);
       patches = &DesertDayPatches;
-      On(DesertFarView);
+      kw::SetActive(DesertFarView, true);
       zDis = 359.68f;
       break;
     case SkyboxRequired::cityNight:
-      On(cityNightEnv);
+      kw::SetActive(cityNightEnv, true);
       patches = &CityNightPatches;
-      On(CityFarView);
+      kw::SetActive(CityFarView, true);
       zDis = 378.6482f;
       break;
     case SkyboxRequired::cityDay:
-      On(cityDayEnv);
+      kw::SetActive(cityDayEnv, true);
       patches = &CityDayPatches;
-      On(CityFarView);
+      kw::SetActive(CityFarView, true);
       zDis = 378.6482f;
       break;
     default:

@@ -2,12 +2,13 @@
 
 #include "engine_api/Animation.h"
 #include "engine_api/Debug.h"
+#include "engine_api/Effects.h"
 #include "engine_api/PlayerPrefs.h"
 #include "engine_api/Random.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Time.h"
 #include "engine_api/Transform.h"
-#include "engine_api/Effects.h"
 #include "frame/PrefsManager.h"
 #include "patrol/AIController.h"
 #include "patrol/CarIdentity.h"
@@ -30,9 +31,6 @@
 #include "services/firebasecall.h"
 
 namespace {
-void Show(const kw::Ref<kw::GameObject>& go, bool on) {
-  if (auto* g = go.Get()) g->SetActive(on);
-}
 void StopEffects() {
   if (auto* sound = SoundManager::Instance(); sound && sound->effectsSource) sound->effectsSource->Stop();
 }
@@ -145,9 +143,9 @@ kw::Task ScanManager::OnScanComplete() {
 
   auto* hud = UIController::Instance();
   if (hud) hud->AfterScanPanelOpened();
-  Show(raceBttn, false);
-  if (hud) Show(hud->onScanPanel, true);
-  if (auto* ui = UIManager::Instance()) Show(ui->_RaceBttn, false);
+  kw::SetActive(raceBttn, false);
+  if (hud) kw::SetActive(hud->onScanPanel, true);
+  if (auto* ui = UIManager::Instance()) kw::SetActive(ui->_RaceBttn, false);
   if (_TrafficSpawner) _TrafficSpawner->SetSpeedSame();
 
   // Stubborn drivers need warnings before they stop; nobody on the very first level does.
@@ -171,11 +169,11 @@ void ScanManager::OnLetGo() {
   if (_AIPlayerController) _AIPlayerController->_OnLetGo();
   if (target) target->_OnLetGo();
   if (auto* movement = PlayerMovement::Active()) movement->NullTarget();
-  if (auto* hud = UIController::Instance()) Show(hud->onScanPanel, false);
-  Show(raceBttn, true);
+  if (auto* hud = UIController::Instance()) kw::SetActive(hud->onScanPanel, false);
+  kw::SetActive(raceBttn, true);
   // The race button went with the scan; back on the road it comes back with its label, or the
   // player is left with "HOLD TO RACE" and nothing to hold until the next pull-over ends.
-  if (auto* ui = UIManager::Instance()) Show(ui->_RaceBttn, true);
+  if (auto* ui = UIManager::Instance()) kw::SetActive(ui->_RaceBttn, true);
   CameraLookAt(false);
   ActionOnCar().Invoke(ActionType::LetGo);
   if (auto* reticle = RaycastManager::Instance()) reticle->LerpAfterScanComplete();
@@ -200,8 +198,8 @@ void ScanManager::_CheckPullOver() {
 
 void ScanManager::_EnablePA() {
   if (auto* ui = UIManager::Instance()) {
-    Show(ui->_PullOverBttn, false);
-    Show(ui->_PA_Bttn, true);
+    kw::SetActive(ui->_PullOverBttn, false);
+    kw::SetActive(ui->_PA_Bttn, true);
   }
   --_PullOverCount;
   Sirens(true);
@@ -209,8 +207,8 @@ void ScanManager::_EnablePA() {
 
 void ScanManager::_DisablePA() {
   if (auto* ui = UIManager::Instance()) {
-    Show(ui->_PullOverBttn, true);
-    Show(ui->_PA_Bttn, false);
+    kw::SetActive(ui->_PullOverBttn, true);
+    kw::SetActive(ui->_PA_Bttn, false);
   }
 }
 
@@ -221,17 +219,17 @@ kw::Coroutine ScanManager::UsePARoutine() {
   if (_PullOverCount > 0) {
     --_PullOverCount;
     if (ui) {
-      Show(ui->PA_Text, true);
-      Show(ui->PAWaitBttn, true);
+      kw::SetActive(ui->PA_Text, true);
+      kw::SetActive(ui->PAWaitBttn, true);
     }
     co_await kw::WaitForSeconds{1.5f};
     if (auto* u = UIManager::Instance()) {
-      Show(u->PA_Text, false);
-      Show(u->PAWaitBttn, false);
+      kw::SetActive(u->PA_Text, false);
+      kw::SetActive(u->PAWaitBttn, false);
     }
     co_return;
   }
-  if (ui) Show(ui->PullOverPopUp, true);
+  if (ui) kw::SetActive(ui->PullOverPopUp, true);
   co_await kw::WaitForSeconds{1.0f};
   OnPullOver();
 }
@@ -242,10 +240,10 @@ void ScanManager::OnPullOver() {
   if (_AITargetController) _AITargetController->_OnPullOver();
   auto* hud = UIController::Instance();
   if (hud) {
-    Show(hud->onScanPanel, false);
-    Show(hud->gameplayPanel, false);
+    kw::SetActive(hud->onScanPanel, false);
+    kw::SetActive(hud->gameplayPanel, false);
   }
-  Show(raceBttn, true);
+  kw::SetActive(raceBttn, true);
   CameraLookAt(false);
   StartAsync(onPulledOver());
   if (auto* reticle = RaycastManager::Instance()) reticle->LerpAfterScanComplete();
@@ -268,7 +266,7 @@ kw::Task ScanManager::onPulledOver() {
     if (auto* outline = _AITargetController->_outline.Get()) outline->SetEnabled(false);
   if (_TrafficSpawner) _TrafficSpawner->disableAllCars();
   PlayPulledOverScene();
-  Show(_Camera, false);
+  kw::SetActive(_Camera, false);
   if (auto* radar = RaycastMain::Instance()) radar->SetLineVisible(false);
   co_await kw::Delay{500};
   PlayTransition("TransitionFadeOut");
@@ -294,7 +292,7 @@ void ScanManager::OnLetGoSuspect() {
   PlayDriver("Letgo");
   if (_targetAiManager) _targetAiManager->OnLetGoSuspect();
   if (auto* hud = UIController::Instance()) {
-    Show(hud->actionPanel, false);
+    kw::SetActive(hud->actionPanel, false);
     ActionOnCar().Invoke(ActionType::PulledOverLetGo);
     hud->MoodText(0, TargetState());
   } else {
@@ -307,7 +305,7 @@ void ScanManager::OnFineSuspect() {
   PlayDriver("Fine");
   StartAsync(FineDriveOff(_targetAiManager));
   auto* hud = UIController::Instance();
-  if (hud) Show(hud->actionPanel, false);
+  if (hud) kw::SetActive(hud->actionPanel, false);
   ActionOnCar().Invoke(ActionType::Fine);
   if (hud) hud->MoodText(1, TargetState());
 }
@@ -323,7 +321,7 @@ void ScanManager::onArrestSuspect() {
   RaiseSeat(0.171f);
   isSubtractYOffset = true;
   auto* hud = UIController::Instance();
-  if (hud) Show(hud->actionPanel, false);
+  if (hud) kw::SetActive(hud->actionPanel, false);
   ActionOnCar().Invoke(ActionType::Arrest);
   if (hud) hud->MoodText(2, TargetState());
   if (MainGameTutorialController::isMainGameTutorialLevel()) {
@@ -340,7 +338,7 @@ void ScanManager::OnApproveLicenseGood() {
   Effect(&SoundManager::letgo);
   PlayDriver("Letgo");
   if (_targetAiManager) _targetAiManager->OnLetGoSuspect();
-  if (auto* hud = UIController::Instance()) Show(hud->actionPanel, false);
+  if (auto* hud = UIController::Instance()) kw::SetActive(hud->actionPanel, false);
   ActionOnCar().Invoke(ActionType::PulledOverLetGo);
 }
 
@@ -349,7 +347,7 @@ void ScanManager::OnArrestLicenseClicked() {
   PlayDriver("Arrest");
   RaiseSeat(0.171f);
   isSubtractYOffset = true;
-  if (auto* hud = UIController::Instance()) Show(hud->actionPanel, false);
+  if (auto* hud = UIController::Instance()) kw::SetActive(hud->actionPanel, false);
   ActionOnCar().Invoke(ActionType::Arrest);
   OnComplete();
 }
@@ -364,10 +362,10 @@ kw::Task ScanManager::OnCompleteSequence() {
   PlayTransition("TransitionFadeIn");
   co_await kw::Delay{1000};
 
-  Show(_Camera, true);
-  if (auto* hud = UIController::Instance()) Show(hud->gameplayPanel, true);
+  kw::SetActive(_Camera, true);
+  if (auto* hud = UIController::Instance()) kw::SetActive(hud->gameplayPanel, true);
   if (car) {
-    Show(car->_PulledOverAnim, false);
+    kw::SetActive(car->_PulledOverAnim, false);
     car->isCaught = false;
   }
   if (_TrafficSpawner) --_TrafficSpawner->_SpawnedAmount;
@@ -385,7 +383,7 @@ kw::Task ScanManager::OnCompleteSequence() {
 
   co_await kw::Delay{1000};
   PlayTransition("TransitionFadeOut");
-  if (auto* ui = UIManager::Instance()) Show(ui->_RaceBttn, true);
+  if (auto* ui = UIManager::Instance()) kw::SetActive(ui->_RaceBttn, true);
   if (isSubtractYOffset) {
     if (identity && identity->_CharacterPos) {
       auto& seat = identity->_CharacterPos->transform();
@@ -418,7 +416,7 @@ void ScanManager::OnRam() {
   _Ram = true;
   if (auto* reticle = RaycastManager::Instance()) reticle->LerpAfterScanComplete();
   if (_RamCount != 0) return;
-  if (auto* hud = UIController::Instance()) Show(hud->onScanPanel, false);
+  if (auto* hud = UIController::Instance()) kw::SetActive(hud->onScanPanel, false);
   CameraLookAt(false);
   StartAsync(onPulledOver());
   if (_TrafficSpawner) _TrafficSpawner->SetSpeedBack();
@@ -439,13 +437,13 @@ void ScanManager::OnHit(kw::GameObject& hitCar) {
 
 void ScanManager::OnRaceButtonPressed() {
   if (_AIPlayerController) _AIPlayerController->RacePressed();
-  if (auto* ui = UIManager::Instance()) Show(ui->_WarpParticles, true);
+  if (auto* ui = UIManager::Instance()) kw::SetActive(ui->_WarpParticles, true);
   racePressed = true;
 }
 
 void ScanManager::OnRaceButtonUnPressed() {
   if (_AIPlayerController) _AIPlayerController->RaceUnpressed();
-  if (auto* ui = UIManager::Instance()) Show(ui->_WarpParticles, false);
+  if (auto* ui = UIManager::Instance()) kw::SetActive(ui->_WarpParticles, false);
   racePressed = false;
 }
 

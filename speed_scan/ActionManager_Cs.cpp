@@ -4,6 +4,7 @@
 
 #include "engine_api/Animation.h"
 #include "engine_api/Debug.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Time.h"
 #include "engine_api/Transform.h"
@@ -13,16 +14,14 @@
 #include "speed_scan/CameraFollow_CS.h"
 #include "speed_scan/LevelScript_CS.h"
 #include "speed_scan/PlayerController_CS.h"
-#include "speed_scan/SearchCarController_Cs.h"
 #include "speed_scan/SceneSwitches.h"
+#include "speed_scan/SearchCarController_Cs.h"
 #include "speed_scan/SoundClips_Cs.h"
 #include "speed_scan/TrafficAI_Cs.h"
 #include "speed_scan/TrafficManager_Cs.h"
 #include "speed_scan/UIManager_CS.h"
 
-
 using speedscan::PlayState;
-using speedscan::Show;
 
 void ActionManager_Cs::OnGameStart() { _TrafficManager = TrafficManager_Cs::Instance(); }
 
@@ -35,25 +34,25 @@ void ActionManager_Cs::PullOver() {
     kw::Time::SetTimeScale(1.0f);
     if (tm) tm->StartAllCars();
     if (screen) {
-      Show(screen->_HandTutorial, false);
-      Show(screen->_Tutorial2, false);
-      Show(screen->_Tutorial1, false);
+      kw::SetActive(screen->_HandTutorial, false);
+      kw::SetActive(screen->_Tutorial2, false);
+      kw::SetActive(screen->_Tutorial1, false);
     }
     level->isTutorial = false;
     if (tm && tm->_CarToPullOver) tm->_CarToPullOver->Carspeed = tm->_CarToPullOver->refSepeed;
     kw::Debug::Log("Tutorial ref speed set");
   }
-  if (screen) Show(screen->_ActionUI, false);
+  if (screen) kw::SetActive(screen->_ActionUI, false);
   PlayerController_CS* pc = PlayerController_CS::Instance();
   if (pc) {
-    Show(pc->policeSiren, true);
+    kw::SetActive(pc->policeSiren, true);
     pc->StartTyreRotation();
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(sound->policeSiren);
   stopRunning_ = true;
   spikeStop_ = false;
   pullOver_ = StartCoroutine(PullOverSequence());
-  Show(_PathEnd, false);
+  kw::SetActive(_PathEnd, false);
 }
 
 void ActionManager_Cs::StopPullOverSequence() {
@@ -112,11 +111,11 @@ kw::Coroutine ActionManager_Cs::PullOverSequence() {
 
 void ActionManager_Cs::SpikePlant() {
   UIManager_CS* screen = UIManager_CS::Instance();
-  if (screen) Show(screen->_ActionUI, false);
+  if (screen) kw::SetActive(screen->_ActionUI, false);
   if (SoundClips_Cs* clips = SoundClips_Cs::Instance()) clips->PlaySound(clips->_SpikePlantSound);
   spikeTaken_ = false;
   stopRunning_ = true;
-  Show(_Spike, true);
+  kw::SetActive(_Spike, true);
 }
 
 bool ActionManager_Cs::TakeSpikeStop(TrafficAI_Cs* car) {
@@ -135,7 +134,7 @@ void ActionManager_Cs::restartScene() {
 
 void ActionManager_Cs::ScanCarTutorial() {
   kw::Time::SetTimeScale(1.0f);
-  if (UIManager_CS* screen = UIManager_CS::Instance()) Show(screen->_Tutorial1, false);
+  if (UIManager_CS* screen = UIManager_CS::Instance()) kw::SetActive(screen->_Tutorial1, false);
 }
 
 void ActionManager_Cs::PullOverPopUp(int carState) {
@@ -148,10 +147,10 @@ void ActionManager_Cs::PullOverPopUp(int carState) {
 void ActionManager_Cs::SetPullOverLocation() {
   UIManager_CS* screen = UIManager_CS::Instance();
   if (screen) {
-    Show(screen->ObjectiveBox, false);
-    Show(screen->_ActionUI2, true);
+    kw::SetActive(screen->ObjectiveBox, false);
+    kw::SetActive(screen->_ActionUI2, true);
   }
-  if (UIController* hud = UIController::Instance()) Show(hud->gameplayPanel, false);
+  if (UIController* hud = UIController::Instance()) kw::SetActive(hud->gameplayPanel, false);
   // A spike stop judges the car that ran over the strip, whichever car the pull-over would have
   // targeted.
   if (!spikeStop_)
@@ -216,9 +215,9 @@ kw::Task ActionManager_Cs::ResetSequence() {
   pc = PlayerController_CS::Instance();
   CameraFollow_CS* cam = CameraFollow_CS::Instance();
   if (screen) {
-    Show(screen->ObjectiveBox, true);
-    Show(screen->_PullOverPopUp, false);
-    Show(screen->_ActionUI2, false);
+    kw::SetActive(screen->ObjectiveBox, true);
+    kw::SetActive(screen->_PullOverPopUp, false);
+    kw::SetActive(screen->_ActionUI2, false);
   }
   if (SearchCarController_Cs* look = SearchCarController_Cs::Instance()) {
     look->isControlable = false;
@@ -234,7 +233,7 @@ kw::Task ActionManager_Cs::ResetSequence() {
     _Player->transform().SetPositionAndRotation(_PlayerCarPos->transform().position(),
                                                 _PlayerCarPos->transform().rotation());
   }
-  Show(_Spike, false);
+  kw::SetActive(_Spike, false);
   spikeTaken_ = false;
   spikeStop_ = false;
 
@@ -254,14 +253,14 @@ kw::Task ActionManager_Cs::ResetSequence() {
   if (screen) {
     if (screen->_SpikeButton) screen->_SpikeButton->interactable = true;
     for (int i = 0; i < 4; ++i) screen->ShowMood(i, false);
-    Show(screen->_ActionUI, true);
+    kw::SetActive(screen->_ActionUI, true);
   }
-  if (UIController* hud = UIController::Instance()) Show(hud->gameplayPanel, true);
-  if (pc) Show(pc->policeSiren, false);
+  if (UIController* hud = UIController::Instance()) kw::SetActive(hud->gameplayPanel, true);
+  if (pc) kw::SetActive(pc->policeSiren, false);
   stopRunning_ = false;
 
   co_await kw::Delay{1000};
   screen = UIManager_CS::Instance();
   if (screen) PlayState(screen->_TransitionUI, "TransitionFadeOut");
-  Show(_PathEnd, true);
+  kw::SetActive(_PathEnd, true);
 }

@@ -6,6 +6,7 @@
 #include "engine_api/Debug.h"
 #include "engine_api/Physics.h"
 #include "engine_api/Random.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Time.h"
 #include "engine_api/World.h"
 #include "presentation/SoundManager.h"
@@ -20,7 +21,6 @@
 #include "speed_scan/UIManager_CS.h"
 
 using speedscan::PlayState;
-using speedscan::Show;
 
 namespace {
 bool Tutorial() {
@@ -57,8 +57,8 @@ void TrafficAI_Cs::OnEnable() {
   bumped_ = false;
   if (_SpeedFiller) _SpeedFiller->transform().SetLocalScale(kw::Vec3(0.001f, 1, 1));
   if (SpeedText) SpeedText->gameObject().SetActive(false);
-  Show(_Canvas, true);
-  Show(SpeedCanvas, false);
+  kw::SetActive(_Canvas, true);
+  kw::SetActive(SpeedCanvas, false);
   if (_SpeedBG) _SpeedBG->gameObject().SetActive(false);
   once = false;
   if (_CarType == CarType::RewardedCar) kw::Debug::Log("Rewarded Car");
@@ -129,14 +129,15 @@ float TrafficAI_Cs::MeterFill() const { return fillamount < 1.0f ? fillamount : 
 void TrafficAI_Cs::FillerStart() {
   fillamount += 2.0f * kw::Time::deltaTime();
   if (_SpeedFiller) _SpeedFiller->transform().SetLocalScale(kw::Vec3(std::fmax(MeterFill(), 0.001f), 1, 1));
-  Show(SpeedCanvas, true);
+  kw::SetActive(SpeedCanvas, true);
   if (fillamount < 1.0f || once) return;
   if (SpeedText) {
     SpeedText->text = kw::FormatFloat(Carspeed);
     SpeedText->gameObject().SetActive(true);
   }
   if (Tutorial())
-    if (UIManager_CS* screen = UIManager_CS::Instance()) Show(screen->_TutorialTrigger, true);
+    if (UIManager_CS* screen = UIManager_CS::Instance())
+      kw::SetActive(screen->_TutorialTrigger, true);
   if (_SpeedBG) _SpeedBG->gameObject().SetActive(true);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(sound->scannerComplete);
   once = true;
@@ -159,7 +160,7 @@ void TrafficAI_Cs::Play(const char* state) {
 }
 
 void TrafficAI_Cs::PullOverCar() {
-  Show(_Canvas, false);
+  kw::SetActive(_Canvas, false);
   StartCoroutine("PullOver", PulledOver());
 }
 
@@ -276,9 +277,9 @@ void TrafficAI_Cs::OnTriggerEnter(kw::Collider& other) {
     CheckCarToDisbale();
   } else if (tag == "TutorialTrigger" && Tutorial()) {
     if (UIManager_CS* screen = UIManager_CS::Instance()) {
-      Show(screen->_TutorialTrigger, false);
-      Show(screen->_Tutorial2, true);
-      Show(screen->_HandTutorial, true);
+      kw::SetActive(screen->_TutorialTrigger, false);
+      kw::SetActive(screen->_Tutorial2, true);
+      kw::SetActive(screen->_HandTutorial, true);
     }
     if (TrafficManager_Cs* tm = TrafficManager_Cs::Instance()) tm->StopAllCars();
   }
@@ -298,7 +299,7 @@ void TrafficAI_Cs::OnSpike() {
   if (TrafficManager_Cs* tm = TrafficManager_Cs::Instance()) tm->StopAllCars();
   isEnabled = false;
   Play("CarSkid1");
-  Show(_Canvas, false);
+  kw::SetActive(_Canvas, false);
   if (CameraFollow_CS* cam = CameraFollow_CS::Instance())
     cam->LerpCamFunction(cam->_SpikePullOverTarget, 0.5f, 0.5f, true);
   StartAsync(SpikeStop());
@@ -331,7 +332,7 @@ void TrafficAI_Cs::OnBump() {
     }
   if (cam) cam->isPlayerMoving = true;
   if (PlayerController_CS* pc = PlayerController_CS::Instance()) pc->isBodyMoving = true;
-  Show(_Canvas, false);
+  kw::SetActive(_Canvas, false);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(sound->carHit);
   StartAsync(Bumped());
 }

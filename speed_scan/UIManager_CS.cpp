@@ -5,17 +5,17 @@
 #include "engine_api/Animation.h"
 #include "engine_api/Debug.h"
 #include "engine_api/Random.h"
+#include "engine_api/RefHelpers.h"
 #include "presentation/SoundManager.h"
 #include "speed_scan/ActionManager_Cs.h"
 #include "speed_scan/CameraFollow_CS.h"
 #include "speed_scan/LevelScript_CS.h"
 #include "speed_scan/PlayerController_CS.h"
-#include "speed_scan/SearchCarController_Cs.h"
 #include "speed_scan/SceneSwitches.h"
+#include "speed_scan/SearchCarController_Cs.h"
 #include "speed_scan/SoundClips_Cs.h"
 
 using speedscan::PlayState;
-using speedscan::Show;
 
 namespace {
 // A uniform pick from [from, to] of a list, clamped to the list so a short list never reads
@@ -64,14 +64,16 @@ kw::Text* UIManager_CS::MoodLine(int i) const {
 }
 
 void UIManager_CS::ShowMood(int i, bool on) {
-  if (i >= 0 && i < static_cast<int>(_MoodText.size())) Show(_MoodText[i], on);
+  if (i >= 0 && i < static_cast<int>(_MoodText.size())) kw::SetActive(_MoodText[i], on);
 }
 
-void UIManager_CS::Start() { Show(_FlashScene, false); }
+void UIManager_CS::Start() {
+  kw::SetActive(_FlashScene, false);
+}
 
 void UIManager_CS::OnGameStart() {
-  Show(_FlashScene, false);
-  Show(ObjectiveBox, true);
+  kw::SetActive(_FlashScene, false);
+  kw::SetActive(ObjectiveBox, true);
   LevelScript_CS* level = LevelScript_CS::Instance();
   if (level && level->isTutorial) {
     PlayState(ObjectiveBox, "ObjectiveAnim");
@@ -121,9 +123,10 @@ kw::Task UIManager_CS::OpenRecord(int carState, int carType) {
   PlayState(_TransitionUI, "TransitionFadeIn");
   co_await kw::Delay{750};
   if (ActionManager_Cs* actions = ActionManager_Cs::Instance()) actions->SetPullOverLocation();
-  if (PlayerController_CS* pc = PlayerController_CS::Instance()) Show(pc->policeSiren, false);
+  if (PlayerController_CS* pc = PlayerController_CS::Instance())
+    kw::SetActive(pc->policeSiren, false);
   co_await kw::Delay{400};
-  Show(_PullOverPopUp, true);
+  kw::SetActive(_PullOverPopUp, true);
   if (CameraFollow_CS* cam = CameraFollow_CS::Instance()) {
     cam->StopMoves();
     cam->setPullOverCam();
@@ -132,7 +135,7 @@ kw::Task UIManager_CS::OpenRecord(int carState, int carType) {
     look->isControlable = true;
     look->SetEnabled(true);
   }
-  Show(_FlashScene, false);
+  kw::SetActive(_FlashScene, false);
   co_await kw::Delay{800};
   PlayState(_TransitionUI, "TransitionFadeOut");
   recordOpening_ = false;
@@ -152,7 +155,7 @@ kw::Task UIManager_CS::Verdict(int type) {
       ShowMood(mood.moodLine, true);
     }
   }
-  Show(_ActionUI2, false);
+  kw::SetActive(_ActionUI2, false);
   co_await kw::Delay{3000};
   if (ActionManager_Cs* actions = ActionManager_Cs::Instance()) actions->LetGo();
 }

@@ -4,6 +4,7 @@
 
 #include "engine_api/Animation.h"
 #include "engine_api/Debug.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Time.h"
 #include "engine_api/Transform.h"
 #include "frame/PrefsManager.h"
@@ -58,7 +59,7 @@ void BombController::ShowTime() {
 }
 
 void BombController::StartBombTimer() {
-  ss::Show(bombClockAudioSource, true);
+  kw::SetActive(bombClockAudioSource, true);
   if (kw::TextMesh* text = bombTimeText.Get()) text->text = "00:00:" + std::to_string(bombTimeSeconds);
   StartCoroutine("Clock", Clock());
 }
@@ -78,12 +79,12 @@ kw::Coroutine BombController::Clock() {
 }
 
 void BombController::CheckForLevelCompletion() {
-  if (ss::Showing(wireHand)) ss::Show(wireHand, false);
+  if (kw::SwitchedOn(wireHand)) kw::SetActive(wireHand, false);
   kw::Debug::Log("Num of cut wires = " + std::to_string(numOfCutWires()));
   if (numOfCutWires() != 2 || exploded_) return;
   // Defused at the cut itself, so a clock reaching zero during the wait below finds it safe.
   isBombDiffused = true;
-  ss::Show(bombClockAudioSource, false);
+  kw::SetActive(bombClockAudioSource, false);
   if (auto* anim = GetComponent<kw::Animator>()) anim->Play("BombAnimation3");
   StartAsync(DefuseSequence());
 }
@@ -95,10 +96,10 @@ kw::Task BombController::DefuseSequence() {
   if (kw::GameObject* pose = level->cameraPosSearch.Get())
     level->LerpToPose(1.0f, pose->transform().position(), pose->transform().rotation(),
                       level->camera.Get(), false);
-  ss::Show(level->carDriver, false);
+  kw::SetActive(level->carDriver, false);
   ++LevelController_SS::numberOfCompletedTasks();
-  ss::Show(objective, false);
-  ss::Show(colorInstruction, false);
+  kw::SetActive(objective, false);
+  kw::SetActive(colorInstruction, false);
   level->OnSearchComplete();
 }
 
@@ -115,9 +116,9 @@ void BombController::OnWrongWireCut() {
   if (auto* anim = GetComponent<kw::Animator>()) anim->SetEnabled(false);
   StartLerpToPose(*this, 0.25f, transform().position() + kw::Vec3(0, 10, 0), transform().rotation(),
                   &gameObject(), false);
-  if (ss::Showing(wireHand)) ss::Show(wireHand, false);
-  ss::Show(objective, false);
-  ss::Show(colorInstruction, false);
+  if (kw::SwitchedOn(wireHand)) kw::SetActive(wireHand, false);
+  kw::SetActive(objective, false);
+  kw::SetActive(colorInstruction, false);
   if (level) {
     if (CarComponents_SS* car = level->car.Get()) car->gameObject().SetActive(false);
     if (kw::GameObject* cam = level->camera.Get()) {
@@ -131,7 +132,8 @@ void BombController::OnWrongWireCut() {
 
 kw::Task BombController::BlastSequence() {
   co_await kw::Delay{1000};
-  if (ReferenceManager_SS* refs = ReferenceManager_SS::Instance()) ss::Show(refs->levelFailPanel, true);
+  if (ReferenceManager_SS* refs = ReferenceManager_SS::Instance())
+    kw::SetActive(refs->levelFailPanel, true);
   LevelEvents::LevelFailed(PrefsManager::ShownLevelNumber());
-  ss::Show(bombClockAudioSource, false);
+  kw::SetActive(bombClockAudioSource, false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine_api/Debug.h"
 #include "engine_api/PlayerPrefs.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Transform.h"
 #include "patrol_hud/UIController.h"
 #include "services/Adscaller_GP.h"
@@ -52,7 +53,7 @@ void CustomizationManager_SS::InitPoliceVariant() {
     // Variant 3 moves on another skeleton; every other outfit gets the figure's own back.
     figure->avatar = current == 3 ? cheerleaderAvater : ownAvatar_;
   }
-  for (auto& model : policeVariants) ss::Show(model, false);
+  for (auto& model : policeVariants) kw::SetActive(model, false);
   if (current < static_cast<int>(policeVariants.size()))
     if (kw::GameObject* model = policeVariants[current].Get()) {
       model->transform().SetAsFirstSibling();
@@ -82,23 +83,23 @@ void CustomizationManager_SS::ShowLevelCompleteCustomizationPanel() {
     return;
   }
   offerAnswered_ = false;
-  ss::Show(levelCompleteCustomizationPanel, true);
+  kw::SetActive(levelCompleteCustomizationPanel, true);
   OfferButtons(true);
-  for (auto& preview : policeLadiesLevelCompletePanel) ss::Show(preview, false);
+  for (auto& preview : policeLadiesLevelCompletePanel) kw::SetActive(preview, false);
   if (n < static_cast<int>(policeLadiesLevelCompletePanel.size()))
-    ss::Show(policeLadiesLevelCompletePanel[n], true);
+    kw::SetActive(policeLadiesLevelCompletePanel[n], true);
 }
 
 void CustomizationManager_SS::OfferButtons(bool shown) {
-  ss::Show(offerClaimBttn, shown);
-  ss::Show(offerNoThanksBttn, shown);
+  kw::SetActive(offerClaimBttn, shown);
+  kw::SetActive(offerNoThanksBttn, shown);
 }
 
 void CustomizationManager_SS::OnLevelCompletePoliceLadyCustNoThanksClicked() {
   if (offerAnswered_) return;
   offerAnswered_ = true;
   OfferButtons(false);
-  ss::Show(levelCompleteCustomizationPanel, false);
+  kw::SetActive(levelCompleteCustomizationPanel, false);
   if (UIController* ui = UIController::Instance()) ui->OnLevelCompleted_();
 }
 
@@ -118,7 +119,7 @@ void CustomizationManager_SS::OnNewPoliceVariantClaimed() {
 
 kw::Task CustomizationManager_SS::ClaimSequence(int variant) {
   co_await kw::Delay{2000};
-  ss::Show(levelCompleteCustomizationPanel, false);
+  kw::SetActive(levelCompleteCustomizationPanel, false);
   if (UIController* ui = UIController::Instance()) {
     if (kw::GameObject* complete = ui->completePanel.Get())
       if (auto* interstitial = complete->GetComponent<Adscaller_GP>()) interstitial->SetEnabled(false);
@@ -137,12 +138,12 @@ kw::Animator* CustomizationManager_SS::Figure(int index) const {
 
 void CustomizationManager_SS::OnMainMenuCustomizationBttnClicked() {
   ss::PlayButtonTap();
-  if (UIController* ui = UIController::Instance()) ss::Show(ui->mainmenuPanel, false);
-  ss::Show(mainMenuCustomizationPanel, true);
+  if (UIController* ui = UIController::Instance()) kw::SetActive(ui->mainmenuPanel, false);
+  kw::SetActive(mainMenuCustomizationPanel, true);
   if (ReferenceManager_SS* refs = ReferenceManager_SS::Instance())
     if (kw::Button* play = refs->taptoplayBttn.Get()) play->gameObject().SetActive(false);
   if (kw::Animator* officer = policeParent.Get()) officer->gameObject().SetActive(false);
-  ss::Show(selectionPoliceLadiesParent, true);
+  kw::SetActive(selectionPoliceLadiesParent, true);
   showingPoliceLadyIndex = currentPoliceVariant();
   for (auto& figure : selectionPoliceLadies)
     if (kw::Animator* f = figure.Get()) f->gameObject().SetActive(false);
@@ -153,44 +154,44 @@ void CustomizationManager_SS::OnMainMenuCustomizationBttnClicked() {
     figure->Play("Idle");
   }
   UpdateArrows();
-  ss::Show(mmcDressedBttn, true);
-  ss::Show(mmcSelectBttn, false);
-  ss::Show(mmcClaimBttn, false);
+  kw::SetActive(mmcDressedBttn, true);
+  kw::SetActive(mmcSelectBttn, false);
+  kw::SetActive(mmcClaimBttn, false);
 }
 
 void CustomizationManager_SS::OnMainMenuCustomizationPanelClosed() {
   ss::PlayButtonTap();
-  ss::Show(mainMenuCustomizationPanel, false);
-  if (UIController* ui = UIController::Instance()) ss::Show(ui->mainmenuPanel, true);
+  kw::SetActive(mainMenuCustomizationPanel, false);
+  if (UIController* ui = UIController::Instance()) kw::SetActive(ui->mainmenuPanel, true);
   if (ReferenceManager_SS* refs = ReferenceManager_SS::Instance())
     if (kw::Button* play = refs->taptoplayBttn.Get()) play->gameObject().SetActive(true);
   if (kw::Animator* officer = policeParent.Get()) officer->gameObject().SetActive(true);
-  ss::Show(selectionPoliceLadiesParent, false);
+  kw::SetActive(selectionPoliceLadiesParent, false);
 }
 
 void CustomizationManager_SS::MMCButtonsState(bool dressed, bool select, bool claim, bool next,
                                               bool previous) {
-  ss::Show(mmcDressedBttn, dressed);
-  ss::Show(mmcSelectBttn, select);
-  ss::Show(mmcClaimBttn, claim);
-  ss::Show(mmcNextBttn, next);
-  ss::Show(mmcPreviousBttn, previous);
+  kw::SetActive(mmcDressedBttn, dressed);
+  kw::SetActive(mmcSelectBttn, select);
+  kw::SetActive(mmcClaimBttn, claim);
+  kw::SetActive(mmcNextBttn, next);
+  kw::SetActive(mmcPreviousBttn, previous);
 }
 
 void CustomizationManager_SS::UpdateArrows() {
   const int m = static_cast<int>(selectionPoliceLadies.size());
   const int i = showingPoliceLadyIndex;
-  ss::Show(mmcPreviousBttn, i > 0);
-  ss::Show(mmcNextBttn, i < m - 1);
+  kw::SetActive(mmcPreviousBttn, i > 0);
+  kw::SetActive(mmcNextBttn, i < m - 1);
 }
 
 void CustomizationManager_SS::ActionButtons() {
   const int i = showingPoliceLadyIndex;
   const bool dressed = i == currentPoliceVariant();
   const bool unlocked = kw::PlayerPrefs::GetInt(LockKey(i), 0) == 1;
-  ss::Show(mmcDressedBttn, dressed);
-  ss::Show(mmcSelectBttn, !dressed && unlocked);
-  ss::Show(mmcClaimBttn, !dressed && !unlocked);
+  kw::SetActive(mmcDressedBttn, dressed);
+  kw::SetActive(mmcSelectBttn, !dressed && unlocked);
+  kw::SetActive(mmcClaimBttn, !dressed && !unlocked);
 }
 
 void CustomizationManager_SS::OnMMCNextClicked() {
@@ -246,11 +247,11 @@ kw::Task CustomizationManager_SS::Walk(int from, int to) {
 }
 
 void CustomizationManager_SS::OnMMCSelectClicked() {
-  ss::Show(particles, true);
+  kw::SetActive(particles, true);
   SetCurrentPoliceVariant(showingPoliceLadyIndex);
-  ss::Show(mmcDressedBttn, true);
-  ss::Show(mmcSelectBttn, false);
-  ss::Show(mmcClaimBttn, false);
+  kw::SetActive(mmcDressedBttn, true);
+  kw::SetActive(mmcSelectBttn, false);
+  kw::SetActive(mmcClaimBttn, false);
   UpdateArrows();
   if (kw::Animator* figure = Figure(showingPoliceLadyIndex)) figure->Play("Victory");
   InitPoliceVariant();

@@ -3,11 +3,12 @@
 #include "engine_api/Animation.h"
 #include "engine_api/Camera.h"
 #include "engine_api/Debug.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/Time.h"
 #include "engine_api/Transform.h"
-#include "frame/PrefsManager.h"
 #include "engine_api/UI.h"
+#include "frame/PrefsManager.h"
 #include "patrol_hud/UIController.h"
 #include "services/LevelEvents.h"
 #include "stop_search/BodySearchTrigger.h"
@@ -74,11 +75,11 @@ void LevelController_SS::Start() {
 // ---- Tap to play and the approach ----
 
 void LevelController_SS::OnTapToPlayClicked() {
-  ss::Show(timelineGoToCar, true);
+  kw::SetActive(timelineGoToCar, true);
   if (ReferenceManager_SS* refs = referenceManagerSS.Get()) {
     ShowButton(refs->taptoplayBttn, false);
     // The menu goes with the button: its wardrobe must not open while the officer walks up.
-    ss::Show(refs->menuPanel, false);
+    kw::SetActive(refs->menuPanel, false);
   }
   ss::PlayTap();
   if (RotateTyres* tyres = cartyreRotate.Get()) tyres->SetEnabled(true);
@@ -86,10 +87,10 @@ void LevelController_SS::OnTapToPlayClicked() {
 
 void LevelController_SS::OnPoliceOfficerReachedCar() {
   if (RotateTyres* tyres = cartyreRotate.Get()) tyres->SetEnabled(false);
-  ss::Show(timelineGoToCar, false);
+  kw::SetActive(timelineGoToCar, false);
   SetCameraSlider(true);
   startSlidingCamera() = true;
-  ss::Show(policeOfficer, false);
+  kw::SetActive(policeOfficer, false);
   if (isTutorialLevel && !licCharImageHandShown) {
     if (ReferenceManager_SS* refs = referenceManagerSS.Get()) ShowHand(refs->licCharImageHand, true);
     licCharImageHandShown = true;
@@ -138,17 +139,17 @@ void LevelController_SS::OnArrestClicked() {
   ReferenceManager_SS* refs = referenceManagerSS.Get();
   // The card and the trunk tick belong to the inspection: the arrest is seen without them.
   if (refs) {
-    ss::Show(refs->licensePanel, false);
-    ss::Show(refs->trunkOkUI, false);
+    kw::SetActive(refs->licensePanel, false);
+    kw::SetActive(refs->trunkOkUI, false);
   }
   if (kw::GameObject* cam = camera.Get())
     if (auto* c = cam->GetComponent<kw::Camera>()) c->fieldOfView = 30.0f;
   SetCameraSlider(false);
-  ss::Show(carDriver, false);
+  kw::SetActive(carDriver, false);
   startSlidingCamera() = false;
   ss::PlayHandCuffs();
-  ss::Show(arrestGO, true);
-  ss::Show(searchGO, false);
+  kw::SetActive(arrestGO, true);
+  kw::SetActive(searchGO, false);
   if (kw::Animator* figure = characterAnimator.Get()) figure->gameObject().SetActive(false);
   PlaceCameraAt(arrestCamPos);
   HideVerdictButtons();
@@ -159,7 +160,7 @@ void LevelController_SS::OnArrestClicked() {
 kw::Task LevelController_SS::ArrestSequence() {
   co_await kw::Delay{2000};
   if (newUnlockPanel) {
-    ss::Show(newUnlockPanel, true);
+    kw::SetActive(newUnlockPanel, true);
   } else if (levelCompleteCustomizationType == LevelCompleteCustomizationType::none) {
     CompleteLevel();
   } else if (onShowCustPanel().ListenerCount() == 0) {
@@ -185,8 +186,8 @@ void LevelController_SS::OnReleaseClicked() {
                true);
   }
   if (ReferenceManager_SS* refs = referenceManagerSS.Get()) {
-    ss::Show(refs->licensePanel, false);
-    ss::Show(refs->trunkOkUI, false);
+    kw::SetActive(refs->licensePanel, false);
+    kw::SetActive(refs->trunkOkUI, false);
   }
   ss::PlayCarGetAway();
   StartAsync(ReleaseSequence());
@@ -196,27 +197,30 @@ kw::Task LevelController_SS::ReleaseSequence() {
   if (levelCompleteOnRelease) {
     if (isGoodCar) ShowMoodText("Good Job", true);
     co_await kw::Delay{1500};
-    if (newUnlockPanel) ss::Show(newUnlockPanel, true);
+    if (newUnlockPanel)
+      kw::SetActive(newUnlockPanel, true);
     else CompleteLevel();
     co_return;
   }
   if (!isGoodCar) ShowMoodText("Bad Decision", false);
-  ss::Show(arrestGO, false);
+  kw::SetActive(arrestGO, false);
   if (kw::Animator* figure = characterAnimator.Get()) figure->gameObject().SetActive(false);
   co_await kw::Delay{1500};
-  if (ReferenceManager_SS* refs = referenceManagerSS.Get()) ss::Show(refs->levelFailPanel, true);
+  if (ReferenceManager_SS* refs = referenceManagerSS.Get())
+    kw::SetActive(refs->levelFailPanel, true);
   LevelEvents::LevelFailed(PrefsManager::ShownLevelNumber());
   kw::Debug::Log("Level Failed");
 }
 
 void LevelController_SS::OnRetryClicked() {
-  if (ReferenceManager_SS* refs = referenceManagerSS.Get()) ss::Show(refs->levelFailPanel, false);
+  if (ReferenceManager_SS* refs = referenceManagerSS.Get())
+    kw::SetActive(refs->levelFailPanel, false);
   LoadAsynchronously("KerbwatchSS");
   ss::PlayButtonTap();
 }
 
 void LevelController_SS::OnNewUnlockPanelNextClicked() {
-  ss::Show(newUnlockPanel, false);
+  kw::SetActive(newUnlockPanel, false);
   CompleteLevel();
 }
 
@@ -257,11 +261,12 @@ kw::CoroutineHandle LevelController_SS::LerpToPose(float timeReq, const kw::Vec3
 // ---- Small shared steps ----
 
 void LevelController_SS::SetCameraSlider(bool shown) {
-  if (ReferenceManager_SS* refs = referenceManagerSS.Get()) ss::Show(refs->cameraSlider, shown);
+  if (ReferenceManager_SS* refs = referenceManagerSS.Get())
+    kw::SetActive(refs->cameraSlider, shown);
 }
 
 void LevelController_SS::ShowHand(const kw::Ref<kw::GameObject>& hand, bool shown) {
-  ss::Show(hand, shown);
+  kw::SetActive(hand, shown);
 }
 
 void LevelController_SS::PlaceCameraAt(const kw::Ref<kw::GameObject>& pose) {

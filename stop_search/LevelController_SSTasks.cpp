@@ -3,6 +3,7 @@
 #include "engine_api/Camera.h"
 #include "engine_api/Debug.h"
 #include "engine_api/Random.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Time.h"
 #include "engine_api/Transform.h"
 #include "engine_api/UI.h"
@@ -81,14 +82,14 @@ void LevelController_SS::OnLicIDTouched() {
   LicenseComponents_SS* card = licenseComponents_SS.Get();
   if (licenseIDAttributes == LicenseIDAttributes::wrongID) {
     if (card) {
-      ss::Show(card->redImageID, true);
-      ss::Show(card->noMatchImageID, true);
+      kw::SetActive(card->redImageID, true);
+      kw::SetActive(card->noMatchImageID, true);
     }
     ShowArrestAndReleaseBttn();
     if (searchSuspect == SearchSuspect::yes) SearchBttnEnableNdListener();
   } else if (card) {
-    ss::Show(card->greenImageID, true);
-    ss::Show(card->matchImageID, true);
+    kw::SetActive(card->greenImageID, true);
+    kw::SetActive(card->matchImageID, true);
   }
   if (isTutorialLevel)
     if (ReferenceManager_SS* refs = referenceManagerSS.Get()) ShowHand(refs->licIdHand, false);
@@ -100,13 +101,13 @@ void LevelController_SS::OnLicCharPicTouched() {
   LicenseComponents_SS* card = licenseComponents_SS.Get();
   if (licenseCharPicAttributes == LicenseCharPicAttributes::wrongPic) {
     if (card) {
-      ss::Show(card->redImageCharPic, true);
-      ss::Show(card->noMatchImageCharPic, true);
+      kw::SetActive(card->redImageCharPic, true);
+      kw::SetActive(card->noMatchImageCharPic, true);
     }
     ShowArrestAndReleaseBttn();
   } else if (card) {
-    ss::Show(card->greenImageCharPic, true);
-    ss::Show(card->matchImageCharPic, true);
+    kw::SetActive(card->greenImageCharPic, true);
+    kw::SetActive(card->matchImageCharPic, true);
   }
   if (isTutorialLevel)
     if (ReferenceManager_SS* refs = referenceManagerSS.Get()) {
@@ -158,12 +159,12 @@ void LevelController_SS::OpenTrunk() {
   ss::PlayTap();
   if (bombLevel == BombLevel::yes) {
     startSlidingCamera() = false;
-    ss::Show(bombGo, true);
+    kw::SetActive(bombGo, true);
     PlaceCameraAt(bombCamPos);
   }
   if (isTutorialLevel) trunkOpened = true;
   // The items lie on the boot floor right under the lid: they show while the trunk is open.
-  if (car) ss::Show(car->trunkProps, true);
+  if (car) kw::SetActive(car->trunkProps, true);
   const float angle = static_cast<float>(trunkAngle);
   if (isVan) {
     for (auto [door, yaw] : {std::pair{trunkLid1Van, angle}, std::pair{trunkLid2Van, -angle}})
@@ -184,7 +185,8 @@ kw::Task LevelController_SS::OpenTrunkSequence() {
   co_await kw::Delay{500};
   if (bombLevel == BombLevel::yes) {
     co_await kw::Delay{500};
-    if (BombController* bomb = BombController::Instance()) ss::Show(bomb->wireHand, isBombTutorialLevel);
+    if (BombController* bomb = BombController::Instance())
+      kw::SetActive(bomb->wireHand, isBombTutorialLevel);
     co_return;
   }
   if (isShootingLevel) {
@@ -224,12 +226,12 @@ kw::Task LevelController_SS::ClearTrunkSequence() {
   if (numberOfTrunkProps > 0)
     if (kw::Animation* props = trunkPropsParent.Get()) props->Play("TrunkPropsDownAnim");
   ReferenceManager_SS* refs = referenceManagerSS.Get();
-  if (refs) ss::Show(refs->trunkOkUI, true);
+  if (refs) kw::SetActive(refs->trunkOkUI, true);
   ss::PlayTapPass();
   co_await kw::Delay{1000};
   // A van has no lid to close; its doors stay open.
   if (kw::GameObject* lid = trunkLid.Get()) {
-    if (car) ss::Show(car->trunkProps, false);
+    if (car) kw::SetActive(car->trunkProps, false);
     LerpToPose(0.75f, lid->transform().localPosition(),
                TurnedAbout(lid->transform().localRotation(), trunkAxis, 0.0f), lid, true);
   }
@@ -264,13 +266,13 @@ void LevelController_SS::SearchBttnEnableNdListener() {
 void LevelController_SS::OnSearchBttnClicked() {
   ss::PlayTap();
   kw::Debug::Log("Start search scene");
-  ss::Show(carDriver, false);
+  kw::SetActive(carDriver, false);
   ReferenceManager_SS* refs = referenceManagerSS.Get();
   if (refs) {
     if (kw::Animator* card = refs->licenseAnimation.Get()) card->gameObject().SetActive(false);
-    ss::Show(refs->trunkOkUI, false);
+    kw::SetActive(refs->trunkOkUI, false);
   }
-  ss::Show(searchGO, true);
+  kw::SetActive(searchGO, true);
   if (refs)
     if (kw::Button* button = refs->searchSuspectBttn.Get()) button->gameObject().SetActive(false);
   startSlidingCamera() = false;
@@ -284,7 +286,7 @@ void LevelController_SS::OnSearchComplete() {
   // Each missing part of the searched figure is skipped; the counter and the verdict buttons
   // come all the same, so the level can always be finished.
   if (kw::MeshRenderer* mouth = charMeshRenderer.Get()) mouth->material = angryMouthMaterial;
-  ss::Show(searchGO, false);
+  kw::SetActive(searchGO, false);
   if (kw::Animator* figure = characterAnimator.Get()) {
     kw::Transform& t = figure->transform();
     kw::Vec3 e = t.eulerAngles();

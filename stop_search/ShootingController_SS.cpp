@@ -2,6 +2,7 @@
 
 #include "engine_api/Input.h"
 #include "engine_api/Math.h"
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Transform.h"
 #include "patrol_hud/UIController.h"
 #include "stop_search/AudioClipHolder_SS.h"
@@ -13,7 +14,7 @@
 void ShootingController_SS::OnEnable() {
   Listen(LevelController_SS::OnTrunkOpenedShooting(), [this] { OnTrunkOpened(); });
   Listen(ShootTrigger_SS::OnAimComplete(), [this] { OnAimComplete(); });
-  ss::Show(crosshair, false);
+  kw::SetActive(crosshair, false);
 }
 
 kw::Animator* ShootingController_SS::Shooter() {
@@ -26,7 +27,7 @@ void ShootingController_SS::OnTrunkOpened() {
   InvokeRepeating("SuspectGunfire", 0.0f, 0.5f, [] {
     if (AudioClipHolder_SS* clips = AudioClipHolder_SS::Instance()) ss::PlayClip(clips->gunshotClipShort);
   });
-  ss::Show(gunFireVFX, true);
+  kw::SetActive(gunFireVFX, true);
   if (kw::Animator* officer = Shooter()) {
     officer->gameObject().SetActive(true);
     officer->Play("Shoot Squat");
@@ -42,8 +43,8 @@ void ShootingController_SS::OnTrunkOpened() {
 kw::Task ShootingController_SS::UnderFire() {
   co_await kw::Delay{1000};
   startAiming() = true;
-  ss::Show(crosshair, true);
-  ss::Show(rotateTutorial, true);
+  kw::SetActive(crosshair, true);
+  kw::SetActive(rotateTutorial, true);
 }
 
 void ShootingController_SS::Update() {
@@ -57,7 +58,7 @@ void ShootingController_SS::Update() {
   positionY = kw::Mathf::Clamp(local.y + inputY * sensitivity, yLimMin, yLimMax);
   aim->transform().SetLocalPosition({positionX, positionY, zVal});
   if (!once) {
-    ss::Show(rotateTutorial, false);
+    kw::SetActive(rotateTutorial, false);
     once = true;
   }
 }
@@ -73,12 +74,12 @@ void ShootingController_SS::OnAimComplete() {
 kw::Task ShootingController_SS::FireBack() {
   co_await kw::Delay{1000};
   if (kw::Animator* officer = Shooter()) officer->Play("Shoot");
-  ss::Show(crosshair, false);
-  ss::Show(gunFireVFX, false);
+  kw::SetActive(crosshair, false);
+  kw::SetActive(gunFireVFX, false);
   co_await kw::Delay{1000};
   CancelInvoke();
   if (AudioClipHolder_SS* clips = AudioClipHolder_SS::Instance()) ss::PlayClip(clips->gunshotClipLong);
-  ss::Show(policeShooterFireVfx, true);
+  kw::SetActive(policeShooterFireVfx, true);
   if (kw::Animator* suspect = shooterVan.Get()) suspect->Play("Die");
   co_await kw::Delay{3000};
   if (UIController* ui = UIController::Instance()) ui->OnLevelCompleted_();

@@ -1,5 +1,6 @@
 #include "stop_search/SlidingCameraController_SS.h"
 
+#include "engine_api/RefHelpers.h"
 #include "engine_api/Transform.h"
 #include "stop_search/LevelController_SS.h"
 #include "stop_search/ReferenceManager_SS.h"
@@ -36,10 +37,10 @@ void SlidingCameraController_SS::OnSliderMoved(float value) {
   LevelController_SS* level = LevelController_SS::Instance();
   ReferenceManager_SS* refs = ReferenceManager_SS::Instance();
   if (!slider || !level || !refs) return;
-  if (ss::Showing(refs->camSliderRightHand) || (level->isTutorialLevel && !level->trunkOpened)) {
+  if (kw::SwitchedOn(refs->camSliderRightHand) || (level->isTutorialLevel && !level->trunkOpened)) {
     if (value < 0.5f) slider->SetValue(0.5f);
   }
-  if (ss::Showing(refs->licCharImageHand)) slider->SetValue(0.5f);
+  if (kw::SwitchedOn(refs->licCharImageHand)) slider->SetValue(0.5f);
 }
 
 void SlidingCameraController_SS::Enter(bool& flag, kw::Event<>& event) {
