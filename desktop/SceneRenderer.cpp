@@ -383,11 +383,25 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
         lights.sunDir[lights.suns] = glm::normalize(l->transform().forward());
         lights.sunColor[lights.suns++] = c;
       }
-    } else if (lights.points < 8) {
-      lights.pointPos[lights.points] = glm::vec4(l->transform().position(), l->range);
-      lights.pointColor[lights.points++] = c;
+    } else {
+      lamps_.push_back({glm::vec4(l->transform().position(), l->range), c});
     }
   }
+  // The shader takes eight lamps: the ones whose pools reach nearest the first camera, so a long
+  // street of lamps lights the stretch the player sees, not whichever lamps were made first.
+  const auto cameraList = Camera::allCameras();
+  if (lamps_.size() > 8 && !cameraList.empty()) {
+    const Vec3 eye = cameraList.front()->transform().position();
+    const auto reach = [&eye](const Lamp& a) { return glm::distance(Vec3(a.pos), eye) - a.pos.w; };
+    std::partial_sort(lamps_.begin(), lamps_.begin() + 8, lamps_.end(),
+                      [&reach](const Lamp& a, const Lamp& b) { return reach(a) < reach(b); });
+  }
+  for (const Lamp& lamp : lamps_) {
+    if (lights.points == 8) break;
+    lights.pointPos[lights.points] = lamp.pos;
+    lights.pointColor[lights.points++] = lamp.color;
+  }
+  lamps_.clear();
   if (lights.suns == 0) {
     // A scene without a light still reads: a soft sun from above and behind the viewer.
     lights.sunDir[0] = glm::normalize(Vec3(-0.35f, -1.0f, 0.45f));

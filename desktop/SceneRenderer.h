@@ -161,6 +161,11 @@ class SceneRenderer {
   GLuint skyVao_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
   std::vector<Item> gathered_, gatheredGlass_, opaque_, transparent_, casters_;
+  struct Lamp {
+    glm::vec4 pos;  // xyz, range
+    Vec3 color;
+  };
+  std::vector<Lamp> lamps_;  // this frame's point lights, before the nearest eight are chosen
   std::vector<Instance> upload_;
   std::vector<float> lineVerts_;
   std::vector<BakedVertex> bakeScratch_;
