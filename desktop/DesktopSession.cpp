@@ -1,8 +1,5 @@
 #include "desktop/DesktopSession.h"
 
-#include "desktop/MaterialTable.h"
-#include "desktop/SpriteTable.h"
-
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -21,9 +18,12 @@
 #include "desktop/FontBank.h"
 #include "desktop/GlApi.h"
 #include "desktop/InputBridge.h"
+#include "desktop/MaterialTable.h"
 #include "desktop/Picture.h"
 #include "desktop/PostEffectLayer.h"
+#include "desktop/PostEffectTable.h"
 #include "desktop/SceneRenderer.h"
+#include "desktop/SpriteTable.h"
 #include "desktop/UiDrawer.h"
 #include "desktop/WindowStateFile.h"
 #include "desktop/WorldTextRenderer.h"
@@ -167,8 +167,9 @@ int DesktopSession::Open() {
   // A damaged or missing look table stops the game with the entry it names, before any scene
   // draws: the window shows it until the player quits (the error card needs no table).
   // The model table first: the sprite table's car pictures are checked against it.
-  for (const std::string* err : {&ModelLibrary::Shipped().error(), &SpriteTable::Shipped().error(),
-                                 &MaterialTable::Shipped().error()})
+  for (const std::string* err :
+       {&ModelLibrary::Shipped().error(), &SpriteTable::Shipped().error(),
+        &MaterialTable::Shipped().error(), &PostEffectTable::Shipped().error()})
     if (!err->empty() && s.failure == 0) {
       Debug::LogError("The look tables could not load: " + *err);
       s.failure = 3;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/NameWords.h"
+#include "desktop/PostEffectTable.h"
 #include "engine_api/Camera.h"
 #include "engine_api/Effects.h"
 #include "engine_api/GameObject.h"
@@ -26,11 +26,13 @@ bool PostEffectLayer::Draw(World& world, ImDrawList& list, float width, float he
   const float w = std::clamp(effect->weight, 0.0f, 1.0f);
   if (w <= 0) return false;
   const auto a = [w](float v) { return static_cast<int>(std::lround(v * w * 255)); };
-  const std::string profile = LowerCase(effect->profile);
-  if (HasAnyWord(profile, {"night", "cold", "cool"}))
-    list.AddRectFilled(ImVec2(0, 0), ImVec2(width, height), IM_COL32(20, 40, 110, a(0.16f)));
-  else if (HasAnyWord(profile, {"warm", "sunset", "desert"}))
-    list.AddRectFilled(ImVec2(0, 0), ImVec2(width, height), IM_COL32(255, 150, 60, a(0.10f)));
+  const PostEffectLook* look = PostEffectTable::Shipped().Find(effect->profile);
+  if (look && look->tint) {
+    const Color& t = *look->tint;
+    const auto c = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    list.AddRectFilled(ImVec2(0, 0), ImVec2(width, height),
+                       IM_COL32(c(t.r), c(t.g), c(t.b), a(t.a)));
+  }
   // Vignette: four gradient bands darkening towards the edges.
   const ImU32 dark = IM_COL32(0, 0, 0, a(0.38f)), clear = IM_COL32(0, 0, 0, 0);
   const float bx = width * 0.18f, by = height * 0.22f;

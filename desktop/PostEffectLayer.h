@@ -1,7 +1,7 @@
 #pragma once
 // The look of a camera's post-processing (PostProcess component, on with its enabled flag): a
-// soft vignette, and a tint for named profiles ("Night" cool, "Warm"/"Sunset" warm), laid over
-// the 3D picture under the UI. Cheap enough for the software rasteriser.
+// soft vignette, and the tint the profile's entry in the post-effect table names (PostEffectTable,
+// by exact name), laid over the 3D picture under the UI. Cheap enough for the software rasteriser.
 struct ImDrawList;
 
 namespace kw {

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "desktop/MaterialTable.h"
+#include "desktop/PostEffectTable.h"
 #include "desktop/SpriteTable.h"
 #include "engine_api/AssetsDir.h"
 #include "engine_api/Effects.h"
@@ -182,3 +182,28 @@ TEST(LookTables, EntriesReadAsWritten) {
 }
 
 }  // namespace
+
+// The post-processing tint comes from the profile's exact name: a profile the scenes use has an
+// entry, a damaged entry names its field, and a name that only contains a word ("NightDrive")
+// gets no tint.
+TEST(LookTables, PostEffectProfilesByExactName) {
+  const kw::desktop::PostEffectTable& shipped = kw::desktop::PostEffectTable::Shipped();
+  EXPECT_EQ(shipped.error(), "");
+  ASSERT_NE(shipped.Find("Default"), nullptr);  // the patrol camera's profile
+  ASSERT_NE(shipped.Find("Night"), nullptr);
+  ASSERT_TRUE(shipped.Find("Night")->tint.has_value());
+  EXPECT_EQ(shipped.Find("NightDrive"), nullptr);
+
+  const std::pair<const char*, const char*> damaged[] = {
+      {R"({"looks": {}})", "looks.json: expected an object with a \"profiles\" object"},
+      {R"({"profiles": {"Night": {"tint": "blue"}}})", "looks.json: profiles.Night.tint: a colour"},
+      {R"({"profiles": {"Night": {"tone": "#FFFFFF"}}})",
+       "looks.json: profiles.Night.tone: not a field"},
+      {R"({"profiles": {"Night": 3}})", "looks.json: profiles.Night: an entry is an object"},
+  };
+  for (const auto& [json, message] : damaged) {
+    kw::desktop::PostEffectTable table;
+    EXPECT_FALSE(table.LoadText(json, "looks.json")) << json;
+    EXPECT_EQ(table.error().rfind(message, 0), 0u) << table.error();
+  }
+}
