@@ -210,8 +210,10 @@ void Lifecycle::CarryOutDestructions() {
 void Lifecycle::RunStartPass() {
   for (int round = 0; round < 64 && !pendingStart_.empty(); ++round) {
     startBatch_.swap(pendingStart_);
-    std::stable_sort(startBatch_.begin(), startBatch_.end(),
-                     [](const Component* a, const Component* b) { return ExecutesBefore(a, b); });
+    // Creation orders are unique, so the order is total: a plain sort gives what a stable one
+    // would, without the stable sort's scratch buffer taken from the heap on every round.
+    std::sort(startBatch_.begin(), startBatch_.end(),
+              [](const Component* a, const Component* b) { return ExecutesBefore(a, b); });
     for (std::size_t i = 0; i < startBatch_.size(); ++i) {
       Component* c = startBatch_[i];
       if (c->started_ || c->destroyMarked_ || !c->onEnableCalled_) continue;
@@ -227,13 +229,24 @@ void Lifecycle::MergeAdded() {
   if (added_.empty()) return;
   auto before = [](const Component* a, const Component* b) { return ExecutesBefore(a, b); };
   // bit 0: every component (the full list).
+  // The order is total (creation orders are unique), so the added ones are sorted with a plain
+  // sort and merged in from the back: neither takes a scratch buffer from the heap, so a
+  // component added in steady play (a car spawned from its pool) costs no allocation once the
+  // lists have grown.
   auto merge = [&](std::vector<Component*>& list, std::uint8_t bit) {
-    const auto mid = static_cast<std::ptrdiff_t>(list.size());
+    mergeScratch_.clear();
     for (Component* c : added_)
-      if (bit == 0 || (c->phases_ & bit)) list.push_back(c);
-    if (static_cast<std::ptrdiff_t>(list.size()) == mid) return;
-    std::stable_sort(list.begin() + mid, list.end(), before);
-    std::inplace_merge(list.begin(), list.begin() + mid, list.end(), before);
+      if (bit == 0 || (c->phases_ & bit)) mergeScratch_.push_back(c);
+    if (mergeScratch_.empty()) return;
+    std::sort(mergeScratch_.begin(), mergeScratch_.end(), before);
+    std::size_t old = list.size(), add = mergeScratch_.size();
+    list.resize(old + add);
+    for (std::size_t out = old + add; add > 0; --out) {
+      if (old > 0 && before(mergeScratch_[add - 1], list[old - 1]))
+        list[out - 1] = list[--old];
+      else
+        list[out - 1] = mergeScratch_[--add];
+    }
   };
   merge(ordered_, 0);
   for (int k = 0; k < 4; ++k) merge(phaseLists_[k], kPhases[k]);

@@ -91,6 +91,7 @@ class Lifecycle {
   std::vector<Component*> added_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;
+  std::vector<Component*> mergeScratch_;  // MergeAdded's sorted additions, kept for its capacity
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
   std::vector<GameObject*> batchObjects_;

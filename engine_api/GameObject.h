@@ -51,6 +51,10 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `out` (cleared first): a caller that keeps the vector allocates nothing once
+  // it has grown, so a per-frame walk costs no heap.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   Component* GetComponentByClassName(std::string_view className) const;
 
@@ -60,6 +64,8 @@ class GameObject : public Object {
   void BroadcastMessage(std::string_view method, const MessageArg& arg = {});
 
  private:
+  template <class T>
+  void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
   friend class World;
   friend class Transform;
   friend class Component;

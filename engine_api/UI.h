@@ -358,8 +358,10 @@ class EventSystem : public Subsystem {
   bool IsPointerOverUI() const;  // for the current pointer position
   GameObject* pressedObject() const;
 
-  // Root canvases in draw order and every graphic to draw, in draw order.
-  std::vector<Canvas*> RootCanvases() const;
+  // Root canvases in draw order and every graphic to draw, in draw order. The list of roots is
+  // the system's own, valid until the next call (asked every frame the pointer is down, it
+  // allocates nothing once grown).
+  const std::vector<Canvas*>& RootCanvases() const;
   std::vector<UIDrawItem> DrawList() const;
 
   // Called by Canvas.

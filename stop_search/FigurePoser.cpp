@@ -11,7 +11,8 @@ void FigurePoser::Awake() {
 
 void FigurePoser::SetPose(kw::FigurePose pose) {
   pose_ = pose;
-  for (kw::ModelRenderer* model : gameObject().GetComponentsInChildren<kw::ModelRenderer>(true)) {
+  gameObject().GetComponentsInChildren(models_, true);
+  for (kw::ModelRenderer* model : models_) {
     if (model->model.rfind("person.", 0) != 0) continue;
     model->pose = pose;
     model->poseTime = 0.0f;
@@ -20,6 +21,7 @@ void FigurePoser::SetPose(kw::FigurePose pose) {
 
 void FigurePoser::Update() {
   const float dt = kw::Time::deltaTime();
-  for (kw::ModelRenderer* model : gameObject().GetComponentsInChildren<kw::ModelRenderer>())
+  gameObject().GetComponentsInChildren(models_);
+  for (kw::ModelRenderer* model : models_)
     if (model->model.rfind("person.", 0) == 0) model->poseTime += dt;
 }

@@ -16,4 +16,5 @@ class FigurePoser : public kw::Component {
 
  private:
   kw::FigurePose pose_ = kw::FigurePose::Idle;
+  std::vector<kw::ModelRenderer*> models_;  // scratch of the walk, kept so a frame allocates nothing
 };

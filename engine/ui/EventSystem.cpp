@@ -20,6 +20,9 @@ struct EventSystem::Impl {
   };
   std::vector<CanvasEntry> canvases;
   std::vector<std::pair<const Canvas*, std::uint64_t>> seen;
+  // RootCanvases' answer and its scratch, kept between calls.
+  std::vector<CanvasEntry> rootEntries;
+  std::vector<Canvas*> roots;
   std::uint64_t nextOrder = 1;
 
   Ref<GameObject> pressed;
@@ -160,13 +163,15 @@ void EventSystem::UnregisterCanvas(Canvas& c) {
   std::erase_if(impl_->seen, [&c](const auto& s) { return s.first == &c && !c.IsLive(); });
 }
 
-std::vector<Canvas*> EventSystem::RootCanvases() const {
-  std::vector<Impl::CanvasEntry> roots;
+const std::vector<Canvas*>& EventSystem::RootCanvases() const {
+  std::vector<Impl::CanvasEntry>& roots = impl_->rootEntries;
+  roots.clear();
   for (auto& e : impl_->canvases)
     if (e.canvas->IsLive() && e.canvas->isActiveAndEnabled() && e.canvas->isRootCanvas())
       roots.push_back(e);
-  // World-space canvases lie in the 3D picture, under every overlay.
-  std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+  // World-space canvases lie in the 3D picture, under every overlay. Registration orders are
+  // unique, so the order is total and a plain sort (no scratch buffer) is as stable as needed.
+  std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
     const bool wa = a.canvas->renderMode == RenderMode::WorldSpace;
     const bool wb = b.canvas->renderMode == RenderMode::WorldSpace;
     if (wa != wb) return wa;
@@ -174,21 +179,21 @@ std::vector<Canvas*> EventSystem::RootCanvases() const {
       return a.canvas->sortingOrder < b.canvas->sortingOrder;
     return a.order < b.order;
   });
-  std::vector<Canvas*> out;
-  out.reserve(roots.size());
+  std::vector<Canvas*>& out = impl_->roots;
+  out.clear();
   for (auto& e : roots) out.push_back(e.canvas);
   return out;
 }
 
 GameObject* EventSystem::RaycastUI(const Vec2& p) const {
-  const auto roots = RootCanvases();
+  const auto& roots = RootCanvases();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
     if (GameObject* hit = HitIn((*it)->gameObject(), p)) return ReceiverFrom(*hit);
   return nullptr;
 }
 
 GameObject* EventSystem::PickAt(const Vec2& p, PointerEventData* data) const {
-  const auto roots = RootCanvases();
+  const auto& roots = RootCanvases();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
     if (GameObject* hit = HitIn((*it)->gameObject(), p)) {
       // The element is on top, whether or not anything on it takes events.
@@ -211,7 +216,7 @@ GameObject* EventSystem::PickAt(const Vec2& p, PointerEventData* data) const {
 
 bool EventSystem::IsPointerOverUI() const {
   const Vec2 p = Inside(InputSystem::Of(World::Current())).position;
-  const auto roots = RootCanvases();
+  const auto& roots = RootCanvases();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
     if (HitIn((*it)->gameObject(), p)) return true;
   return false;
