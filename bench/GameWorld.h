@@ -6,6 +6,7 @@
 #include "engine/MemoryStore.h"
 #include "engine_api/Clock.h"
 #include "engine_api/EngineLayers.h"
+#include "engine_api/PlayerPrefs.h"
 #include "engine_api/World.h"
 #include "platform/PlatformOptions.h"
 #include "scenes/GameScenes.h"
@@ -14,8 +15,10 @@
 namespace kw::bench {
 
 // `clock`: kw::MakeSystemClock() as the window runs, a VirtualClock as headless play runs.
+// `levelIndex` is the stored catalogue index the game starts on.
 inline std::unique_ptr<kw::World> StartGameWorld(const LevelCatalogue& catalogue,
-                                                 std::shared_ptr<kw::Clock> clock) {
+                                                 std::shared_ptr<kw::Clock> clock,
+                                                 int levelIndex = 0) {
   kw::WorldOptions w;
   w.seed = 1;
   w.store = std::make_shared<kw::MemoryStore>();
@@ -27,6 +30,10 @@ inline std::unique_ptr<kw::World> StartGameWorld(const LevelCatalogue& catalogue
   PlatformOptions platform;
   platform.dataDir = ":memory:";
   InstallPlatformServices(*world, platform);
+  if (levelIndex != 0) {
+    kw::PlayerPrefs::SetInt("currentLevelPref", levelIndex);
+    kw::PlayerPrefs::SetInt("fakeLevelPref", levelIndex);
+  }
   world->LoadFirstScene(0);
   return world;
 }

@@ -12,7 +12,7 @@ jobs="${KW_JOBS:-$(nproc)}"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(engine_frame physics patrol_frame bot_playthrough render launch)
+[ ${#names[@]} -gt 0 ] || names=(engine_frame physics patrol_frame mode_frames bot_playthrough render launch)
 window() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 for name in "${names[@]}"; do
   bin="build/release/bench_$name"
