@@ -46,7 +46,12 @@ void Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     return;
   }
-  impl->logLines.Push(LogLine{level, std::string(text), impl->time.frame});
+  const long long frame = impl->time.frame;
+  impl->logLines.PushWith([&](LogLine& kept) {
+    kept.level = level;
+    kept.text.assign(text);
+    kept.frame = frame;
+  });
   const LogLine& line = impl->logLines.items().back();
   for (auto& sink : impl->sinks) {
     try {

@@ -4,6 +4,9 @@
 // twice that (the oldest half goes at once, so a push costs O(1) on average). A reader that keeps
 // a number (a mark) asks for the items from it on; items older than the window are gone, and
 // first() says where the window starts.
+// Items dropped from the window are kept aside and handed back to PushWith, so a stream of
+// strings reuses their buffers instead of asking the heap for each new line (steady frames
+// allocate nothing).
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -17,11 +20,21 @@ class RecentWindow {
   explicit RecentWindow(std::size_t keep) : keep_(keep < 1 ? 1 : keep) {}
 
   void Push(T item) {
-    if (items_.size() >= 2 * keep_) {
-      items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(keep_));
-      first_ += keep_;
-    }
+    Trim();
     items_.push_back(std::move(item));
+  }
+  // Pushes an item that `fill` writes into: a dropped item when one is kept aside (its buffers
+  // reused; fill must set every field), else a new one.
+  template <class Fill>
+  void PushWith(Fill&& fill) {
+    Trim();
+    if (spare_.empty()) {
+      items_.emplace_back();
+    } else {
+      items_.push_back(std::move(spare_.back()));
+      spare_.pop_back();
+    }
+    fill(items_.back());
   }
   // The kept items, oldest first; items()[0] is number first().
   const std::vector<T>& items() const { return items_; }
@@ -34,9 +47,19 @@ class RecentWindow {
   }
 
  private:
+  void Trim() {
+    if (items_.size() < 2 * keep_) return;
+    const auto dropEnd = items_.begin() + static_cast<std::ptrdiff_t>(keep_);
+    spare_.reserve(keep_);
+    for (auto it = items_.begin(); it != dropEnd && spare_.size() < keep_; ++it) spare_.push_back(std::move(*it));
+    items_.erase(items_.begin(), dropEnd);
+    first_ += keep_;
+  }
+
   std::size_t keep_;
   std::size_t first_ = 0;
   std::vector<T> items_;
+  std::vector<T> spare_;  // dropped items whose buffers the next pushes reuse
 };
 
 }  // namespace kw

@@ -122,7 +122,8 @@ void TrafficManager_Cs::SpawnPass() {
     _laneType = SpawnLaneType::mid;
     kw::Debug::Log("mid");
   }
-  kw::Debug::Log("Spawn Different Car = " + kw::FormatBool(spawnDiffCar));
+  // Written whole rather than joined, so the traffic's steady frames build no string.
+  kw::Debug::Log(spawnDiffCar ? "Spawn Different Car = True" : "Spawn Different Car = False");
 
   if (x == 2 && spawnDiffCar && _DifferentCar) {
     car = world().Instantiate(_DifferentCar, &transform(), true);

@@ -30,6 +30,29 @@ TEST(BoundedLog, AMillionLinesKeepAWindowAndMarksCountFromTheStart) {
   EXPECT_EQ(tw.LinesSince(mark), std::vector<std::string>{"after the mark"});
 }
 
+// Dropped lines lend their buffers to new ones: a long line written into a short one's place (or
+// the other way round) must come back whole, with its own level and frame.
+TEST(BoundedLog, ReusedLinesCarryOnlyTheirOwnTextLevelAndFrame) {
+  kw::test::TestWorld tw;
+  auto textOf = [](std::size_t i) {
+    return i % 5 == 0 ? "long line number " + std::to_string(i) + std::string(40, '.') : std::to_string(i);
+  };
+  constexpr std::size_t kLines = 20'000;
+  for (std::size_t i = 0; i < kLines; ++i) {
+    // Periods that do not divide the window's size, so a reused line had another text and level.
+    if (i % 3 == 1) kw::Debug::LogWarning(textOf(i));
+    else kw::Debug::Log(textOf(i));
+  }
+  const auto& kept = kw::Debug::Lines();
+  ASSERT_FALSE(kept.empty());
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    const std::size_t n = kw::Debug::FirstLine() + k;
+    ASSERT_EQ(kept[k].text, textOf(n)) << "line " << n;
+    ASSERT_EQ(kept[k].level, n % 3 == 1 ? kw::LogLevel::Warning : kw::LogLevel::Info) << "line " << n;
+    ASSERT_EQ(kept[k].frame, kept.front().frame);
+  }
+}
+
 TEST(BoundedLog, AFileRotatesPastItsLimitAndKeepsOneBefore) {
   const fs::path dir = fs::temp_directory_path() / ("kw-rotate-" + std::to_string(::getpid()));
   fs::create_directories(dir);
