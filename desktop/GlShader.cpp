@@ -9,8 +9,8 @@ const char* kVersion = "#version 330 core\nprecision highp float;\n";
 
 GLuint Compile(GLenum kind, const char* body, const char* defines, std::string& error) {
   const GLuint s = glCreateShader(kind);
-  const char* parts[3] = {kVersion, defines, body};
-  glShaderSource(s, 3, parts, nullptr);
+  const char* sources[3] = {kVersion, defines, body};
+  glShaderSource(s, 3, sources, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

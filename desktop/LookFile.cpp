@@ -20,7 +20,7 @@ std::optional<Color> ParseColour(const nlohmann::json& value) {
   if (!value.is_string()) return std::nullopt;
   const std::string s = value.get<std::string>();
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
-  float parts[4] = {1, 1, 1, 1};
+  float channels[4] = {1, 1, 1, 1};
   for (std::size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
     int v = 0;
     for (std::size_t j = i; j < i + 2; ++j) {
@@ -32,9 +32,9 @@ std::optional<Color> ParseColour(const nlohmann::json& value) {
       if (d < 0) return std::nullopt;
       v = v * 16 + d;
     }
-    parts[k] = static_cast<float>(v) / 255.0f;
+    channels[k] = static_cast<float>(v) / 255.0f;
   }
-  return Color{parts[0], parts[1], parts[2], parts[3]};
+  return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 const nlohmann::json* EntriesOf(const nlohmann::json& doc, const char* field) {

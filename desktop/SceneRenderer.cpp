@@ -329,15 +329,20 @@ SceneRenderer::MeshBuffers SceneRenderer::Upload(const void* vertices, std::size
   return b;
 }
 
+// A slot in meshes_ for a new upload: one a released mesh left free, else a new one at the end.
+int SceneRenderer::TakeMeshSlot() {
+  if (freeMeshes_.empty()) {
+    meshes_.emplace_back();
+    return static_cast<int>(meshes_.size()) - 1;
+  }
+  const int place = freeMeshes_.back();
+  freeMeshes_.pop_back();
+  return place;
+}
+
 void SceneRenderer::UploadNewModelMeshes() {
   while (static_cast<int>(modelMesh_.size()) < library_->meshCount()) {
-    int place = static_cast<int>(meshes_.size());
-    if (!freeMeshes_.empty()) {
-      place = freeMeshes_.back();
-      freeMeshes_.pop_back();
-    } else {
-      meshes_.emplace_back();
-    }
+    const int place = TakeMeshSlot();
     meshes_[static_cast<std::size_t>(place)] = Upload(library_->mesh(static_cast<int>(modelMesh_.size())));
     modelMesh_.push_back(place);
   }
@@ -713,13 +718,7 @@ void SceneRenderer::MergeScenery(World& world) {
   }
   scenery_.FinishBakes([this](const Transform*, std::vector<BakedCell>& cells, std::vector<int>& handles) {
     for (const BakedCell& cell : cells) {
-      int place = static_cast<int>(meshes_.size());
-      if (!freeMeshes_.empty()) {
-        place = freeMeshes_.back();
-        freeMeshes_.pop_back();
-      } else {
-        meshes_.emplace_back();
-      }
+      const int place = TakeMeshSlot();
       meshes_[static_cast<std::size_t>(place)] = Upload(cell.vertices.data(), cell.vertices.size(), sizeof(BakedVertex),
                                                         cell.indices, true, cell.radius);
       handles.push_back(place);

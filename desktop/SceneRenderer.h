@@ -121,6 +121,7 @@ class SceneRenderer {
                      const std::vector<std::uint32_t>& indices, bool baked, float boundingRadius);
   MeshBuffers Upload(const ModelMesh& mesh);
   void Free(MeshBuffers& b);
+  int TakeMeshSlot();
   void UploadNewModelMeshes();
   void GatherMeshes(World& world);
   void GatherModels(World& world);
