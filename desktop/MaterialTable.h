@@ -12,10 +12,11 @@ namespace kw::desktop {
 
 class MaterialTable : public NamedLooks<MaterialLook> {
  public:
-  bool LoadText(const std::string& jsonText, const std::string& sourceName);
-
   // The table the game ships with (assets/looks/materials.json), loaded once.
   static MaterialTable& Shipped();
+
+ protected:
+  void Read(const ContentNode& root) override;
 };
 
 }  // namespace kw::desktop

@@ -17,10 +17,11 @@ struct PostEffectLook {
 
 class PostEffectTable : public NamedLooks<PostEffectLook> {
  public:
-  bool LoadText(const std::string& jsonText, const std::string& sourceName);
-
   // The table the game ships with (assets/looks/post_effects.json), loaded once.
   static PostEffectTable& Shipped();
+
+ protected:
+  void Read(const ContentNode& root) override;
 };
 
 }  // namespace kw::desktop

@@ -10,12 +10,24 @@
 //   for (const kw::ContentNode& level : doc->root()["levels"].List(1))
 //     chapters.push_back({level["title"].Text(), level["reward"].Whole(0, 100000)});
 //
+// A table keyed by name (the window's look tables: "sprites": {"Coin": {...}, ...}) is read with
+// Members(), which hands out an object's fields in the order of their names, and OnlyFields(),
+// which turns a misspelt field into an error instead of a silently ignored one:
+//
+//   for (const auto& [name, look] : doc->root()["materials"].Members()) {
+//     look.OnlyFields({"color", "gloss"});
+//     table[name] = {look["color"].HexColour(), look.Has("gloss") ? look["gloss"].Share() : 0};
+//   }
+//
 // Callers may rely on: the error's text is "<file>: <field>: expected <what>" (the top level's
-// field is "(top level)"); nodes stay valid while their document lives (copies share it).
+// field is "(top level)"); nodes stay valid while their document lives (copies share it);
+// Members() comes in the same order for the same file (byte order of the names), so the first
+// error a damaged table reports does not change from run to run.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,18 +71,33 @@ class ContentNode {
   long long WholeLong(long long min, long long max) const;
   // Any number from min to max (both included).
   float Number(float min, float max) const;
+  // A number greater than `above` and at most `max` (sizes that may not be zero).
+  float NumberAbove(float above, float max) const;
   // A share from 0 to 1.
   float Share() const;
   bool Flag() const;
   // A colour written as [r, g, b] with each part from 0 to 1 (opaque).
   Color Colour() const;
+  // A colour written "#RRGGBB" or "#RRGGBBAA" in hexadecimal digits of either case; opaque when
+  // the alpha pair is left out.
+  Color HexColour() const;
   // A text; empty texts fail unless allowEmpty.
   std::string Text(bool allowEmpty = false) const;
   // One of the listed texts; returns its value.
   template <class T>
   T OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const;
+  template <class T>
+  T OneOf(std::span<const std::pair<std::string_view, T>> choices) const;
+  // One of the listed words; returns it.
+  std::string OneOf(std::span<const std::string_view> words) const;
   // An object (fails on anything else); returns itself for chaining.
   const ContentNode& Object() const;
+  // The fields of an object, in the byte order of their names, each with its own path
+  // ("sprites.Coin"); fails on anything but an object.
+  std::vector<std::pair<std::string, ContentNode>> Members() const;
+  // An object whose fields are all among `known`; the first other field (in name order) fails
+  // with its own path and the list of known ones. Returns itself for chaining.
+  const ContentNode& OnlyFields(std::initializer_list<std::string_view> known) const;
   // The entries of a list with at least minCount (and at most maxCount) entries.
   std::vector<ContentNode> List(std::size_t minCount = 0,
                                 std::size_t maxCount = static_cast<std::size_t>(-1)) const;
@@ -119,19 +146,22 @@ class ContentDocument : public std::enable_shared_from_this<ContentDocument> {
 };
 
 template <class T>
-T ContentNode::OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {
+T ContentNode::OneOf(std::span<const std::pair<std::string_view, T>> choices) const {
   std::string expected;
-  std::size_t i = 0;
-  for (const auto& c : choices) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
     expected += (i == 0 ? "" : (i + 1 == choices.size() ? " or " : ", "));
-    expected += "\"" + std::string(c.first) + "\"";
-    ++i;
+    expected += "\"" + std::string(choices[i].first) + "\"";
   }
   if (!IsText()) Fail(expected);
   const std::string text = Text(true);
   for (const auto& c : choices)
     if (c.first == text) return c.second;
   Fail(expected + ", not " + Dump());
+}
+
+template <class T>
+T ContentNode::OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {
+  return OneOf<T>(std::span<const std::pair<std::string_view, T>>(choices.begin(), choices.size()));
 }
 
 }  // namespace kw

@@ -43,9 +43,10 @@ LAYERS = {
     "engine": (["engine_api", "engine", "frontend"], {"bullet", "sqlite", "json", "glm"}),
     "frontend": (["engine_api", "frontend"], {"glm"}),
     "platform": (["engine_api", "engine", "platform"], {"json", "cli"}),
-    "desktop": (["engine_api", "frontend", "desktop"], {"sdl", "gl", "imgui", "glm", "stb", "json"}),
-    # Scene builders wire game code and read content; the JSON library only behind the reader.
-    "scenes": (["engine_api", "scenes", "platform"] + GAME, {"json", "glm"}),
+    # The window reads its look tables through the content reader, like every content file.
+    "desktop": (["engine_api", "frontend", "desktop"], {"sdl", "gl", "imgui", "glm", "stb"}),
+    # Scene builders wire game code and read content through the content reader.
+    "scenes": (["engine_api", "scenes", "platform"] + GAME, {"glm"}),
     # The bot plays through the automation commands, as a script would.
     "bot": (["engine_api", "bot", "scenes", "platform", "engine/automation"] + GAME, {"json", "glm"}),
     "app": (None, ALL_LIBS),
@@ -210,6 +211,8 @@ def self_test():
         "scenes/Bad10.cpp": '#include "engine/Lifecycle.h"\n',
         "presentation/Bad11.cpp": '#include "imgui.h"\n',
         "patrol/Bad12.cpp": '#include "../engine/WorldImpl.h"\n',
+        "scenes/Bad14.cpp": "#include <nlohmann/json.hpp>\n",
+        "desktop/Bad15.h": "#include <nlohmann/json_fwd.hpp>\n",
         "story/Bad13.cpp": '#include "../frontend/AudioMixer.h"\n',
     }
     clean = {"patrol/Good.cpp": '#include <vector>\n#include "engine_api/World.h"\n#include "story/X.h"\n',

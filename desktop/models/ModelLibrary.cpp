@@ -1,122 +1,67 @@
 #include "desktop/models/ModelLibrary.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <nlohmann/json.hpp>
 
 #include "desktop/models/CockpitModel.h"
 #include "desktop/models/PropModels.h"
-#include "engine_api/AssetsDir.h"
 
 namespace kw::desktop {
 namespace {
 
-const std::map<std::string, CarStyle, std::less<>> kCarStyles = {
+const std::pair<std::string_view, CarStyle> kCarStyles[] = {
     {"sedan", CarStyle::Sedan}, {"hatchback", CarStyle::Hatchback}, {"suv", CarStyle::Suv},
     {"pickup", CarStyle::Pickup}, {"van", CarStyle::Van}, {"sports", CarStyle::Sports},
     {"muscle", CarStyle::Muscle}};
-const std::map<std::string, FigureStyle, std::less<>> kFigureStyles = {
+const std::pair<std::string_view, FigureStyle> kFigureStyles[] = {
     {"civilian", FigureStyle::Civilian}, {"officer", FigureStyle::Officer},
     {"officer_lady", FigureStyle::OfficerLady}, {"dancer", FigureStyle::Dancer}};
-const char* const kProps[] = {"bag", "bottle", "box", "gun", "knife", "drugs", "cash", "phone", "bomb", "wire",
-                              "spikestrip", "cone", "barrier", "extinguisher", "handcuffs", "sign", "siren"};
-const char* const kScenery[] = {"building", "house", "shop", "tree", "palm", "lamp", "rock", "cactus",
-                                "mesa", "pole", "roadsign", "billboard", "stage"};
-const char* const kParts[] = {"trunklid", "reardoor.left", "reardoor.right", "siren", "sirenlight", "cockpit",
-                              "steeringwheel"};
-
-template <class List>
-bool Listed(const List& list, std::string_view kind) {
-  for (const char* k : list)
-    if (kind == k) return true;
-  return false;
-}
+const std::string_view kProps[] = {"bag", "bottle", "box", "gun", "knife", "drugs", "cash", "phone", "bomb", "wire",
+                                   "spikestrip", "cone", "barrier", "extinguisher", "handcuffs", "sign", "siren"};
+const std::string_view kScenery[] = {"building", "house", "shop", "tree", "palm", "lamp", "rock", "cactus",
+                                     "mesa", "pole", "roadsign", "billboard", "stage"};
+const std::string_view kParts[] = {"trunklid", "reardoor.left", "reardoor.right", "siren", "sirenlight", "cockpit",
+                                   "steeringwheel"};
+// The longest side a car of the table may have, in metres (a bus is about 12).
+constexpr float kLargestCar = 20.0f;
 
 }  // namespace
 
-bool ModelLibrary::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    error_ = path + ": cannot open the model look table";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path);
-}
-
-bool ModelLibrary::LoadText(const std::string& jsonText, const std::string& source) {
-  entries_.clear();
-  nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("models") || !doc["models"].is_object()) {
-    error_ = source + ": expected an object with a \"models\" object";
-    return false;
-  }
-  for (const auto& [name, look] : doc["models"].items()) {
-    const std::string where = source + ": models." + name;
-    if (!look.is_object() || !look.contains("family") || !look["family"].is_string()) {
-      error_ = where + ".family: missing";
-      return false;
-    }
-    const std::string family = look["family"];
-    const std::string kind = look.value("kind", std::string());
+void ModelLibrary::Read(const ContentNode& root) {
+  root.OnlyFields({"models"});
+  for (const auto& [name, look] : root["models"].Members()) {
     Entry e;
-    e.kind = kind;
-    if (family == "car") {
-      e.family = Family::Car;
-      auto style = kCarStyles.find(kind);
-      if (style == kCarStyles.end()) {
-        error_ = where + ".kind: \"" + kind + "\" is no car body";
-        return false;
-      }
-      e.car.style = style->second;
-      for (const char* field : {"length", "width", "height", "wheel"}) {
-        if (!look.contains(field) || !look[field].is_number() || look[field].get<float>() <= 0.0f) {
-          error_ = where + "." + field + ": a positive number of metres is needed";
-          return false;
-        }
-      }
-      e.car.length = look["length"];
-      e.car.width = look["width"];
-      e.car.height = look["height"];
-      e.car.wheelRadius = look["wheel"];
-      e.car.police = look.value("police", false);
-    } else if (family == "person") {
-      e.family = Family::Person;
-      if (!kFigureStyles.count(kind)) {
-        error_ = where + ".kind: \"" + kind + "\" is no figure style";
-        return false;
-      }
-    } else if (family == "prop" || family == "scenery" || family == "part") {
-      e.family = family == "prop" ? Family::Prop : family == "scenery" ? Family::Scenery : Family::Part;
-      const bool known = family == "prop" ? Listed(kProps, kind)
-                         : family == "scenery" ? Listed(kScenery, kind) : Listed(kParts, kind);
-      if (!known) {
-        error_ = where + ".kind: \"" + kind + "\" is not a " + family + " this window can build";
-        return false;
-      }
-    } else {
-      error_ = where + ".family: \"" + family + "\" is not car, part, person, prop or scenery";
-      return false;
+    e.family = look["family"].OneOf<Family>({{"car", Family::Car}, {"part", Family::Part},
+                                             {"person", Family::Person}, {"prop", Family::Prop},
+                                             {"scenery", Family::Scenery}});
+    const ContentNode kind = look["kind"];
+    switch (e.family) {
+      case Family::Car:
+        look.OnlyFields({"family", "kind", "length", "width", "height", "wheel", "police"});
+        e.car.style = kind.OneOf<CarStyle>(kCarStyles);
+        e.car.length = look["length"].NumberAbove(0.0f, kLargestCar);
+        e.car.width = look["width"].NumberAbove(0.0f, kLargestCar);
+        e.car.height = look["height"].NumberAbove(0.0f, kLargestCar);
+        e.car.wheelRadius = look["wheel"].NumberAbove(0.0f, kLargestCar);
+        e.car.police = look.FlagOr("police", false);
+        break;
+      case Family::Person:
+        look.OnlyFields({"family", "kind"});
+        e.figure = kind.OneOf<FigureStyle>(kFigureStyles);
+        break;
+      case Family::Prop:
+      case Family::Scenery:
+      case Family::Part:
+        look.OnlyFields({"family", "kind"});
+        kind.OneOf(e.family == Family::Prop ? std::span<const std::string_view>(kProps)
+                   : e.family == Family::Scenery ? std::span<const std::string_view>(kScenery)
+                                                 : std::span<const std::string_view>(kParts));
+        break;
     }
+    e.kind = kind.Text();
     entries_.emplace(name, e);
   }
-  error_.clear();
-  return true;
-}
-
-const ModelLibrary::Entry* ModelLibrary::Find(std::string_view name) const {
-  auto it = entries_.find(name);
-  return it == entries_.end() ? nullptr : &it->second;
-}
-
-std::vector<std::string> ModelLibrary::Names() const {
-  std::vector<std::string> out;
-  for (const auto& [name, e] : entries_) out.push_back(name);
-  return out;
 }
 
 template <class Build>
@@ -163,7 +108,7 @@ bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<Mo
       return true;
     }
     case Family::Person: {
-      const FigureStyle style = kFigureStyles.find(e.kind)->second;
+      const FigureStyle style = e.figure;
       const int hair = (style == FigureStyle::OfficerLady ? 4 : 0) +
                        (std::abs(r.variant) % 25) / kHairStyles * kHairStyles +
                        (style == FigureStyle::OfficerLady ? 0 : std::abs(r.variant) % kHairStyles);
@@ -221,13 +166,6 @@ bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<Mo
   return false;
 }
 
-ModelLibrary& ModelLibrary::Shipped() {
-  static ModelLibrary* library = [] {
-    auto* lib = new ModelLibrary();
-    lib->Load(kw::AssetsDir() + "/looks/models.json");
-    return lib;
-  }();
-  return *library;
-}
+ModelLibrary& ModelLibrary::Shipped() { return ShippedTable<ModelLibrary>("models.json"); }
 
 }  // namespace kw::desktop

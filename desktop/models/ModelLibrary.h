@@ -1,6 +1,8 @@
 #pragma once
 // The window's model library: every model name a scene may put on a `kw::ModelRenderer`, read from
-// the look table (assets/looks/models.json, keyed by exact names and checked when it loads), and
+// the look table (assets/looks/models.json, keyed by exact names and checked when it loads: an
+// unknown family or kind, a car size that is not a positive number of metres or a misspelt field
+// names the file, the entry and the field), and
 // the meshes that draw each one. The renderer asks for the parts of a renderer (body, wheels turned
 // by how far the car has rolled, the jointed parts of a posed figure) and draws them; it never
 // looks at object names.
@@ -16,6 +18,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "desktop/MeshBuilder.h"
+#include "desktop/NamedLooks.h"
 #include "desktop/models/CarModel.h"
 #include "desktop/models/FigureModel.h"
 #include "engine_api/Model.h"
@@ -28,22 +31,20 @@ struct ModelPart {
   bool seeThrough = false;  // glass: drawn blended over what is behind it
 };
 
-class ModelLibrary {
+enum class ModelFamily { Car, Part, Person, Prop, Scenery };
+
+// One model of the table.
+struct ModelEntry {
+  ModelFamily family = ModelFamily::Prop;
+  std::string kind;        // body style, figure style, prop / scenery kind, part kind
+  CarShape car;            // cars
+  FigureStyle figure = FigureStyle::Civilian;  // people
+};
+
+class ModelLibrary : public NamedLooks<ModelEntry> {
  public:
-  enum class Family { Car, Part, Person, Prop, Scenery };
-  struct Entry {
-    Family family = Family::Prop;
-    std::string kind;        // body style, figure style, prop / scenery kind, part kind
-    CarShape car;            // cars
-  };
-
-  // Reads the look table; false with `error()` naming the file and the entry on a bad table.
-  bool Load(const std::string& path);
-  bool LoadText(const std::string& jsonText, const std::string& sourceName);
-  const std::string& error() const { return error_; }
-
-  const Entry* Find(std::string_view name) const;
-  std::vector<std::string> Names() const;
+  using Family = ModelFamily;
+  using Entry = ModelEntry;
 
   // The parts that draw `r`; `wheelTurn` is the wheels' roll in radians. False (and nothing
   // appended) for a name the table does not list.
@@ -57,14 +58,15 @@ class ModelLibrary {
   // The table the game ships with (assets/looks/models.json), loaded once.
   static ModelLibrary& Shipped();
 
+ protected:
+  void Read(const ContentNode& root) override;
+
  private:
   template <class Build>
   int Mesh(const std::string& key, Build build);
 
-  std::map<std::string, Entry, std::less<>> entries_;
   std::map<std::string, int, std::less<>> meshIndex_;
   std::vector<std::unique_ptr<ModelMesh>> meshes_;
-  std::string error_;
 };
 
 }  // namespace kw::desktop

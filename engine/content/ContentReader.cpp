@@ -134,6 +134,15 @@ float ContentNode::Number(float min, float max) const {
   return static_cast<float>(d);
 }
 
+float ContentNode::NumberAbove(float above, float max) const {
+  std::ostringstream what;
+  what << "a number above " << above << " and at most " << max;
+  if (!value_ || !J(value_).is_number()) Fail(what.str());
+  const double d = J(value_).get<double>();
+  if (!(d > above && d <= max)) Fail(what.str());
+  return static_cast<float>(d);
+}
+
 float ContentNode::Share() const {
   if (!value_ || !J(value_).is_number()) Fail("a share from 0 to 1");
   const double d = J(value_).get<double>();
@@ -158,6 +167,26 @@ Color ContentNode::Colour() const {
   return Color{parts[0], parts[1], parts[2], 1};
 }
 
+namespace {
+int HexDigit(char c) {
+  return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+}  // namespace
+
+Color ContentNode::HexColour() const {
+  const char* expected = "a colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+  if (!IsText()) Fail(expected);
+  const std::string& s = J(value_).get_ref<const std::string&>();
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') Fail(std::string(expected) + ", not " + Dump());
+  float channels[4] = {1, 1, 1, 1};
+  for (std::size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
+    const int high = HexDigit(s[i]), low = HexDigit(s[i + 1]);
+    if (high < 0 || low < 0) Fail(std::string(expected) + ", not " + Dump());
+    channels[k] = static_cast<float>(high * 16 + low) / 255.0f;
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
 std::string ContentNode::Text(bool allowEmpty) const {
   const char* expected = allowEmpty ? "a text" : "a non-empty text";
   if (!IsText()) Fail(expected);
@@ -168,6 +197,36 @@ std::string ContentNode::Text(bool allowEmpty) const {
 
 const ContentNode& ContentNode::Object() const {
   if (!IsObject()) Fail("an object");
+  return *this;
+}
+
+std::string ContentNode::OneOf(std::span<const std::string_view> words) const {
+  std::vector<std::pair<std::string_view, std::string_view>> choices;
+  choices.reserve(words.size());
+  for (std::string_view w : words) choices.emplace_back(w, w);
+  return std::string(OneOf<std::string_view>(choices));
+}
+
+// nlohmann's object keeps its fields sorted by name, so the order is the names' byte order.
+std::vector<std::pair<std::string, ContentNode>> ContentNode::Members() const {
+  Object();
+  std::vector<std::pair<std::string, ContentNode>> out;
+  out.reserve(J(value_).size());
+  for (const auto& [key, value] : J(value_).items())
+    out.emplace_back(key, ContentNode(doc_, &value, Child(path_, key)));
+  return out;
+}
+
+const ContentNode& ContentNode::OnlyFields(std::initializer_list<std::string_view> known) const {
+  Object();
+  for (const auto& [key, value] : J(value_).items()) {
+    bool listed = false;
+    for (std::string_view k : known) listed = listed || k == key;
+    if (listed) continue;
+    std::string names;
+    for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
+    ContentNode(doc_, &value, Child(path_, key)).Fail("one of the fields " + names);
+  }
   return *this;
 }
 

@@ -120,38 +120,70 @@ TEST(LookTables, EverySpriteAndMaterialTheGameUsesHasALook) {
     EXPECT_NE(MaterialTable::Shipped().Find(NameOf(entry)), nullptr) << "material " << entry;
 }
 
+// Each error starts "<file>: <entry path>: expected" (the content reader's form, which the error
+// card shows) and says what the value should have been.
 TEST(LookTables, ADamagedTableNamesTheEntryAndField) {
   struct Case {
     bool sprites;  // the sprite table, else the material table
     const char* json;
-    const char* message;
+    const char* field;
+    const char* expected;  // a part of what follows "expected "
   };
   const Case cases[] = {
-      {true, "[]", "expected an object with a \"sprites\" object"},
-      {true, R"({"sprites": {"Coin": {"shape": "hexagon"}}})", "sprites.Coin.shape: \"hexagon\" is not"},
-      {true, R"({"sprites": {"Coin": {"icon": "dragon"}}})", "sprites.Coin.icon: \"dragon\" is not an icon"},
-      {true, R"({"sprites": {"Coin": {"badge": "gold"}}})", "sprites.Coin.badge: a colour"},
-      {true, R"({"sprites": {"Coin": {"badge": "#12345G"}}})", "sprites.Coin.badge: a colour"},
-      {true, R"({"sprites": {"Coin": {"corner": 0.9}}})", "sprites.Coin.corner: a share"},
-      {true, R"({"sprites": {"Coin": {"glow": true}}})", "sprites.Coin.glow: not a field"},
-      {true, R"({"sprites": {"Pic": {"picture": "car", "model": "car.tank"}}})", "sprites.Pic.model: \"car.tank\" is no car"},
-      {true, R"({"sprites": {"Pic": {"picture": "car", "model": "prop.bomb"}}})", "sprites.Pic.model: \"prop.bomb\" is no car"},
-      {true, R"({"sprites": {"Pic": {"picture": "photo"}}})", "sprites.Pic.picture: \"photo\" is not bust or car"},
-      {false, R"({"materials": []})", "expected an object with a \"materials\" object"},
-      {false, R"({"materials": {"Glass": {"gloss": 0.5}}})", "materials.Glass.color: missing"},
-      {false, R"({"materials": {"Glass": {"color": "#fff"}}})", "materials.Glass.color: a colour"},
-      {false, R"({"materials": {"Glass": {"color": "#FFFFFF", "gloss": 2}}})", "materials.Glass.gloss: a share"},
-      {false, R"({"materials": {"Glass": {"color": "#FFFFFF", "shine": 1}}})", "materials.Glass.shine: not a field"},
+      {true, "[]", "(top level)", "an object"},
+      {true, R"({"sprite": {}})", "sprite", "one of the fields sprites"},
+      {true, R"({"sprites": {"Coin": {"shape": "hexagon"}}})", "sprites.Coin.shape", "\"button\" or \"needle\", not \"hexagon\""},
+      {true, R"({"sprites": {"Coin": {"icon": "dragon"}}})", "sprites.Coin.icon", "\"coin\", \"star\", "},
+      {true, R"({"sprites": {"Coin": {"icon": "dragon"}}})", "sprites.Coin.icon", ", not \"dragon\""},
+      {true, R"({"sprites": {"Coin": {"badge": "gold"}}})", "sprites.Coin.badge", "a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"gold\""},
+      {true, R"({"sprites": {"Coin": {"badge": "#12345G"}}})", "sprites.Coin.badge", "a colour"},
+      {true, R"({"sprites": {"Coin": {"badge": 16777215}}})", "sprites.Coin.badge", "a colour"},
+      {true, R"({"sprites": {"Coin": {"corner": 0.9}}})", "sprites.Coin.corner", "a number from 0 to 0.5"},
+      {true, R"({"sprites": {"Coin": {"iconSize": 0}}})", "sprites.Coin.iconSize", "a number above 0 and at most 1"},
+      {true, R"({"sprites": {"Coin": {"bevel": "yes"}}})", "sprites.Coin.bevel", "true or false"},
+      {true, R"({"sprites": {"Coin": {"glow": true}}})", "sprites.Coin.glow", "one of the fields shape, corner"},
+      {true, R"({"sprites": {"Coin": 3}})", "sprites.Coin", "an object"},
+      {true, R"({"sprites": {"Pic": {"picture": "car", "model": "car.tank"}}})", "sprites.Pic.model", "a car of the model table (models.json), not \"car.tank\""},
+      {true, R"({"sprites": {"Pic": {"picture": "car", "model": "prop.bomb"}}})", "sprites.Pic.model", "a car of the model table"},
+      {true, R"({"sprites": {"Pic": {"picture": "car"}}})", "sprites.Pic.model", "a non-empty text"},
+      {true, R"({"sprites": {"Pic": {"picture": "bust", "model": "car.sedan"}}})", "sprites.Pic.model", "no model here"},
+      {true, R"({"sprites": {"Pic": {"picture": "photo"}}})", "sprites.Pic.picture", "\"bust\" or \"car\", not \"photo\""},
+      // Entries are checked in the order of their names: the first bad one in that order is named.
+      {true, R"({"sprites": {"Zebra": {"shape": "x"}, "Apple": {"icon": "x"}}})", "sprites.Apple.icon", "\"coin\""},
+      {false, R"({"materials": []})", "materials", "an object"},
+      {false, R"({"materials": {"Glass": {"gloss": 0.5}}})", "materials.Glass.color", "a colour"},
+      {false, R"({"materials": {"Glass": {"color": "#fff"}}})", "materials.Glass.color", "a colour"},
+      {false, R"({"materials": {"Glass": {"color": "#FFFFFF", "gloss": 2}}})", "materials.Glass.gloss", "a share from 0 to 1"},
+      {false, R"({"materials": {"Glass": {"color": "#FFFFFF", "glow": -0.1}}})", "materials.Glass.glow", "a share from 0 to 1"},
+      {false, R"({"materials": {"Glass": {"color": "#FFFFFF", "shine": 1}}})", "materials.Glass.shine", "one of the fields color, gloss, glow"},
+      {false, R"({"materials": {"Glass": )", "(top level)", "valid JSON"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
     SpriteTable sprites;
     MaterialTable materials;
     const bool loaded = c.sprites ? sprites.LoadText(c.json, "looks.json") : materials.LoadText(c.json, "looks.json");
     const std::string& error = c.sprites ? sprites.error() : materials.error();
-    EXPECT_FALSE(loaded) << c.json;
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
-    EXPECT_EQ(error.rfind("looks.json: ", 0), 0u) << error;
+    EXPECT_FALSE(loaded);
+    const std::string head = std::string("looks.json: ") + c.field + ": expected ";
+    EXPECT_EQ(error.rfind(head, 0), 0u) << error;
+    EXPECT_NE(error.find(c.expected, head.size()), std::string::npos) << error;
+    EXPECT_TRUE((c.sprites ? sprites.Names() : materials.Names()).empty()) << "a failed load keeps no entries";
   }
+}
+
+// A failed load leaves nothing of the table behind, and a good load after it clears the error.
+TEST(LookTables, ALoadReplacesTheTableWhole) {
+  MaterialTable materials;
+  ASSERT_TRUE(materials.LoadText(R"({"materials": {"Glass": {"color": "#FFFFFF"}}})", "m.json"));
+  EXPECT_FALSE(materials.LoadText(R"({"materials": {"Road": {"color": "#000000"}, "Sky": {"color": "blue"}}})", "m.json"));
+  EXPECT_EQ(materials.Find("Glass"), nullptr);
+  EXPECT_EQ(materials.Find("Road"), nullptr);
+  ASSERT_TRUE(materials.LoadText(R"({"materials": {"Road": {"color": "#000000"}}})", "m.json"));
+  EXPECT_EQ(materials.error(), "");
+  EXPECT_NE(materials.Find("Road"), nullptr);
+  EXPECT_FALSE(materials.Load("/nonexistent/looks/materials.json"));
+  EXPECT_EQ(materials.error(), "/nonexistent/looks/materials.json: (top level): expected a file that can be read");
 }
 
 TEST(LookTables, EntriesReadAsWritten) {
@@ -195,11 +227,12 @@ TEST(LookTables, PostEffectProfilesByExactName) {
   EXPECT_EQ(shipped.Find("NightDrive"), nullptr);
 
   const std::pair<const char*, const char*> damaged[] = {
-      {R"({"looks": {}})", "looks.json: expected an object with a \"profiles\" object"},
-      {R"({"profiles": {"Night": {"tint": "blue"}}})", "looks.json: profiles.Night.tint: a colour"},
+      {R"({"looks": {}})", "looks.json: looks: expected one of the fields profiles"},
+      {R"({})", "looks.json: profiles: expected an object"},
+      {R"({"profiles": {"Night": {"tint": "blue"}}})", "looks.json: profiles.Night.tint: expected a colour"},
       {R"({"profiles": {"Night": {"tone": "#FFFFFF"}}})",
-       "looks.json: profiles.Night.tone: not a field"},
-      {R"({"profiles": {"Night": 3}})", "looks.json: profiles.Night: an entry is an object"},
+       "looks.json: profiles.Night.tone: expected one of the fields tint"},
+      {R"({"profiles": {"Night": 3}})", "looks.json: profiles.Night: expected an object"},
   };
   for (const auto& [json, message] : damaged) {
     kw::desktop::PostEffectTable table;

@@ -84,23 +84,30 @@ TEST(ModelLibrary, EveryModelTheScenesUseHasALook) {
 TEST(ModelLibrary, ADamagedTableNamesTheEntry) {
   struct Case {
     const char* json;
-    const char* message;
+    const char* message;  // the error's start
   };
   const Case cases[] = {
-      {"[]", "expected an object with a \"models\" object"},
-      {R"({"models": {"car.x": {"kind": "sedan"}}})", "models.car.x.family: missing"},
+      {"[]", "looks.json: (top level): expected an object"},
+      {R"({"models": {"car.x": {"kind": "sedan"}}})",
+       "looks.json: models.car.x.family: expected \"car\", \"part\", \"person\", \"prop\" or \"scenery\""},
       {R"({"models": {"car.x": {"family": "car", "kind": "tank", "length": 4, "width": 2, "height": 1, "wheel": 0.3}}})",
-       "models.car.x.kind: \"tank\" is no car body"},
+       "looks.json: models.car.x.kind: expected \"sedan\", \"hatchback\", \"suv\", \"pickup\", \"van\", \"sports\" or \"muscle\", not \"tank\""},
       {R"({"models": {"car.x": {"family": "car", "kind": "van", "length": 4, "width": 2, "height": 1}}})",
-       "models.car.x.wheel: a positive number"},
-      {R"({"models": {"prop.y": {"family": "prop", "kind": "piano"}}})", "models.prop.y.kind: \"piano\" is not a prop"},
-      {R"({"models": {"z": {"family": "cloud"}}})", "models.z.family: \"cloud\""},
+       "looks.json: models.car.x.wheel: expected a number above 0 and at most 20"},
+      {R"({"models": {"car.x": {"family": "car", "kind": "van", "length": 4, "width": 2, "height": 0, "wheel": 0.3}}})",
+       "looks.json: models.car.x.height: expected a number above 0 and at most 20"},
+      {R"({"models": {"car.x": {"family": "car", "kind": "van", "length": 4, "width": 2, "height": 1, "wheel": 0.3, "police": 1}}})",
+       "looks.json: models.car.x.police: expected true or false"},
+      {R"({"models": {"prop.y": {"family": "prop", "kind": "piano"}}})", "looks.json: models.prop.y.kind: expected \"bag\""},
+      {R"({"models": {"prop.y": {"family": "prop", "kind": "cone", "length": 2}}})",
+       "looks.json: models.prop.y.length: expected one of the fields family, kind"},
+      {R"({"models": {"z": {"family": "cloud"}}})", "looks.json: models.z.family: expected \"car\""},
   };
   for (const Case& c : cases) {
     ModelLibrary lib;
     EXPECT_FALSE(lib.LoadText(c.json, "looks.json")) << c.json;
-    EXPECT_NE(lib.error().find(c.message), std::string::npos) << lib.error();
-    EXPECT_EQ(lib.error().rfind("looks.json: ", 0), 0u) << lib.error();
+    EXPECT_EQ(lib.error().rfind(c.message, 0), 0u) << lib.error();
+    EXPECT_TRUE(lib.Names().empty()) << c.json;
   }
 }
 

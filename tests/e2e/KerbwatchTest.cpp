@@ -309,6 +309,7 @@ TEST(Kerbwatch, ContentErrorsAreShownInTheWindowBeforeTheExit) {
     const char* frames;
     void (*spoil)(const std::string& assets);
     int status;
+    const char* says = nullptr;  // a part of the logged error, after the content folder
   };
   const Case cases[] = {
       {"a bad catalogue", "5",
@@ -329,7 +330,15 @@ TEST(Kerbwatch, ContentErrorsAreShownInTheWindowBeforeTheExit) {
       {"no content folder at all", "5",
        [](const std::string& assets) { std::filesystem::remove_all(assets); }, 2},
       {"a damaged look table", "5",
-       [](const std::string& assets) { std::ofstream(assets + "/looks/models.json") << "{"; }, 3},
+       [](const std::string& assets) { std::ofstream(assets + "/looks/models.json") << "{"; }, 3,
+       "/looks/models.json: (top level): expected valid JSON"},
+      {"a look table entry with a wrong value", "5",
+       [](const std::string& assets) {
+         nlohmann::json looks = nlohmann::json::parse(ReadAll(assets + "/looks/materials.json"));
+         looks["materials"]["Road"]["gloss"] = 3;
+         std::ofstream(assets + "/looks/materials.json") << looks.dump();
+       },
+       3, "/looks/materials.json: materials.Road.gloss: expected a share from 0 to 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -344,6 +353,9 @@ TEST(Kerbwatch, ContentErrorsAreShownInTheWindowBeforeTheExit) {
                                    "' --assets '" + assets + "'",
                                "", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.says) {
+      EXPECT_NE(r.err.find("The look tables could not load: " + assets + c.says), std::string::npos) << r.err;
+    }
     EXPECT_GT(ReadAll(shot).size(), 1000u) << "no picture of the error screen: " << r.err;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "engine_api/Content.h"
 
@@ -22,6 +23,17 @@ const char* kLevels = R"({
 })";
 
 enum class Kind { Day, Night };
+
+// The error a read throws (and a failure of the test when it throws none).
+ContentError ErrorOf(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const ContentError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no error";
+  return ContentError("", "", "");
+}
 
 TEST(ContentReader, TypedReadsOfGoodValues) {
   auto doc = ContentDocument::Parse(kLevels, "story/levels.json");
@@ -74,14 +86,10 @@ TEST(ContentReader, ErrorsNameTheFileTheFieldAndWhatWasExpected) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    try {
-      c.read();
-      ADD_FAILURE() << "no error";
-    } catch (const ContentError& e) {
-      EXPECT_EQ(e.file(), "story/levels.json");
-      EXPECT_EQ(e.field(), c.field);
-      EXPECT_STREQ(e.what(), c.message);
-    }
+    const ContentError e = ErrorOf(c.read);
+    EXPECT_EQ(e.file(), "story/levels.json");
+    EXPECT_EQ(e.field(), c.field);
+    EXPECT_STREQ(e.what(), c.message);
   }
 }
 
@@ -94,6 +102,85 @@ TEST(ContentReader, BrokenOrMissingFilesAreContentErrors) {
     EXPECT_NE(std::string(e.what()).find("expected valid JSON"), std::string::npos) << e.what();
   }
   EXPECT_THROW(ContentDocument::Load("/nonexistent/levels.json"), ContentError);
+}
+
+
+// Tables keyed by name (the window's look tables): fields in name order with their own paths,
+// misspelt fields refused, hexadecimal colours and sizes that may not be zero.
+const char* kLooks = R"({
+  "sprites": {
+    "Zebra": {"badge": "#FF8000", "size": 0.5},
+    "Apple": {"badge": "#ff800080", "size": 1, "shape": "pill"},
+    "Mango": {"badge": "#FF800", "size": 0, "shape": "hexagon", "glow": true},
+    "Kiwi": {"badge": "#GG8000", "size": -1, "shape": 3},
+    "Fig": {"badge": [1, 0, 0], "size": "big"}
+  },
+  "count": 3
+})";
+
+TEST(ContentReader, MembersComeInNameOrderWithTheirPaths) {
+  auto doc = ContentDocument::Parse(kLooks, "looks/sprites.json");
+  std::vector<std::string> names, paths;
+  for (const auto& [name, look] : doc->root()["sprites"].Members()) {
+    names.push_back(name);
+    paths.push_back(look["badge"].path());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Apple", "Fig", "Kiwi", "Mango", "Zebra"}));
+  EXPECT_EQ(paths.front(), "sprites.Apple.badge");
+  EXPECT_EQ(doc->root().Members().size(), 2u);  // the top level's own fields
+
+  const ContentNode apple = doc->root()["sprites"]["Apple"];
+  const kw::Color c = apple["badge"].HexColour();
+  EXPECT_FLOAT_EQ(c.r, 1.0f);
+  EXPECT_FLOAT_EQ(c.g, 128 / 255.0f);
+  EXPECT_FLOAT_EQ(c.a, 128 / 255.0f);
+  EXPECT_FLOAT_EQ(doc->root()["sprites"]["Zebra"]["badge"].HexColour().a, 1.0f);  // opaque when left out
+  EXPECT_FLOAT_EQ(apple["size"].NumberAbove(0, 1), 1.0f);  // the top is included
+  EXPECT_NO_THROW(apple.OnlyFields({"badge", "size", "shape"}));
+  const std::string_view shapes[] = {"rect", "pill"};
+  EXPECT_EQ(apple["shape"].OneOf(shapes), "pill");
+}
+
+TEST(ContentReader, TableErrorsNameTheEntryAndTheField) {
+  auto doc = ContentDocument::Parse(kLooks, "looks/sprites.json");
+  const ContentNode sprites = doc->root()["sprites"];
+  const std::string_view shapes[] = {"rect", "pill"};
+  struct Case {
+    const char* what;
+    std::function<void()> read;
+    const char* message;
+  } cases[] = {
+      {"members of a number", [&] { doc->root()["count"].Members(); },
+       "looks/sprites.json: count: expected an object"},
+      {"members of a missing field", [&] { doc->root()["models"].Members(); },
+       "looks/sprites.json: models: expected an object"},
+      {"a misspelt field, the first in name order", [&] { sprites["Mango"].OnlyFields({"badge", "size"}); },
+       "looks/sprites.json: sprites.Mango.glow: expected one of the fields badge, size"},
+      {"fields of a list", [&] { sprites["Fig"]["badge"].OnlyFields({"r"}); },
+       "looks/sprites.json: sprites.Fig.badge: expected an object"},
+      {"a colour too short", [&] { sprites["Mango"]["badge"].HexColour(); },
+       "looks/sprites.json: sprites.Mango.badge: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"#FF800\""},
+      {"a colour with a letter past F", [&] { sprites["Kiwi"]["badge"].HexColour(); },
+       "looks/sprites.json: sprites.Kiwi.badge: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"#GG8000\""},
+      {"a colour as a list", [&] { sprites["Fig"]["badge"].HexColour(); },
+       "looks/sprites.json: sprites.Fig.badge: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+      {"zero where a size must be above it", [&] { sprites["Mango"]["size"].NumberAbove(0, 1); },
+       "looks/sprites.json: sprites.Mango.size: expected a number above 0 and at most 1"},
+      {"below zero", [&] { sprites["Kiwi"]["size"].NumberAbove(0, 1); },
+       "looks/sprites.json: sprites.Kiwi.size: expected a number above 0 and at most 1"},
+      {"a text for a size", [&] { sprites["Fig"]["size"].NumberAbove(0, 1); },
+       "looks/sprites.json: sprites.Fig.size: expected a number above 0 and at most 1"},
+      {"not a listed word", [&] { sprites["Mango"]["shape"].OneOf(shapes); },
+       "looks/sprites.json: sprites.Mango.shape: expected \"rect\" or \"pill\", not \"hexagon\""},
+      {"a number for a word", [&] { sprites["Kiwi"]["shape"].OneOf(shapes); },
+       "looks/sprites.json: sprites.Kiwi.shape: expected \"rect\" or \"pill\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ContentError e = ErrorOf(c.read);
+    EXPECT_EQ(e.file(), "looks/sprites.json");
+    EXPECT_STREQ(e.what(), c.message);
+  }
 }
 
 }  // namespace
