@@ -46,7 +46,7 @@ LAYERS = {
     # The window reads its look tables through the content reader, like every content file.
     "desktop": (["engine_api", "frontend", "desktop"], {"sdl", "gl", "imgui", "glm", "stb"}),
     # Scene builders wire game code and read content through the content reader.
-    "scenes": (["engine_api", "scenes", "platform"] + GAME, {"glm"}),
+    "scenes": (["engine_api", "scenes"] + GAME, {"glm"}),
     # The bot plays through the automation commands, as a script would.
     "bot": (["engine_api", "bot", "scenes", "platform", "engine/automation"] + GAME, {"json", "glm"}),
     "app": (None, ALL_LIBS),
@@ -209,6 +209,7 @@ def self_test():
         "desktop/Bad8.cpp": '#include "engine/WorldImpl.h"\n',
         "engine_api/Bad9.h": '#include "engine/Scheduler.h"\n',
         "scenes/Bad10.cpp": '#include "engine/Lifecycle.h"\n',
+        "scenes/Bad16.cpp": '#include "platform/AnalyticsLog.h"\n',
         "presentation/Bad11.cpp": '#include "imgui.h"\n',
         "patrol/Bad12.cpp": '#include "../engine/WorldImpl.h"\n',
         "scenes/Bad14.cpp": "#include <nlohmann/json.hpp>\n",
