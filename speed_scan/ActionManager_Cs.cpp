@@ -180,6 +180,12 @@ void ActionManager_Cs::CheckBar(float value) {
   if (bar && bar->fillAmount() >= 1.0f) {
     stopRunning_ = false;
     if (SearchCarController_Cs* look = SearchCarController_Cs::Instance()) look->SetEnabled(false);
+    // The level-complete card takes the screen: the judged stop's record and lines leave it, so
+    // they do not show through the card.
+    if (screen) {
+      kw::SetActive(screen->_PullOverPopUp, false);
+      for (int i = 0; i < 5; ++i) screen->ShowMood(i, false);
+    }
     if (UIController* hud = UIController::Instance()) hud->OnLevelCompleted_();
     return;
   }

@@ -19,6 +19,8 @@ using hud::Rgba;
 namespace {
 // The garage car the rewarded-car view's button offers (a scene setting).
 constexpr int kGiftCar = 4;
+// The strip under the driver record where the verdict buttons sit, and then the verdict's line.
+constexpr float kVerdictLineY = -580;
 
 kw::AnimationClip Pop(const char* name) {
   kw::AnimationClip clip(name, 0.5f);
@@ -156,7 +158,11 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
   // objectives take two lines.
   kw::GameObject* box = hud::Node(world, screenObject, "ObjectiveBox", {{0, -230}, {520, 190}, {0.5f, 1}});
   hud::AddImage(box, Rgba(15, 25, 55, 0.85f), "ObjectivePanel");
-  screen->ObjectiveText = hud::Label(world, box, "ObjectiveText", "", {{0, 35}, {490, 100}}, 34);
+  screen->ObjectiveText = hud::Label(world, box, "ObjectiveText", "", {{0, 35}, {490, 100}}, 44);
+  // A short objective reads large; a long one shrinks to fit its two lines.
+  screen->ObjectiveText->bestFit = true;
+  screen->ObjectiveText->resizeTextMaxSize = 44;
+  screen->ObjectiveText->resizeTextMinSize = 30;
   kw::GameObject* barBack = hud::Node(world, box, "Bar", {{0, -55}, {460, 40}});
   hud::AddImage(barBack, Rgba(40, 40, 60));
   auto* fill = hud::AddImage(hud::Cover(world, barBack, "Fill"), Rgba(80, 220, 120));
@@ -177,7 +183,7 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
   screen->_ActionUI = actionBar;
 
   BuildRecord(world, screenObject, screen);
-  kw::GameObject* judge = hud::Node(world, screenObject, "JudgeBar", {{0, -620}, {1000, 180}});
+  kw::GameObject* judge = hud::Node(world, screenObject, "JudgeBar", {{0, kVerdictLineY}, {1000, 180}});
   const char* verdicts[3] = {"LET GO", "FINE", "ARREST"};
   const kw::Color colours[3] = {Rgba(40, 170, 70), Rgba(220, 160, 30), Rgba(200, 50, 50)};
   for (int i = 0; i < 3; ++i)
@@ -189,13 +195,16 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
   judge->SetActive(false);
   screen->_ActionUI2 = judge;
 
-  kw::GameObject* moods = hud::Node(world, screenObject, "MoodLines", {{0, 560}, {1000, 400}});
-  screen->_MoodText = {MoodLine(world, moods, 0, "", Rgba(40, 160, 70), 0),
-                       MoodLine(world, moods, 1, "", Rgba(200, 150, 30), 0),
-                       MoodLine(world, moods, 2, "", Rgba(190, 50, 50), 0),
-                       MoodLine(world, moods, 3, "", Rgba(60, 60, 90), -140),
+  // A verdict's line takes the judgement bar's place under the record, which the verdict hides in
+  // the same step, so it never covers the card; the lesson's line follows under it, as both can
+  // show at once. The get-away line only shows on the road (no record), above the patrol car.
+  kw::GameObject* moods = hud::Cover(world, screenObject, "MoodLines");
+  screen->_MoodText = {MoodLine(world, moods, 0, "", Rgba(40, 160, 70), kVerdictLineY),
+                       MoodLine(world, moods, 1, "", Rgba(200, 150, 30), kVerdictLineY),
+                       MoodLine(world, moods, 2, "", Rgba(190, 50, 50), kVerdictLineY),
+                       MoodLine(world, moods, 3, "", Rgba(60, 60, 90), 420),
                        MoodLine(world, moods, 4, "Nice stop! One more and the lesson is done.", Rgba(40, 110, 200),
-                                -280)};
+                                kVerdictLineY - 140)};
 
   kw::GameObject* lesson1 = hud::Node(world, screenObject, "Tutorial1", {{0, 60}, {940, 420}});
   hud::AddImage(lesson1, Rgba(15, 25, 55, 0.9f));
