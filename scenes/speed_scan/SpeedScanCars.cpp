@@ -73,7 +73,7 @@ kw::ControllerPtr CarStates() {
 // The speed meter over the car: a dark strip with its fill, the badge and the number.
 void SpeedMeter(kw::GameObject& root, TrafficAI_Cs& ai) {
   kw::GameObject& overhead = Child(root, "Overhead", {0, kCarHeight + 1.3f, 0}, {0, 90, 0});
-  overhead.AddComponent<ReadableAtDistance>();
+  overhead.AddComponent<ReadableAtDistance>()->faceCamera = true;
   ai._Canvas = &overhead;
   kw::GameObject& meter = Child(overhead, "SpeedMeter", kw::Vec3(0));
   ai.SpeedCanvas = &meter;
