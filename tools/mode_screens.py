@@ -8,7 +8,9 @@ pull-over or the spike is pressed and the record judged. Every step writes
 `<folder>/<size>/<mode>-<level>-<step>.png`; a step that is not reached is reported as missed.
 
 Run through tools/screenshots.py, e.g. `tools/screenshots.py --only ss-1,cs-2,ss-stage,cs-garage`
-(names: ss-1 .. ss-7, ss-stage, cs-1 .. cs-6, cs-garage; a name selects every step of that run).
+(names: ss-1 .. ss-7, ss-stage, cs-1 .. cs-6, cs-garage, story-1 .. story-3; a name selects every
+step of that run). The story missions are watched through their films, each decision answered the
+other way once (its consequence or fail scene shown) and then the way that moves on.
 """
 import math
 import os
@@ -17,6 +19,7 @@ import tempfile
 # Where the catalogue puts each mode's levels (assets/catalogue.json), in the modes' own order.
 STOP_SEARCH_LEVELS = [2, 6, 11, 16, 19, 21, 23]
 SPEED_SCAN_LEVELS = [3, 7, 12, 17, 20, 22]
+STORY_LEVELS = [4, 9, 14]
 
 SS_LEVELS = "StopSearchLevels/Level"
 
@@ -625,6 +628,65 @@ def cs_garage(Game, binary, w, h, out, missed):
     game.close()
 
 
+# ---- story ----
+
+# The answer of each decision that moves the mission on; the other plays its consequence.
+STORY_ONWARD = {"Use PA", "Hit the van", "Shoot a warning fire", "Go to the suspect..", "Slap her to stop..",
+                "Arrest her..", "Run towards the car..", "Extinguish fire..", "Fine him.."}
+
+
+def text_of(game, path):
+    answer = game.send({"cmd": "get", "path": path, "field": "text"})
+    return answer.get("value", "") if answer.get("ok") else ""
+
+
+def story_run(Game, binary, w, h, out, k, missed):
+    """Plays story mission k (1-3): its films every few seconds, each decision, fail and end."""
+    game = start_mode(Game, binary, w, h, STORY_LEVELS[k - 1], "Story")
+    shot = Shots(game, out, "story-%d" % k, missed)
+    shot("menu")
+    tap = "StoryUI/TapToPlay/Mission%d" % k
+    if not game.wait_active(tap, 300) or not game.click(tap):
+        missed.append("story-%d-play" % k)
+        game.close()
+        return
+    detoured, decision_no, film_no, fail_no, since_shot = set(), 0, 0, 0, 0
+    for _ in range(3000):
+        close_ad(game)
+        if active(game, "HUD/LevelComplete"):
+            finish_level(game, shot)
+            break
+        if active(game, "StoryUI/FailText") and text_of(game, "StoryUI/FailText"):
+            if fail_no == 0 or since_shot > 60:
+                fail_no += 1
+                game.step(30)
+                shot("fail%d" % fail_no)
+                since_shot = 0
+        if active(game, "StoryUI/Decisions"):
+            game.step(30)  # the buttons pop in
+            first = text_of(game, "StoryUI/Decisions/Button1/Label")
+            second = text_of(game, "StoryUI/Decisions/Button2/Label")
+            key = first + "|" + second
+            decision_no += 1
+            shot("decision%d" % decision_no)
+            onward_first = first in STORY_ONWARD
+            onward = key in detoured
+            detoured.add(key)
+            game.click("StoryUI/Decisions/Button1" if onward == onward_first else "StoryUI/Decisions/Button2")
+            game.step(10)
+            since_shot = 0
+            continue
+        game.step(10)
+        since_shot += 10
+        if since_shot >= 150 and film_no < 30:
+            film_no += 1
+            shot("film%02d" % film_no)
+            since_shot = 0
+    else:
+        missed.append("story-%d-end" % k)
+    game.close()
+
+
 def run_all(Game, binary, w, h, out, only, missed):
     def want(name):
         return not only or any(n == name or n.startswith(name + "-") for n in only)
@@ -639,4 +701,7 @@ def run_all(Game, binary, w, h, out, only, missed):
             cs_run(Game, binary, w, h, out, k, missed)
     if want("cs-garage"):
         cs_garage(Game, binary, w, h, out, missed)
+    for k in range(1, len(STORY_LEVELS) + 1):
+        if want("story-%d" % k):
+            story_run(Game, binary, w, h, out, k, missed)
 

@@ -11,7 +11,8 @@ Every step that reaches a screen writes `<folder>/<size>/<screen>.png`:
              pull-over licence fine action car-offer level-complete patrol-night patrol-desert
              chase chase-cockpit chase-outside no-internet
     others   ss-1 .. ss-7, ss-stage (stop-and-search), cs-1 .. cs-6, cs-garage (speed-scan): every
-             step of each level, named as tools/mode_screens.py says
+             step of each level; story-1 .. story-3 (the story films and decisions), named as
+             tools/mode_screens.py says
 
     tools/screenshots.py [--build build/release] [--out screenshots] [--sizes 1280x720,720x1280]
                          [--only patrol-day,lock,...]
@@ -193,6 +194,10 @@ def patrol_run(binary, w, h, out, only, missed):
         save(game, name)
         return True
 
+    patrol_screens = {"menu", "garage", "garage-sirens", "free-cash", "settings", "patrol-day", "lock", "scan-card",
+                      "pa-shout", "pull-over", "action", "car-offer", "level-complete", "licence", "fine"}
+    if only and not (patrol_screens & only):
+        return
     game = start(binary, w, h, PATROL_DAY, 5000)
     save(game, "menu")
     if want("garage") and game.click("HUD/MainMenu/GarageButton"):
