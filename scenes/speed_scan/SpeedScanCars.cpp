@@ -164,18 +164,20 @@ std::vector<kw::Prefab> MakeSpeedScanLevels(const std::vector<SpeedScanLevel>& l
       auto* script = root.AddComponent<LevelScript_CS>();
       script->isTutorial = level.tutorial;
       script->_LevelObjective = level.objective;
-      // The roadside board with its two signs, across the road from the patrol car.
-      kw::GameObject& board = Child(root, "SignBoard", {-7.0f, 0, 6.0f}, {0, 120, 0});
+      // The roadside board with its two signs, across the road a little down it, turned to the
+      // play view so the objective's sign reads there on a wide and on a tall screen alike.
+      kw::GameObject& board = Child(root, "SignBoard", {-6.5f, 0, -18.0f}, {0, 37, 0});
       Model(board, "scenery.billboard", {0.9f, 0.9f, 0.85f, 1});
       const char* signs[2] = {"NO SMOKERS\nON THIS ROAD", "CARS ON FIRE\nPULL THEM OVER"};
       const kw::Color signColour[2] = {{0.35f, 0.35f, 0.4f, 1}, {0.95f, 0.35f, 0.1f, 1}};
       for (int s = 0; s < 2; ++s) {
-        kw::GameObject& sign = Child(board, s == 0 ? "SmokeSign" : "FireSign", {0, 4.2f, 0.3f});
-        Mesh(sign, kw::PrimitiveType::Cube, kw::Vec3(0), {5.0f, 2.2f, 0.1f}, signColour[s]).emission = 0.3f;
+        // Over the board's face, which shows its plain poster when no sign is up.
+        kw::GameObject& sign = Child(board, s == 0 ? "SmokeSign" : "FireSign", {0, 6.5f, 0.3f});
+        Mesh(sign, kw::PrimitiveType::Cube, kw::Vec3(0), {8.4f, 3.4f, 0.1f}, signColour[s]).emission = 0.3f;
         auto* text = Child(sign, "Text", {0, 0, 0.1f}).AddComponent<kw::TextMesh>();
         text->text = signs[s];
         text->color = kw::Color::White();
-        text->characterSize = 0.55f;
+        text->characterSize = 0.85f;
         sign.SetActive(false);
         script->_SignSprite[s] = &sign;
       }

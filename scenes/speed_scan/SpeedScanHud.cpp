@@ -76,12 +76,15 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
 
   // Start screen: the tap area over the whole screen, the garage and free-car buttons above it.
   kw::GameObject* menu = hud::Cover(world, root, "MainMenu");
+  // A light dim over the road so the title and captions read against the sky.
+  hud::AddImage(menu, Rgba(0, 0, 0, 0.25f));
   auto* tap = hud::MakeButton(world, menu, "TapToPlay", "", {{0, 0}, {1080, 1920}}, {0, 0, 0, 0},
                               Call(mode, &GameManager_Cs::OnTap));
   tap->GetComponent<kw::RectTransform>()->StretchToParent();
   hud::Label(world, menu, "Title", "SPEED TRAP", {{0, 620}, {960, 160}}, 110, Rgba(255, 215, 64));
   hud::Label(world, menu, "Hint", "TAP TO START YOUR SHIFT", {{0, -520}, {960, 100}}, 56);
-  ui->dayNumTextMenu = hud::Label(world, menu, "Day", "", {{0, 480}, {600, 90}}, 50, Rgba(180, 200, 230));
+  hud::Label(world, menu, "DayCaption", "DAY", {{-60, 480}, {160, 90}}, 56, Rgba(180, 200, 230));
+  ui->dayNumTextMenu = hud::Label(world, menu, "Day", "", {{60, 480}, {160, 90}}, 64);
   kw::GameObject* garagePanel = hud::Cover(world, root, "Garage");
   kw::Ref<kw::GameObject> menuRef(menu), garageRef(garagePanel);
   hud::MakeButton(world, menu, "GarageButton", "GARAGE", {{-250, -760}, {420, 140}}, Rgba(40, 110, 200),
@@ -207,7 +210,7 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
                                 kVerdictLineY - 140)};
 
   kw::GameObject* lesson1 = hud::Node(world, screenObject, "Tutorial1", {{0, 60}, {940, 420}});
-  hud::AddImage(lesson1, Rgba(15, 25, 55, 0.9f));
+  hud::AddCard(lesson1);
   hud::Label(world, lesson1, "Text", "SLOW MOTION! Hold the joystick and swing the red scanner onto a car to read its speed.",
              {{0, 70}, {880, 220}}, 42);
   hud::MakeButton(world, lesson1, "ScanButton", "SCAN", {{0, -130}, {360, 120}}, Rgba(40, 170, 70),
@@ -215,7 +218,7 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
   lesson1->SetActive(false);
   screen->_Tutorial1 = lesson1;
   kw::GameObject* lesson2 = hud::Node(world, screenObject, "Tutorial2", {{0, 60}, {940, 260}});
-  hud::AddImage(lesson2, Rgba(15, 25, 55, 0.9f));
+  hud::AddCard(lesson2);
   hud::Label(world, lesson2, "Text", "Too fast! Pull over in front of it now.", {{0, 0}, {880, 200}}, 46);
   lesson2->SetActive(false);
   screen->_Tutorial2 = lesson2;

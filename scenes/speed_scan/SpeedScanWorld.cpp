@@ -8,6 +8,7 @@
 #include "engine_api/Render.h"
 #include "engine_api/Transform.h"
 #include "engine_api/World.h"
+#include "presentation/TallScreenView.h"
 #include "scenes/speed_scan/SpeedScanBuilders.h"
 #include "speed_scan/ActionManager_Cs.h"
 #include "speed_scan/CameraFollow_CS.h"
@@ -107,6 +108,8 @@ SpeedScanWorldParts BuildSpeedScanWorld(kw::World& world, const std::vector<Spee
   camObject->tag = "MainCamera";
   auto* camera = camObject->AddComponent<kw::Camera>();
   camera->fieldOfView = 55.0f;
+  // On a tall phone the roadside view opens up, so the patrol car stays clear of the buttons.
+  camObject->AddComponent<TallScreenView>()->baseFov = camera->fieldOfView;
   camObject->AddComponent<kw::AudioListener>();
   auto* cam = camObject->AddComponent<CameraFollow_CS>();
   auto* look = camObject->AddComponent<SearchCarController_Cs>();

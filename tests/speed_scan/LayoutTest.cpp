@@ -1,11 +1,13 @@
 // The speed-scan screen laid out on a landscape window and a portrait phone: the lines that show
 // over the driver record (a verdict's mood line, the lesson's line) never cover the card, and
-// every line fits on the screen.
+// every line fits on the screen; in the play view the patrol car stays clear of the buttons.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine_api/Application.h"
+#include "engine_api/Camera.h"
+#include "engine_api/Transform.h"
 #include "engine_api/UI.h"
 #include "tests/speed_scan/SpeedScanSceneWorld.h"
 
@@ -19,6 +21,8 @@ kw::Rect RectOf(kw::GameObject* go) {
   auto* rect = go ? go->GetComponent<kw::RectTransform>() : nullptr;
   return rect ? rect->GetScreenRect() : kw::Rect{};
 }
+
+kw::GameObject* tw_find(SpeedScanSceneWorld& scene, const char* path) { return scene.tw->Find(path); }
 
 bool Overlap(const kw::Rect& a, const kw::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -50,6 +54,35 @@ TEST_P(SpeedScanLayout, MoodLinesStayOffTheRecordCard) {
     EXPECT_FALSE(Overlap(RectOf(screen._MoodText[4].Get()), RectOf(screen._MoodText[i].Get()))) << i;
   // The verdict buttons sit under the card too.
   EXPECT_FALSE(Overlap(RectOf(screen._ActionUI2.Get()), card));
+}
+
+TEST_P(SpeedScanLayout, PatrolCarStaysClearOfTheButtonsInThePlayView) {
+  SpeedScanSceneWorld scene(1);
+  kw::Screen::SetSize(GetParam().width, GetParam().height);
+  scene.Play();
+  scene.tw.RunSeconds(1.5);  // the camera settles in its play view
+  kw::Camera* cam = kw::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  // A wide window keeps the framed angle; a tall one opens it.
+  if (GetParam().width > GetParam().height) {
+    EXPECT_FLOAT_EQ(cam->fieldOfView, 55.0f);
+  } else {
+    EXPECT_GT(cam->fieldOfView, 55.0f);
+  }
+  kw::GameObject* car = SpeedScanSceneWorld::Actions()._Player.Get();
+  ASSERT_NE(car, nullptr);
+  const kw::Rect bar = RectOf(SpeedScanSceneWorld::Screen()._ActionUI.Get());
+  const kw::Rect stick = RectOf(tw_find(scene, "HUD/Gameplay/Joystick"));
+  ASSERT_GT(bar.width, 0.0f);
+  // The car's body, from its front to its back bumper and up to its roof.
+  for (const kw::Vec3 at : {kw::Vec3(0, 0.7f, 2.3f), kw::Vec3(0, 0.7f, -2.3f), kw::Vec3(0, 1.5f, 0)}) {
+    const kw::Vec3 p = cam->WorldToScreenPoint(car->transform().TransformPoint(at));
+    const kw::Rect point{p.x, p.y, 1, 1};
+    EXPECT_GT(p.z, 0.0f);
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= GetParam().width && p.y <= GetParam().height) << p.x << "," << p.y;
+    EXPECT_FALSE(Overlap(point, bar)) << "the action bar covers the patrol car at " << p.x << "," << p.y;
+    EXPECT_FALSE(Overlap(point, stick)) << "the joystick covers the patrol car at " << p.x << "," << p.y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SpeedScanLayout, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}),
