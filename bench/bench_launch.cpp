@@ -14,6 +14,7 @@
 #include "desktop/DesktopSession.h"
 #include "engine/automation/FingerActions.h"
 #include "engine/automation/ObjectLookup.h"
+#include "engine_api/SceneManager.h"
 #include "engine_api/World.h"
 #include "scenes/GameAssets.h"
 
@@ -32,11 +33,16 @@ void BM_LaunchToMenu(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const LevelCatalogue catalogue = LoadLevelCatalogue(GameAssets::Path("catalogue.json"));
   Samples launches;
+  // Where the time goes: the game's start (world, services, start scene), the window (context,
+  // content, font atlas), the start scene's hold until the first level's scene is active, and
+  // from there to the menu (the level's own loading panel, then the frame that shows the menu).
+  Samples started, windowed, held, menu;
   long long frames = 0;
   for (auto _ : state) {
     const auto t0 = BenchClock::now();
     std::unique_ptr<kw::World> game = StartGameWorld(catalogue, kw::MakeSystemClock());
     kw::World& world = *game;
+    const auto tStarted = BenchClock::now();
     kw::DesktopOptions o;
     o.hiddenWindow = true;
     kw::desktop::DesktopSession session(world, o);
@@ -44,17 +50,34 @@ void BM_LaunchToMenu(benchmark::State& state) {
       state.SkipWithError("no window or GL context");
       return;
     }
+    const auto tWindow = BenchClock::now();
+    auto tLevel = tWindow;
+    const int startScene = kw::SceneManager::GetActiveSceneBuildIndex();
+    bool inLevel = false;
     for (frames = 0; frames < 60 * 30; ++frames) {
       session.Step();
+      if (!inLevel && kw::SceneManager::GetActiveSceneBuildIndex() != startScene) {
+        inLevel = true;
+        tLevel = BenchClock::now();
+      }
       kw::GameObject* play = kw::automation::FindByPath(world, kPlayButton);
       kw::Vec2 at;
       if (play && kw::automation::TapRefusal(world, *play, &at).empty()) break;
     }
-    launches.Add(MicrosBetween(t0, BenchClock::now()) / 1e6);
+    const auto tMenu = BenchClock::now();
+    launches.Add(MicrosBetween(t0, tMenu) / 1e6);
+    started.Add(MicrosBetween(t0, tStarted) / 1e6);
+    windowed.Add(MicrosBetween(tStarted, tWindow) / 1e6);
+    held.Add(MicrosBetween(tWindow, tLevel) / 1e6);
+    menu.Add(MicrosBetween(tLevel, tMenu) / 1e6);
   }
   std::printf("\nlaunch to a menu that takes a tap (window, real clock), %lld frames:\n", frames);
   PrintTimes("launch to menu", launches, "s", "launches", kGameLoadingPanelSeconds + 0.5,
              GoalOn::Median);
+  PrintTimes("  game start (world, start scene)", started, "s", "launches", 0);
+  PrintTimes("  window, content, font atlas", windowed, "s", "launches", 0);
+  PrintTimes("  start-scene hold to level scene", held, "s", "launches", 0);
+  PrintTimes("  level scene to menu", menu, "s", "launches", 0);
 }
 BENCHMARK(BM_LaunchToMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
 

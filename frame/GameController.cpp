@@ -5,7 +5,9 @@
 
 #include "engine_api/Debug.h"
 #include "engine_api/SceneManager.h"
+#include "engine_api/Time.h"
 #include "frame/AppOpenAdOffer.h"
+#include "frame/FirstLoadGate.h"
 #include "frame/PrefsManager.h"
 #include "patrol_hud/UIController.h"
 
@@ -29,7 +31,13 @@ kw::Task GameController::LoadLevelSequence() {
   if (PrefsManager::GetComeFromSplash() == 1) {
     if (UIController* ui = UIController::Instance(); ui && ui->loadingPanel)
       ui->loadingPanel->SetActive(true);
-    co_await kw::Delay{loadingDelayTime};
+    // The panel comes down once the services the first level relies on have settled, so the
+    // level starts with its remote values read; loadingDelayTime bounds the wait. It stays up for
+    // one frame at least: the rest of the start scene wakes before the first level loads.
+    const double until = kw::Time::realtimeSinceStartup() + loadingDelayTime / 1000.0;
+    do {
+      co_await kw::Delay{0};
+    } while (!FirstLoadGate::Settled() && kw::Time::realtimeSinceStartup() < until);
     AppOpenAdOffer::ShowAdIfReady();
   } else {
     if (UIController* ui = UIController::Instance(); ui && ui->fadeInLevelEnd)

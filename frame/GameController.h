@@ -11,7 +11,8 @@
 
 class GameController : public PersistentSingleton<GameController> {
  public:
-  // Milliseconds the loading panel stays up on the first load after launch.
+  // Milliseconds the loading panel stays up at most on the first load after launch: it comes
+  // down as soon as the services the first level relies on have settled (frame/FirstLoadGate.h).
   int loadingDelayTime = 3000;
   // The catalogue in play order.
   std::vector<Level> AllLevelsData;

@@ -10,7 +10,8 @@ LocalEventAnalytics::LocalEventAnalytics(std::shared_ptr<AnalyticsLog> log, Serv
 
 void LocalEventAnalytics::CheckAndFixDependencies(std::function<void(kw::DependencyStatus)> done) {
   const auto status = status_;
-  pump_.Post(0.05, [done = std::move(done), status] { done(status); });
+  // A look at the device's own libraries: the answer comes on the next frame.
+  pump_.Post(0.0, [done = std::move(done), status] { done(status); });
 }
 
 void LocalEventAnalytics::SetAnalyticsCollectionEnabled(bool on) { enabled_ = on; }

@@ -10,6 +10,15 @@
 
 namespace kwp {
 
+namespace {
+// How long the stand-in takes to answer, in real time. The fetch is one short round trip on a
+// good connection; the defaults and the activation only touch the device's own copy and answer
+// on the next frame. The first level waits for the whole chain behind the loading panel, so these
+// add to the time to the menu.
+constexpr double kLocalSeconds = 0.0;
+constexpr double kFetchSeconds = 0.1;
+}  // namespace
+
 LocalRemoteConfig::LocalRemoteConfig(std::map<std::string, std::string> values,
                                      std::vector<FetchScenario> scenarios, ServicePump& pump,
                                      std::shared_ptr<kw::Reachability> reachability)
@@ -66,7 +75,7 @@ void LocalRemoteConfig::SetScenarios(std::vector<FetchScenario> scenarios) {
 void LocalRemoteConfig::SetDefaults(const std::map<std::string, bool>& defaults,
                                     std::function<void()> done) {
   for (const auto& [k, v] : defaults) defaults_[k] = v;
-  pump_.Post(0.05, std::move(done));
+  pump_.Post(kLocalSeconds, std::move(done));
 }
 
 void LocalRemoteConfig::Fetch(double /*cacheSeconds*/,
@@ -77,7 +86,7 @@ void LocalRemoteConfig::Fetch(double /*cacheSeconds*/,
   const bool online =
       !reachability_ ||
       reachability_->internetReachability() != kw::NetworkReachability::NotReachable;
-  pump_.Post(0.5, [this, online, planned, done = std::move(done)] {
+  pump_.Post(kFetchSeconds, [this, online, planned, done = std::move(done)] {
     const FetchScenario s = online ? planned : FetchScenario::Error;
     kw::FetchTaskOutcome outcome = kw::FetchTaskOutcome::Completed;
     switch (s) {
@@ -121,7 +130,7 @@ void LocalRemoteConfig::Fetch(double /*cacheSeconds*/,
 
 void LocalRemoteConfig::Activate(std::function<void()> done) {
   active_ = fetched_;
-  pump_.Post(0.05, std::move(done));
+  pump_.Post(kLocalSeconds, std::move(done));
 }
 
 bool LocalRemoteConfig::GetBool(const std::string& key) const {

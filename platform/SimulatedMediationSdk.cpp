@@ -6,6 +6,10 @@
 namespace kwp {
 
 namespace {
+// How long the SDK takes to start, in real time. The first level waits for it behind the loading
+// panel (its banner needs the SDK), so this adds to the time to the menu.
+constexpr double kInitSeconds = 0.05;
+
 const char* FormatKey(kw::MediatedFormat f) {
   switch (f) {
     case kw::MediatedFormat::Banner: return "banner";
@@ -62,7 +66,8 @@ void SimulatedMediationSdk::InitializeSdk() {
   if (initialized_ || initializing_) return;
   initializing_ = true;
   std::weak_ptr<bool> alive = alive_;
-  pump_.Post(0.3, [this, alive] {
+  // Starting the SDK is local work; the ads it then loads take their network latency.
+  pump_.Post(kInitSeconds, [this, alive] {
     if (alive.expired()) return;
     initialized_ = true;
     initializing_ = false;

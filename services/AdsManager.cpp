@@ -8,6 +8,7 @@
 #include "engine_api/World.h"
 #include "engine_api/services/DeviceServices.h"
 #include "frame/AppOpenAdOffer.h"
+#include "frame/FirstLoadGate.h"
 #include "services/AdMob_GP.h"
 #include "services/AdjustCustomEvent.h"
 #include "services/AppmetricaAnalytics.h"
@@ -21,6 +22,8 @@ using kw::MediatedFormat;
 namespace {
 struct Statics {
   bool isInterstialAdPresent = true;
+  bool sdkRequested = false;  // the remote values came and the SDK was asked to start
+  bool sdkSettled = false;    // the SDK is up (its banner made), or there is none to start
 };
 Statics& S() { return kw::World::Current().Statics<Statics>(); }
 
@@ -38,6 +41,11 @@ void AdsManager::Awake() {
   ProgressionAnalytics::Initialize();
   if (!ClaimFirst()) return;  // a copy from a reload of the start scene stays inert
   world().DontDestroyOnLoad(&gameObject());
+  // The first level shows its banner as it starts: it waits for the SDK to be up, unless the
+  // remote values settled without a start of the SDK (a failed fetch starts no ads this run).
+  FirstLoadGate::Add([] {
+    return S().sdkSettled || (firebasecall::remoteSettled() && !S().sdkRequested);
+  });
   AppOpenAdOffer::Install([] {
     if (auto* m = AdsManager::Insatance()) m->ShowAdIfReady();
   });
@@ -55,7 +63,11 @@ void AdsManager::Start() {
 
 void AdsManager::InitializeAds() {
   auto* sdk = Sdk();
-  if (!sdk) return;
+  if (!sdk) {
+    S().sdkSettled = true;
+    return;
+  }
+  S().sdkRequested = true;
   if (!sdkCallbacksRegistered_) {
     Listen(sdk->OnSdkInitialized, [this] { OnSdkInitialized(); }, Until::Destroy);
     RegisterSdkCallbacks();
@@ -72,6 +84,7 @@ void AdsManager::OnSdkInitialized() {
   InitializeBannerAds();
   InitializeAppOpenAds();
   kw::Debug::Log("App open");
+  S().sdkSettled = true;
 }
 
 // One subscription per SDK callback; each dispatches on the format the callback names.

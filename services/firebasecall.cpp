@@ -3,6 +3,7 @@
 #include "engine_api/Debug.h"
 #include "engine_api/World.h"
 #include "engine_api/services/RemoteConfig.h"
+#include "frame/FirstLoadGate.h"
 #include "services/RemoteKeys.h"
 #include "services/ServiceAccess.h"
 
@@ -10,20 +11,26 @@ namespace {
 struct Statics {
   bool isShowMidLevelAds = false;
   bool isShowAppOpen = false;
+  bool remoteSettled = false;
   kw::Event<> onRemoteValueFetched;
 };
 Statics& S() { return kw::World::Current().Statics<Statics>(); }
+void SettleRemote() { S().remoteSettled = true; }
 }  // namespace
 
 bool& firebasecall::isShowMidLevelAds() { return S().isShowMidLevelAds; }
 bool& firebasecall::isShowAppOpen() { return S().isShowAppOpen; }
 kw::Event<>& firebasecall::onRemoteValueFetched() { return S().onRemoteValueFetched; }
+bool firebasecall::remoteSettled() { return S().remoteSettled; }
 
 void firebasecall::Awake() {
   // A second copy of the start scene brings a second front; only the first one runs the service,
   // so the remote values are fetched once per run.
   if (!ClaimFirst()) return;
   world().DontDestroyOnLoad(&gameObject());
+  // The first level waits behind the loading panel for the remote values (they decide its ads),
+  // however the fetch ends.
+  FirstLoadGate::Add([] { return S().remoteSettled; });
   auto& analytics = svc::Get().analytics;
   if (!analytics) {
     OnDependencies(kw::DependencyStatus::UnavailableMissing);
@@ -39,6 +46,7 @@ void firebasecall::OnDependencies(kw::DependencyStatus status) {
   dependencyStatus = kw::DependencyStatusName(status);
   if (status != kw::DependencyStatus::Available) {
     kw::Debug::LogError("Could not resolve all analytics dependencies: " + dependencyStatus);
+    SettleRemote();
     return;
   }
   auto& analytics = svc::Get().analytics;
@@ -70,7 +78,10 @@ void firebasecall::Event(const std::string& name,
 
 void firebasecall::SetupRemoteConfig() {
   auto& remote = svc::Get().remoteConfig;
-  if (!remote) return;
+  if (!remote) {
+    SettleRemote();
+    return;
+  }
   kw::Ref<firebasecall> self(this);
   remote->SetDefaults({{RemoteKeys::SlowAI, false}}, [self] {
     if (!self) return;
@@ -90,6 +101,8 @@ void firebasecall::OnFetchDone(kw::FetchTaskOutcome outcome) {
   }
   auto& remote = svc::Get().remoteConfig;
   const kw::RemoteConfigInfo info = remote->Info();
+  // Only a success goes on to the activation; every other end of the fetch is final for the run.
+  if (info.lastFetchStatus != kw::LastFetchStatus::Success) SettleRemote();
   switch (info.lastFetchStatus) {
     case kw::LastFetchStatus::Success: {
       kw::Ref<firebasecall> self(this);
@@ -121,5 +134,6 @@ void firebasecall::ReadRemoteValues() {
   auto& remote = svc::Get().remoteConfig;
   isShowMidLevelAds() = remote->GetBool(RemoteKeys::ShowMidLevelAds);
   isShowAppOpen() = remote->GetBool(RemoteKeys::ShowAppOpen);
+  SettleRemote();
   onRemoteValueFetched().Invoke();
 }

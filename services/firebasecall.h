@@ -22,6 +22,8 @@ class firebasecall : public FirstInstance<firebasecall> {
   static bool& isShowAppOpen();
   // Raised once the two flags hold the fetched values.
   static kw::Event<>& onRemoteValueFetched();
+  // The remote values were read, or the fetch ended without them, or none comes in this run.
+  static bool remoteSettled();
 
   void Event(const std::string& name);
   void Event(const std::string& name, const std::string& parameterName,

@@ -2,6 +2,7 @@
 
 #include "engine_api/PlayerPrefs.h"
 #include "frame/AppOpenAdOffer.h"
+#include "frame/FirstLoadGate.h"
 #include "frame/GameController.h"
 #include "frame/PrefsManager.h"
 #include "tests/frame/FrameWorld.h"
@@ -44,6 +45,7 @@ TEST(GameController, FirstLoadWaitsBehindTheLoadingPanelAndOffersTheAppOpenAd) {
   f.Launch();
   // In place of the ad manager's handler, which the start scene's services installed as they woke.
   AppOpenAdOffer::Install([&] { ++offers; });
+  FirstLoadGate::Add([] { return false; });  // a service that never answers: the whole hold
   f.Frames(1);
   ASSERT_NE(Panel("Canvas/LoadingPanel"), nullptr);
   EXPECT_TRUE(Panel("Canvas/LoadingPanel")->activeSelf());
@@ -55,6 +57,27 @@ TEST(GameController, FirstLoadWaitsBehindTheLoadingPanelAndOffersTheAppOpenAd) {
   ASSERT_GE(more, 0) << "the first entry's scene never loaded";
   EXPECT_LE(more, 15);
   EXPECT_EQ(offers, 1);
+}
+
+// The hold ends at the first frame the services' check passes, and at loadingDelayTime (1000 ms,
+// about 60 frames) when it never does.
+TEST(GameController, FirstLoadEndsItsHoldWhenTheServicesHaveSettled) {
+  struct Case {
+    int settledAtFrame;  // -1: never
+    int loadsFrom, loadsBy;
+  };
+  for (const Case& c : {Case{20, 20, 24}, Case{1, 1, 4}, Case{-1, 55, 66}}) {
+    SCOPED_TRACE(c.settledAtFrame);
+    FrameWorld f({{{3, 2}, {1, 0}}, 1000});
+    int offers = 0, frame = 0;
+    f.Launch();
+    AppOpenAdOffer::Install([&] { ++offers; });
+    FirstLoadGate::Add([&] { return c.settledAtFrame >= 0 && frame >= c.settledAtFrame; });
+    for (; frame < 120 && f.Scene() != 3; ++frame) f.Frames(1);
+    EXPECT_GE(frame, c.loadsFrom);
+    EXPECT_LE(frame, c.loadsBy);
+    EXPECT_EQ(offers, 1);  // the app-open offer still comes as the hold ends
+  }
 }
 
 TEST(GameController, LaterLoadsShowTheLevelEndFadeAndLoadAtOnce) {

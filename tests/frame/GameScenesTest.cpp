@@ -3,6 +3,7 @@
 #include "engine_api/EngineLayers.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/World.h"
+#include "frame/FirstLoadGate.h"
 #include "frame/GameController.h"
 #include "frame/LevelTesting.h"
 #include "frame/PrefsManager.h"
@@ -17,6 +18,8 @@ TEST(GameScenes, EveryModeSceneLoadsByItsBuildIndex) {
   world.MakeCurrent();
   kw::InstallEngineLayers(world);
   world.LoadFirstScene(0);
+  // A service that never answers and a long hold keep the level controller from routing.
+  FirstLoadGate::Add([] { return false; });
   world.Frame();
   EXPECT_EQ(kw::SceneManager::GetActiveSceneName(), "Start");
   const char* names[] = {"Start", "GamePlay", "Story", "KerbwatchSS", "SpeedScan"};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_api/SceneManager.h"
+#include "frame/FirstLoadGate.h"
 #include "frame/GameController.h"
 #include "frame/PrefsManager.h"
 #include "tests/frame/FrameWorld.h"
@@ -10,9 +11,11 @@ class Radar : public SceneSingleton<Radar> {};
 }  // namespace
 
 TEST(SceneSingleton, LooksUpAfreshAfterASceneLoad) {
-  // A long loading panel keeps the level controller from routing while the test loads scenes.
+  // A long loading panel, held for a service that never answers, keeps the level controller from
+  // routing while the test loads scenes.
   FrameWorld f({{{1, 0}, {2, 0}}, 600000});
   f.Launch();
+  FirstLoadGate::Add([] { return false; });
   f.Frames(1);
   UIController* start = UIController::Instance();
   ASSERT_NE(start, nullptr);
