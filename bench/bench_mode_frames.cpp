@@ -22,6 +22,8 @@
 #include "engine_api/World.h"
 #include "speed_scan/GameManager_Cs.h"
 #include "speed_scan/LevelScript_CS.h"
+#include "speed_scan/PoliceBackup_CS.h"
+#include "speed_scan/TrafficManager_Cs.h"
 #include "stop_search/LevelController_SS.h"
 #include "stop_search/ReferenceManager_SS.h"
 #include "stop_search/ShootingController_SS.h"
@@ -130,10 +132,13 @@ void BM_StopSearchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StopSearchFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_SpeedScanFrame(benchmark::State& state) {
-  constexpr int kLevel = 3;  // a burning car among the traffic
+// A speed-scan level from tap to play, then measured with the stick held and swung from side to
+// side every three seconds: the beam sweeps the road. `busy` says the level is still in the state
+// the title names.
+void MeasureSpeedScanLevel(benchmark::State& state, int level, const char* title,
+                           const std::function<bool()>& busy) {
   auto game = StartGameWorld(ModeCatalogue(kSpeedScanScene, 6),
-                             std::make_shared<kw::VirtualClock>(60.0), kLevel);
+                             std::make_shared<kw::VirtualClock>(60.0), level);
   kw::World& world = *game;
   if (!RunUntil(world, [] { return kw::SceneManager::GetActiveSceneBuildIndex() == kSpeedScanScene &&
                                    GameManager_Cs::Instance(); }, 900)) {
@@ -157,16 +162,32 @@ void BM_SpeedScanFrame(benchmark::State& state) {
   const kw::Rect r = stickRect->GetScreenRect();
   const kw::Vec2 centre = r.center();
   kw::Input::InjectPointer(true, centre.x, centre.y);
-  // The stick held and swung from side to side every three seconds: the beam sweeps the road.
   auto drive = [centre, half = r.width * 0.5f](int f) {
     const float s = std::sin(static_cast<float>(f) * 6.2831853f / 180.0f);
     kw::Input::InjectPointerMove(centre.x + s * half, centre.y);
   };
-  for (auto _ : state)
-    MeasureAndReport(world, "speed-scan frame, traffic running, the beam swept across the road",
-                     600, FramesToMeasure(), drive, [] { return LevelScript_CS::Instance() != nullptr; });
+  for (auto _ : state) MeasureAndReport(world, title, kWarmFrames, FramesToMeasure(), drive, busy);
+}
+
+void BM_SpeedScanFrame(benchmark::State& state) {
+  MeasureSpeedScanLevel(state, 3,  // a burning car among the traffic
+                        "speed-scan frame, traffic running, the beam swept across the road",
+                        [] { return LevelScript_CS::Instance() != nullptr; });
 }
 BENCHMARK(BM_SpeedScanFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The over-speeder with the police backup on its tail, driving its path again and again (each
+// pass that ends unstopped resets it at the start) while the beam sweeps across it.
+void BM_SpeedScanOverSpeederFrame(benchmark::State& state) {
+  MeasureSpeedScanLevel(state, 4,
+                        "speed-scan frame, the over-speeder and its backup, the beam swept across the road",
+                        [] {
+                          const TrafficManager_Cs* traffic = TrafficManager_Cs::Instance();
+                          return LevelScript_CS::Instance() != nullptr && traffic &&
+                                 traffic->OverSpeeder() && PoliceBackup_CS::Instance();
+                        });
+}
+BENCHMARK(BM_SpeedScanOverSpeederFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 // a number (a mark) asks for the items from it on; items older than the window are gone, and
 // first() says where the window starts.
 // Items dropped from the window are kept aside and handed back to PushWith, so a stream of
-// strings reuses their buffers instead of asking the heap for each new line (steady frames
-// allocate nothing).
+// strings reuses their buffers instead of asking the heap for each new line; Prefill makes every
+// item the window will hold up front, so even the pushes before it first fills reuse one (steady
+// frames allocate nothing from the first line on).
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -36,6 +37,14 @@ class RecentWindow {
     }
     fill(items_.back());
   }
+  // Makes the items of a full window up front with `make` (for strings: buffers reserved to a
+  // usual line's length): the first pushes fill these, and the item list never grows again.
+  template <class Make>
+  void Prefill(Make&& make) {
+    items_.reserve(2 * keep_);
+    spare_.reserve(2 * keep_);
+    while (items_.size() + spare_.size() < 2 * keep_) spare_.push_back(make());
+  }
   // The kept items, oldest first; items()[0] is number first().
   const std::vector<T>& items() const { return items_; }
   std::size_t first() const { return first_; }
@@ -50,7 +59,7 @@ class RecentWindow {
   void Trim() {
     if (items_.size() < 2 * keep_) return;
     const auto dropEnd = items_.begin() + static_cast<std::ptrdiff_t>(keep_);
-    spare_.reserve(keep_);
+    spare_.reserve(keep_);  // no-op once prefilled
     for (auto it = items_.begin(); it != dropEnd && spare_.size() < keep_; ++it) spare_.push_back(std::move(*it));
     items_.erase(items_.begin(), dropEnd);
     first_ += keep_;

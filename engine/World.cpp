@@ -30,6 +30,12 @@ World::Impl::Impl(World& w, WorldOptions o)
   if (options.seed == 0) options.seed = SeedFromClock();
   rng.seed(options.seed);
   time.wallStart = time.lastWall = time.wallNow = options.clock->Now();
+  // The log's lines are made once, here, so writing a line in a frame never asks the heap.
+  logLines.Prefill([] {
+    LogLine line{LogLevel::Info, {}, 0};
+    line.text.reserve(kLogLineRoom);
+    return line;
+  });
 }
 
 World::World(WorldOptions options) {

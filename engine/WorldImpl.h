@@ -44,6 +44,9 @@ struct AppState {
 // Log lines kept in memory: between 2,048 and 4,096 of the latest (a bot run logs about 9,000 a
 // million frames), enough for what automation reads between two looks.
 constexpr std::size_t kLogWindow = 2048;
+// The text room each kept line has from the start (the game's lines run to about 70 characters);
+// a longer line grows its buffer once, and the buffer keeps that room when it is reused.
+constexpr std::size_t kLogLineRoom = 120;
 
 struct World::Impl {
   Impl(World& w, WorldOptions o);

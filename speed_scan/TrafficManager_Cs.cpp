@@ -1,5 +1,6 @@
 #include "speed_scan/TrafficManager_Cs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine_api/Debug.h"
@@ -132,7 +133,8 @@ void TrafficManager_Cs::SpawnPass() {
     _CarPool.emplace_back(car);
     if (ai) _CarPoolAI.emplace_back(ai);
     spawnDiffCar = false;
-  } else if (ai) {
+  } else if (ai && std::find(_CarPoolAI.begin(), _CarPoolAI.end(), ai) == _CarPoolAI.end()) {
+    // Listed once: the list went on growing by a car each pass over a long level.
     _CarPoolAI.emplace_back(ai);
   }
   car->transform().SetPosition(SpawnPoint() + kw::Vec3(offset, 0, 0));

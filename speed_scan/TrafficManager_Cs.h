@@ -24,7 +24,7 @@ class TrafficManager_Cs : public SceneSingleton<TrafficManager_Cs> {
   kw::Ref<TrafficAI_Cs> _PrevCarRef;
   std::vector<kw::Prefab> _CarPrefabs;
   std::vector<kw::Ref<kw::GameObject>> _CarPool;
-  std::vector<kw::Ref<TrafficAI_Cs>> _CarPoolAI;  // may hold a car more than once
+  std::vector<kw::Ref<TrafficAI_Cs>> _CarPoolAI;  // each car once, in the order they joined
   int _SpawnedAmount = 0;
   int _MaxAmountOfCars = 2;
   kw::Ref<kw::GameObject> _SpawnPositions;

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/RotatingFile.h"
+#include "engine/WorldImpl.h"
 #include "engine_api/Debug.h"
 #include "tests/support/TestWorld.h"
 
@@ -51,6 +53,27 @@ TEST(BoundedLog, ReusedLinesCarryOnlyTheirOwnTextLevelAndFrame) {
     ASSERT_EQ(kept[k].level, n % 3 == 1 ? kw::LogLevel::Warning : kw::LogLevel::Info) << "line " << n;
     ASSERT_EQ(kept[k].frame, kept.front().frame);
   }
+}
+
+// The window's lines are made with the world: from the first line on, a line of the usual length
+// is written into one of them, so the kept lines' list never moves and no line brings a buffer of
+// its own (steady frames allocate nothing, even before the window first fills).
+TEST(BoundedLog, LinesAreWrittenIntoBuffersMadeWithTheWorld) {
+  kw::test::TestWorld tw;
+  kw::Debug::Log("first");
+  const kw::LogLine* list = kw::Debug::Lines().data();
+  EXPECT_GE(kw::Debug::Lines().back().text.capacity(), kw::kLogLineRoom);
+  std::set<const char*> buffers{kw::Debug::Lines().back().text.data()};
+  constexpr std::size_t kLines = 10'000;  // the window fills and drops its oldest half twice
+  for (std::size_t i = 0; i < kLines; ++i) {
+    kw::Debug::Log("a line of the usual length, number " + std::to_string(i) + std::string(i % 50, '.'));
+    const kw::LogLine& line = kw::Debug::Lines().back();
+    if (i < 4'096) buffers.insert(line.text.data());
+    else ASSERT_TRUE(buffers.count(line.text.data())) << "line " << i << " has a buffer of its own";
+  }
+  EXPECT_EQ(kw::Debug::Lines().data(), list);
+  EXPECT_EQ(kw::Debug::Lines().back().text,
+            "a line of the usual length, number 9999" + std::string(9'999 % 50, '.'));
 }
 
 TEST(BoundedLog, AFileRotatesPastItsLimitAndKeepsOneBefore) {
