@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/WorldImpl.h"
 
@@ -31,11 +34,23 @@ void GameObject::SetActive(bool on) {
   }
 }
 
+std::uint16_t ComponentTypeSlot(const std::type_info& type) {
+  static std::mutex mutex;
+  static std::unordered_map<std::type_index, std::uint16_t> slots;
+  std::lock_guard lock(mutex);
+  if (auto it = slots.find(type); it != slots.end()) return it->second;
+  const std::size_t next = slots.size() + 1;
+  const std::uint16_t slot = next < kComponentCastSlots ? static_cast<std::uint16_t>(next) : 0;
+  if (slot != 0) slots.emplace(type, slot);
+  return slot;
+}
+
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const char* className,
                                        std::uint8_t phases) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->phases_ = phases;
+  raw->typeSlot_ = ComponentTypeSlot(typeid(*raw));
   raw->className_ = ClassNameOf(className);
   components_.push_back(std::move(c));
   ++Inside(world_).hierarchyEpoch;

@@ -6,11 +6,13 @@
 // first FixedUpdate/Update/LateUpdate/trigger callback (at the next start pass); OnDisable each time
 // it stops being active-and-enabled (deactivation, disabling, destruction, scene unload);
 // OnDestroy once. Destruction is deferred to the end of the frame.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -157,6 +159,7 @@ class Component : public Object {
   bool dying_ = false;           // being removed in the current destruction batch
   int executionOrder_ = 0;       // ExecutionOrder() cached when attached
   std::uint8_t phases_ = 0xF;    // Phase bits this component's class overrides
+  std::uint16_t typeSlot_ = 0;   // the class's slot for ComponentCast (0: none, cast by RTTI)
   int routineCount_ = 0;         // routines started and not yet ended
   std::uint64_t creationOrder_ = 0;
   std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> messages_;
@@ -167,7 +170,48 @@ class Component : public Object {
   std::vector<Held> subscriptions_;
   // Ends the subscriptions made by Listen: those bound to disabling, or all of them.
   void EndSubscriptions(bool all);
+  template <class T>
+  friend T* ComponentCast(Component* c);
 };
+
+// The slot of a component class for ComponentCast, given once per class when it is first
+// attached (0 when the table is full: such classes are cast with dynamic_cast every time).
+std::uint16_t ComponentTypeSlot(const std::type_info& type);
+inline constexpr int kComponentCastSlots = 512;
+// Per target class: 0 not yet asked, 1 the slot's class is not a T, 2 it is.
+template <class T>
+inline std::atomic<std::uint8_t> componentCastTable[kComponentCastSlots];
+
+// dynamic_cast<T*>(c), answered from a table once each component class has been asked about T:
+// the lookups that walk every object (the interface hit test, GetComponent) would otherwise
+// spend most of their time comparing type names. The answer depends only on the two classes.
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else if constexpr (!std::is_base_of_v<Component, T>) {
+    return dynamic_cast<T*>(c);  // an interface beside Component: no shortcut
+  } else {
+    const unsigned slot = c->typeSlot_;
+    if (slot == 0) return dynamic_cast<T*>(c);
+    auto& known = componentCastTable<T>[slot];
+    switch (known.load(std::memory_order_relaxed)) {
+      case 1:
+        return nullptr;
+      case 2:
+        return static_cast<T*>(c);
+      default: {
+        T* t = dynamic_cast<T*>(c);
+        known.store(t ? 2 : 1, std::memory_order_relaxed);
+        return t;
+      }
+    }
+  }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+  return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace kw
 
@@ -197,7 +241,7 @@ constexpr std::uint8_t Component::PhasesOf() {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsLive() && !c->destroyMarked_) return t;
+    if (auto* t = ComponentCast<T>(c.get()); t && c->IsLive() && !c->destroyMarked_) return t;
   return nullptr;
 }
 
@@ -221,7 +265,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+    if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyMarked_) out.push_back(t);
   return out;
 }
 
@@ -229,7 +273,7 @@ template <class T>
 void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (includeInactive || activeInHierarchy())
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyMarked_) out.push_back(t);
   for (Transform* child : transform_.children())
     child->gameObject().AppendComponentsInChildren(out, includeInactive);
 }

@@ -145,10 +145,10 @@ class Subsystem {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
   std::vector<Component*> found;
-  CollectComponents([](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, found);
+  CollectComponents([](Component* c) { return ComponentCast<T>(c) != nullptr; }, found);
   std::vector<T*> out;
   out.reserve(found.size());
-  for (auto* c : found) out.push_back(static_cast<T*>(dynamic_cast<T*>(c)));
+  for (auto* c : found) out.push_back(ComponentCast<T>(c));
   return out;
 }
 

@@ -58,11 +58,11 @@ void AnimationSystem::OnAnimate(float dt) {
   for (Component* c : m.scratch) {
     // A handler earlier in this pass may have switched this player off.
     if (!Registered(m.players, c) || !c->IsLive()) continue;
-    if (auto* a = dynamic_cast<Animator*>(c))
+    if (auto* a = ComponentCast<Animator>(c))
       a->Advance(a->unscaledTime ? real : dt);
-    else if (auto* an = dynamic_cast<Animation*>(c))
+    else if (auto* an = ComponentCast<Animation>(c))
       an->Advance(an->unscaledTime ? real : dt);
-    else if (auto* s = dynamic_cast<Sequence*>(c))
+    else if (auto* s = ComponentCast<Sequence>(c))
       s->Advance(s->unscaledTime ? real : dt);
   }
 }

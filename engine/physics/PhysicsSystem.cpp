@@ -42,13 +42,13 @@ bool SameQuat(const Quat& a, const Quat& b) {
 }
 
 const BoxCollider* AsBox(const Collider* c) {
-  return dynamic_cast<const BoxCollider*>(c);
+  return ComponentCast<BoxCollider>(c);
 }
 
 // The collider of an object that gives a dynamic body its shape: its first enabled solid box.
 const Collider* BodyShapeCollider(const GameObject& go) {
   for (auto& comp : go.components()) {
-    auto* box = dynamic_cast<const BoxCollider*>(comp.get());
+    auto* box = ComponentCast<BoxCollider>(comp.get());
     if (box && box->IsLive() && box->enabled() && !box->isTrigger) return box;
   }
   return nullptr;

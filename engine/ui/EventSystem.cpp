@@ -53,7 +53,7 @@ bool Catches(const GameObject& go) {
   if (AreaClosed(go)) return false;
   for (auto& c : go.components()) {
     if (!c->IsLive() || !c->isActiveAndEnabled()) continue;
-    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->raycastTarget) return true;
     if (c->ReceivesPointerEvents()) return true;
   }
   return false;
@@ -301,7 +301,7 @@ std::vector<UIDrawItem> EventSystem::DrawList() const {
       if (!go.activeInHierarchy()) return;
       if (auto* g = go.GetComponent<CanvasGroup>(); g && g->enabled()) groupAlpha *= g->alpha;
       for (auto& c : go.components()) {
-        auto* gr = dynamic_cast<Graphic*>(c.get());
+        auto* gr = ComponentCast<Graphic>(c.get());
         if (!gr || !gr->IsLive() || !gr->isActiveAndEnabled()) continue;
         UIDrawItem item;
         item.graphic = gr;
@@ -311,7 +311,7 @@ std::vector<UIDrawItem> EventSystem::DrawList() const {
         for (auto& c2 : go.components())
           // A control without a target graphic (its image was added after it) tints the
           // graphic on its own object.
-          if (auto* sel = dynamic_cast<Selectable*>(c2.get());
+          if (auto* sel = ComponentCast<Selectable>(c2.get());
               sel && (sel->targetGraphic.Get() == gr || !sel->targetGraphic))
             item.tint = sel->CurrentTint();
         out.push_back(item);
