@@ -158,6 +158,15 @@ std::optional<BotRect> BotFinger::ScreenRect(const std::string& path) {
   return BotRect{r.x, r.y, r.width, r.height};
 }
 
+std::optional<std::array<double, 3>> BotFinger::Position(const std::string& path) {
+  Direct();
+  kw::GameObject* go = kw::automation::FindObjectAt(world_, path);
+  if (!go) return std::nullopt;
+  const kw::Vec3 p = go->transform().position();
+  using kw::automation::ShortestDecimal;
+  return std::array<double, 3>{ShortestDecimal(p.x), ShortestDecimal(p.y), ShortestDecimal(p.z)};
+}
+
 std::string BotFinger::Tap(const std::string& path) {
   Direct();
   std::string refusal;

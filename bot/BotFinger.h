@@ -4,6 +4,7 @@
 // own finger actions and reads directly, without building and reading JSON. It taps and drags on screen points and UI objects, waits, and reads
 // what is on screen (which panels show, texts, fills, sprites, positions), the store and the log.
 #include <nlohmann/json.hpp>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -79,6 +80,9 @@ class BotFinger {
   double Fill(const std::string& path);
   bool Interactable(const std::string& path);
   std::optional<BotRect> ScreenRect(const std::string& path);
+  // The object's world position as the "get" command's "position" field gives it (each
+  // coordinate the shortest decimal of its float; NaN where that field would hold null).
+  std::optional<std::array<double, 3>> Position(const std::string& path);
   std::optional<nlohmann::json> Field(const std::string& path, const std::string& field);
 
   // Touching the screen. Tap returns "" when the tap landed, or the game's reason why it could

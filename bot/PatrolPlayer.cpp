@@ -177,11 +177,11 @@ bool PatrolPlayer::OnAd() {
 
 bool PatrolPlayer::ReticleWide() {
   // While a car is being scanned the reticle opens from a small cross into a frame around it.
-  auto a = finger_.Field(kReticleCorner1, "position");
-  auto b = finger_.Field(kReticleCorner2, "position");
-  if (!a || !b || !a->is_array() || !b->is_array() || a->size() < 2 || b->size() < 2) return false;
-  const double dx = (*a)[0].get<double>() - (*b)[0].get<double>();
-  const double dy = (*a)[1].get<double>() - (*b)[1].get<double>();
+  auto a = finger_.Position(kReticleCorner1);
+  auto b = finger_.Position(kReticleCorner2);
+  if (!a || !b) return false;
+  const double dx = (*a)[0] - (*b)[0];
+  const double dy = (*a)[1] - (*b)[1];
   return std::sqrt(dx * dx + dy * dy) > 1.0;
 }
 
