@@ -58,11 +58,13 @@ World::~World() {
   impl.objects.clear();
   for (auto it = impl.systems.rbegin(); it != impl.systems.rend(); ++it) it->reset();
   impl.systems.clear();
+  impl.systemsMemo = {};
   for (auto it = impl.staticsOrder.rbegin(); it != impl.staticsOrder.rend(); ++it) {
     auto& slot = impl.statics.at(*it);
     slot.destroy(slot.ptr);
   }
   impl.statics.clear();
+  impl.staticsMemo = {};
   std::erase(tLive, this);
   tCurrent = (outer == this || outer == nullptr) ? (tLive.empty() ? nullptr : tLive.back()) : outer;
 }
@@ -225,19 +227,29 @@ void World::AddLogSink(std::shared_ptr<LogSink> sink) {
   if (sink) impl_->sinks.push_back(std::move(sink));
 }
 
-void* World::StaticsSlot(std::type_index type, void* (*make)(), void (*destroy)(void*)) {
+void* World::StaticsSlot(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) {
   auto& impl = *impl_;
-  auto it = impl.statics.find(type);
-  if (it != impl.statics.end()) return it->second.ptr;
-  void* p = make();
-  impl.statics.emplace(type, Impl::StaticSlot{p, destroy});
-  impl.staticsOrder.push_back(type);
+  auto& memo = impl.staticsMemo[Impl::MemoIndex(type)];
+  if (memo.type == &type) return memo.ptr;
+  void* p;
+  if (auto it = impl.statics.find(type); it != impl.statics.end()) {
+    p = it->second.ptr;
+  } else {
+    p = make();
+    impl.statics.emplace(type, Impl::StaticSlot{p, destroy});
+    impl.staticsOrder.push_back(type);
+  }
+  memo = {&type, p};
   return p;
 }
 
-Subsystem* World::SystemSlot(std::type_index type) const {
+Subsystem* World::SystemSlot(const std::type_info& type) const {
+  auto& memo = impl_->systemsMemo[Impl::MemoIndex(type)];
+  if (memo.type == &type) return static_cast<Subsystem*>(memo.ptr);
   auto it = impl_->systemsByType.find(type);
-  return it == impl_->systemsByType.end() ? nullptr : it->second;
+  if (it == impl_->systemsByType.end()) return nullptr;
+  memo = {&type, it->second};
+  return it->second;
 }
 
 void World::MissingSystem(const char* typeName) {
@@ -249,6 +261,7 @@ void World::MissingSystem(const char* typeName) {
 void World::AddSystem(std::type_index type, std::unique_ptr<Subsystem> system) {
   if (!system) return;
   auto& impl = *impl_;
+  impl.systemsMemo = {};  // a replaced system must not be answered from the memo
   if (auto it = impl.systemsByType.find(type); it != impl.systemsByType.end()) {
     for (auto& s : impl.systems)
       if (s.get() == it->second) s = std::move(system), it->second = s.get();

@@ -1,10 +1,12 @@
 #pragma once
 // The inside of a World, shared by the engine's own files (never by game code).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +76,18 @@ struct World::Impl {
   std::unordered_map<std::type_index, StaticSlot> statics;
   std::vector<std::type_index> staticsOrder;
   std::unordered_map<std::type_index, Subsystem*> systemsByType;
+  // The last answers of Statics<T>() and System<T>() by the address of T's type_info, in front
+  // of the maps: hashing a type hashes its whole name, and physics asks for its system per ray.
+  struct TypeMemo {
+    const std::type_info* type = nullptr;
+    void* ptr = nullptr;
+  };
+  static constexpr std::size_t kTypeMemos = 64;
+  std::array<TypeMemo, kTypeMemos> staticsMemo{};
+  mutable std::array<TypeMemo, kTypeMemos> systemsMemo{};
+  static std::size_t MemoIndex(const std::type_info& t) {
+    return (reinterpret_cast<std::uintptr_t>(&t) >> 4) % kTypeMemos;
+  }
   std::vector<std::unique_ptr<Subsystem>> systems;
 
   std::function<void()> render;

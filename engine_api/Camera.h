@@ -42,6 +42,18 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // World to camera space for the pose it was made from: the interface asks for many screen
+  // points a frame from a camera that has not moved, and inverting the pose is most of the cost.
+  struct Cached {
+    bool valid = false;
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    glm::mat4 worldToCamera{1.0f};
+  };
+  mutable Cached cached_;
+  const glm::mat4& WorldToCamera() const;
 };
 
 }  // namespace kw

@@ -2,6 +2,7 @@
 // Pose and place in the hierarchy of one game object. Local pose is stored; world pose derived.
 // Reparenting keeps the world pose unless told otherwise; a reparented object goes last among
 // its new siblings. Child order is stable and follows the scene or template.
+#include <cstdint>
 #include <vector>
 
 #include "engine_api/Math.h"
@@ -79,6 +80,8 @@ class Transform {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   bool movedNoted_ = false;
+  // The physics layer's stamp: equal to its current one when a collider lies at or below here.
+  std::uint64_t colliderMark_ = 0;
 };
 
 }  // namespace kw

@@ -119,8 +119,8 @@ class World {
  private:
   friend struct EngineAccess;
   std::unique_ptr<Impl> impl_;
-  void* StaticsSlot(std::type_index type, void* (*make)(), void (*destroy)(void*));
-  Subsystem* SystemSlot(std::type_index type) const;
+  void* StaticsSlot(const std::type_info& type, void* (*make)(), void (*destroy)(void*));
+  Subsystem* SystemSlot(const std::type_info& type) const;
   [[noreturn]] static void MissingSystem(const char* typeName);
   void SwitchScene(int buildIndex, AsyncOperation* op, bool first);
   void CollectComponents(const std::function<bool(Component*)>& match,

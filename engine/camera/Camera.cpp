@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine_api/Application.h"
@@ -22,14 +23,24 @@ CameraList& ListOf(World& w) {
   return w.Statics<CameraList>();
 }
 
-// World to camera space: +z forward, +y up, +x right (the world's own handedness).
-glm::mat4 WorldToCamera(const Camera& c) {
-  const Transform& t = c.transform();
-  const glm::mat4 m = glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation());
-  return glm::inverse(m);
-}
-
 }  // namespace
+
+// World to camera space: +z forward, +y up, +x right (the world's own handedness).
+const glm::mat4& Camera::WorldToCamera() const {
+  const Transform& t = transform();
+  const Vec3 p = t.position();
+  const Quat q = t.rotation();
+  Cached& c = cached_;
+  // Compared bit for bit: the matrix is exactly the one this pose would give.
+  if (!c.valid || std::memcmp(&p, &c.position, sizeof p) != 0 ||
+      std::memcmp(&q, &c.rotation, sizeof q) != 0) {
+    c.valid = true;
+    c.position = p;
+    c.rotation = q;
+    c.worldToCamera = glm::inverse(glm::translate(glm::mat4(1), p) * glm::mat4_cast(q));
+  }
+  return c.worldToCamera;
+}
 
 void Camera::OnEnable() {
   auto& list = ListOf(world()).cameras;
@@ -77,7 +88,7 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::viewMatrix() const {
   // The renderer's view looks down -z: flip z after going into camera space.
-  return glm::scale(glm::mat4(1), Vec3(1, 1, -1)) * WorldToCamera(*this);
+  return glm::scale(glm::mat4(1), Vec3(1, 1, -1)) * WorldToCamera();
 }
 
 glm::mat4 Camera::projectionMatrix() const {
@@ -103,7 +114,7 @@ Ray Camera::ScreenPointToRay(const Vec2& p) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& worldPoint) const {
-  const Vec4 cam = WorldToCamera(*this) * Vec4(worldPoint, 1.0f);
+  const Vec4 cam = WorldToCamera() * Vec4(worldPoint, 1.0f);
   const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
   const float vx = static_cast<float>(Screen::width()) * viewport.x;
   const float vy = static_cast<float>(Screen::height()) * viewport.y;

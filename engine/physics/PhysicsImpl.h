@@ -101,6 +101,13 @@ struct PhysicsSystem::Impl {
   std::uint64_t seenSettingEdits = ~std::uint64_t{0};  // ColliderSettingEdits() at the last look
   bool measureBullet = false;
   double bulletMicros = 0;
+  // Which transforms have a collider at or below them (Transform::colliderMark_ == markStamp),
+  // so a moved car's sync skips its wheels, lights and body parts. Re-marked when colliders
+  // join or the hierarchy changes.
+  std::uint64_t markStamp = 0;
+  std::uint64_t markedEpoch = 0;  // the world's hierarchy epoch at the last marking
+  bool marksStale = true;
+  void MarkColliderAncestors();
 
   // Adds the lifetime of the scope to bulletMicros while measuring.
   struct InBullet {

@@ -1,6 +1,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -316,18 +317,35 @@ void PhysicsSystem::Impl::ForgetMoves() {
   worldImpl->movedTransforms.clear();
 }
 
+void PhysicsSystem::Impl::MarkColliderAncestors() {
+  // Stamps from one counter for every world: a stamp never matches another world's marks.
+  static std::atomic<std::uint64_t> stamps{0};
+  markStamp = ++stamps;
+  for (const Slot& s : slots) {
+    if (!s.collider) continue;
+    for (Transform* t = &s.collider->transform(); t && t->colliderMark_ != markStamp;
+         t = t->parent())
+      t->colliderMark_ = markStamp;
+  }
+  markedEpoch = worldImpl ? worldImpl->hierarchyEpoch : 0;
+  marksStale = false;
+}
+
 void PhysicsSystem::Impl::SyncSubtree(Transform& t) {
   for (int i = t.gameObject().colliderSlot_; i >= 0; i = slots[i].nextOnObject)
     SyncSlot(slots[i], true);
-  for (Transform* child : t.children()) SyncSubtree(*child);
+  for (Transform* child : t.children())
+    if (child->colliderMark_ == markStamp) SyncSubtree(*child);
 }
 
 void PhysicsSystem::Impl::SyncForQuery() {
   if (worldImpl) {
     auto& moved = worldImpl->movedTransforms;
+    if (!moved.empty() && (marksStale || markedEpoch != worldImpl->hierarchyEpoch))
+      MarkColliderAncestors();
     for (std::size_t i = 0; i < moved.size(); ++i) {
       moved[i]->movedNoted_ = false;
-      SyncSubtree(*moved[i]);
+      if (moved[i]->colliderMark_ == markStamp) SyncSubtree(*moved[i]);
     }
     moved.clear();
   }
@@ -419,6 +437,7 @@ void PhysicsSystem::Impl::Register(Collider& c) {
   GameObject& go = c.gameObject();
   s.nextOnObject = go.colliderSlot_;
   go.colliderSlot_ = index;
+  m.marksStale = true;
   m.RebuildObject(index);
   // A solid box joining an object with a dynamic body may become the body's shape.
   if (!c.isTrigger)
