@@ -297,6 +297,35 @@ TEST_F(LifecycleTest, FindObjectsOfTypeIsHierarchyOrderOverActiveLiveObjects) {
   EXPECT_EQ(tw->FindObjectOfType<Traced>(), ta);
 }
 
+// Lookups by a base class, by the class itself and by an unrelated class, asked twice so the
+// second answer comes from what the first one learnt; a class seen first through one target
+// must still answer right for another.
+namespace {
+struct Vehicle : Component {};
+struct Van : Vehicle {};
+struct Siren : Component {};
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentLookupsByBaseAndOwnClassAgreeWithEveryAsk) {
+  GameObject* a = tw->CreateGameObject("A");
+  GameObject* b = tw->CreateGameObject("B");
+  Siren* siren = a->AddComponent<Siren>();
+  Van* van = a->AddComponent<Van>();
+  Vehicle* plain = b->AddComponent<Vehicle>();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(a->GetComponent<Vehicle>(), van);
+    EXPECT_EQ(a->GetComponent<Van>(), van);
+    EXPECT_EQ(a->GetComponent<Siren>(), siren);
+    EXPECT_EQ(a->GetComponent<Component>(), siren);
+    EXPECT_EQ(b->GetComponent<Vehicle>(), plain);
+    EXPECT_EQ(b->GetComponent<Van>(), nullptr);
+    EXPECT_EQ(b->GetComponent<Siren>(), nullptr);
+    EXPECT_EQ(a->GetComponents<Vehicle>(), (std::vector<Vehicle*>{van}));
+    EXPECT_EQ(tw->FindObjectsOfType<Vehicle>(), (std::vector<Vehicle*>{van, plain}));
+  }
+}
+
 TEST_F(LifecycleTest, ClassNamesAreUnqualified) {
   EXPECT_EQ(ClassNameOf(TypeNameOf<Traced>()), "Traced");
   EXPECT_EQ(ClassNameOf(TypeNameOf<kw::Component>()), "Component");

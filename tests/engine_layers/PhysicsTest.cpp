@@ -262,6 +262,35 @@ TEST(PhysicsRaycast, SeesMovesOfAncestorsAndNewBodiesWithoutAStep) {
   EXPECT_EQ(bumper->GetComponent<BoxCollider>()->attachedRigidbody(), body);
 }
 
+// A ray re-reads only the parts of a moved object that hold colliders: one that joins deep
+// under it after rays have run, or a part that gains a collider, is still followed.
+TEST(PhysicsRaycast, FollowsCollidersThatJoinBelowAMovedObject) {
+  test::TestWorld w;
+  GameObject* truck = w->CreateGameObject("truck");
+  GameObject* cab = w->CreateGameObject("cab", &truck->transform());
+  truck->transform().SetPosition({0, 0, 10});
+  w.Frames(2);
+  RaycastHit hit;
+  truck->transform().SetPosition({0, 0, 12});
+  EXPECT_FALSE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));  // nothing to hit yet
+
+  GameObject* lamp = w->CreateGameObject("lamp", &cab->transform());
+  lamp->AddComponent<BoxCollider>();
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 11.5f, 0.02f);
+  truck->transform().SetPosition({0, 0, 30});
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 29.5f, 0.02f);
+  EXPECT_EQ(hit.gameObject, lamp);
+
+  lamp->SetActive(false);
+  cab->AddComponent<BoxCollider>()->center = Vec3(0, 0, 2);
+  truck->transform().SetPosition({0, 0, 40});
+  ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit));
+  EXPECT_NEAR(hit.distance, 41.5f, 0.02f);
+  EXPECT_EQ(hit.gameObject, cab);
+}
+
 class PhysicsTriggers : public ::testing::Test {
  public:
   void SetUp() override {
