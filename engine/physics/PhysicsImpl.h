@@ -104,6 +104,11 @@ struct PhysicsSystem::Impl {
   // Which transforms have a collider at or below them (Transform::colliderMark_ == markStamp),
   // so a moved car's sync skips its wheels, lights and body parts. Re-marked when colliders
   // join or the hierarchy changes.
+  // Colliders a query moved whose bounds Bullet has yet to refresh: the query refreshes them
+  // inside its own timed call into Bullet (one pair of clock reads, not one per collider), in
+  // the order they were moved.
+  std::vector<int> pendingAabbs;
+  void UpdatePendingAabbs();
   std::uint64_t markStamp = 0;
   std::uint64_t markedEpoch = 0;  // the world's hierarchy epoch at the last marking
   bool marksStale = true;

@@ -299,11 +299,14 @@ bool PhysicsSystem::Impl::SyncSlot(Slot& s, bool forQuery) {
   s.lastPosition = pos;
   s.lastRotation = rot;
   s.lastScale = scale;
-  if (forQuery) {
-    InBullet timed(*this);
-    world.updateSingleAabb(s.object.get());
-  }
+  if (forQuery) pendingAabbs.push_back(static_cast<int>(&s - slots.data()));
   return true;
+}
+
+void PhysicsSystem::Impl::UpdatePendingAabbs() {
+  for (int i : pendingAabbs)
+    if (slots[i].object) world.updateSingleAabb(slots[i].object.get());
+  pendingAabbs.clear();
 }
 
 void PhysicsSystem::Impl::SyncAll(bool forQuery) {
@@ -512,6 +515,8 @@ void PhysicsSystem::Impl::BodyRemoved(Rigidbody& rb) {
 
 void PhysicsSystem::SyncTransforms() {
   impl_->SyncForQuery();
+  Impl::InBullet timed(*impl_);
+  impl_->UpdatePendingAabbs();
 }
 
 void PhysicsSystem::OnPhysicsStep() {
@@ -524,6 +529,7 @@ void PhysicsSystem::OnPhysicsStep() {
   const float dt = Time::fixedDeltaTime();
   {
     Impl::InBullet timed(m);
+    m.UpdatePendingAabbs();  // the queries leave none behind; this keeps it so
     m.world.stepSimulation(dt > 0 ? dt : 0.02f, 0);
   }
 
@@ -703,6 +709,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit, 
   FilteredClosestRay cb(from, to, m, ray.origin, layerMask, triggers);
   {
     Impl::InBullet timed(m);
+    m.UpdatePendingAabbs();
     m.world.rayTest(from, to, cb);
   }
   if (!cb.hasHit()) return false;
@@ -726,6 +733,7 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDista
   FilteredAllRay cb(from, to, m, ray.origin, layerMask, triggers);
   {
     Impl::InBullet timed(m);
+    m.UpdatePendingAabbs();
     m.world.rayTest(from, to, cb);
   }
   for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
@@ -775,6 +783,7 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(const Vec3& center, const Vec3&
   cb.triggers = triggers;
   {
     Impl::InBullet timed(m);
+    m.UpdatePendingAabbs();
     m.world.contactTest(&probe, cb);
   }
   return cb.found;
