@@ -10,6 +10,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <filesystem>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "bench/Samples.h"
 #include "desktop/DesktopSession.h"
@@ -39,6 +42,25 @@ double ResidentMiB() {
     status.ignore(1 << 12, '\n');
   }
   return 0;
+}
+
+// CPU time so far of this process's threads, in ms: the calling (main) thread's and the rest
+// (the software rasteriser's threads), from /proc/self/task/*/schedstat. On a loaded machine the
+// wall-clock frame stretches with waiting; the CPU time per frame says what the frame itself costs.
+struct ThreadCpu {
+  double main = 0, others = 0;
+};
+ThreadCpu ThreadCpuMs() {
+  ThreadCpu out;
+  const std::string self = std::to_string(static_cast<long>(::syscall(SYS_gettid)));
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    std::ifstream f(task.path() / "schedstat");
+    double ns = 0;
+    if (!(f >> ns)) continue;
+    (task.path().filename() == self ? out.main : out.others) += ns / 1e6;
+  }
+  return out;
 }
 
 // Frames per run: KW_BENCH_FRAMES, else 600 (ten seconds of play).
@@ -94,6 +116,7 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   const int count = FramesToMeasure();
   Samples frames(static_cast<std::size_t>(count));
   double peak = rssWarm;
+  const ThreadCpu cpu0 = ThreadCpuMs();
   for (auto _ : state) {
     for (int i = 0; i < count; ++i) {
       const auto t0 = BenchClock::now();
@@ -103,6 +126,7 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
       if (i % 60 == 0) peak = std::max(peak, ResidentMiB());
     }
   }
+  const ThreadCpu cpu1 = ThreadCpuMs();
   const kw::DesktopStats stats = session.stats();
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("\npatrol scene %dx%d in a window, render threads: %s, %d meshes, %d draw calls, %lld triangles, "
@@ -113,6 +137,8 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
               o.antialiasSamples < 0 ? "auto" : std::to_string(o.antialiasSamples).c_str(),
               o.mergeScenery ? "on" : "off");
   PrintTimes("frame (drawn, pixel read back)", frames, "ms", "frames", 8, GoalOn::Median);
+  PrintNote("CPU per frame, main thread", (cpu1.main - cpu0.main) / count, "ms");
+  PrintNote("CPU per frame, render threads", (cpu1.others - cpu0.others) / count, "ms");
   PrintFigure("resident memory at the end", ResidentMiB(), "MiB", 150, true);
   PrintNote("resident memory after warm-up", rssWarm, "MiB");
   PrintNote("resident memory peak while timed", peak, "MiB");
