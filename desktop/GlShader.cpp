@@ -7,10 +7,11 @@ namespace {
 
 const char* kVersion = "#version 330 core\nprecision highp float;\n";
 
-GLuint Compile(GLenum kind, const char* body, const char* defines, std::string& error) {
+GLuint Compile(GLenum kind, const char* body, const char* defines, const char* shared, std::string& error) {
   const GLuint s = glCreateShader(kind);
-  const char* sources[3] = {kVersion, defines, body};
-  glShaderSource(s, 3, sources, nullptr);
+  const char* varying = kind == GL_VERTEX_SHADER ? "#define VARYING out\n" : "#define VARYING in\n";
+  const char* sources[5] = {kVersion, defines, varying, shared, body};
+  glShaderSource(s, 5, sources, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -30,10 +31,10 @@ GlShader::~GlShader() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlShader::Build(const char* vertexBody, const char* fragmentBody, const char* defines) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, defines, error_);
+bool GlShader::Build(const char* vertexBody, const char* fragmentBody, const char* defines, const char* shared) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, defines, shared, error_);
   if (!vs) return false;
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, defines, error_);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, defines, shared, error_);
   if (!fs) {
     glDeleteShader(vs);
     return false;

@@ -15,8 +15,12 @@ class GlShader {
   GlShader& operator=(const GlShader&) = delete;
 
   // False with `error()` holding the compiler's log. `defines` (lines such as "#define X\n") go
-  // right after the version line of both stages, for variants of one source.
-  bool Build(const char* vertexBody, const char* fragmentBody, const char* defines = "");
+  // right after the version line of both stages, for variants of one source. `shared` follows
+  // them in both stages: the declarations the two stages have in common (uniforms, and the values
+  // passed between them written `VARYING`, which reads `out` in the vertex stage and `in` in the
+  // fragment stage), so they are written once.
+  bool Build(const char* vertexBody, const char* fragmentBody, const char* defines = "",
+             const char* shared = "");
   const std::string& error() const { return error_; }
   GLuint id() const { return program_; }
   void Use() const { glUseProgram(program_); }

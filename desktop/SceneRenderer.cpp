@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -273,7 +274,7 @@ const GlShader* SceneRenderer::Lit(bool sunShadow, int lamps) {
   if (sunShadow) defines += "#define SUN_SHADOW\n";
   if (lamps > 0) defines += "#define LAMPS " + std::to_string(lamps) + "\n";
   if (sunShadow || lamps > 0 || quality_.pixelFog) defines += "#define PIXEL_FOG\n";
-  if (!slot->Build(shaders::kLitVertex, shaders::kLitFragment, defines.c_str())) {
+  if (!slot->Build(shaders::kLitVertex, shaders::kLitFragment, defines.c_str(), shaders::kLitShared)) {
     if (error_.empty()) error_ = "scene shader: " + slot->error();
     if (sunShadow || lamps > 0) note_ = "a lighting variant failed to build, drawn plainer: " + slot->error();
     return nullptr;
@@ -576,9 +577,9 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  // Sorted by shape so each shape is one instanced draw.
-  std::sort(opaque_.begin(), opaque_.end(),
-            [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+  // Sorted by shape so each shape is one instanced draw, and the shapes near to far by their
+  // nearest piece: what is hidden behind a near shape fails the depth test before it is shaded.
+  SortNearShapesFirst(opaque_);
   DrawItems(opaque_, false);
   // The sky goes behind what was drawn, so only the pixels left uncovered pay for it.
   if (!camera.clearDepthOnly) DrawSky(viewProj, camPos, lights);
@@ -601,6 +602,18 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
 
   DrawOutlines(world, viewProj, vw, vh);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::SortNearShapesFirst(std::vector<Item>& items) {
+  nearest_.assign(meshes_.size(), std::numeric_limits<float>::max());
+  for (const Item& it : items) {
+    float& n = nearest_[static_cast<std::size_t>(it.mesh)];
+    n = std::min(n, it.distance);
+  }
+  std::sort(items.begin(), items.end(), [this](const Item& a, const Item& b) {
+    const float na = nearest_[static_cast<std::size_t>(a.mesh)], nb = nearest_[static_cast<std::size_t>(b.mesh)];
+    return na != nb ? na < nb : a.mesh < b.mesh;
+  });
 }
 
 void SceneRenderer::Push(int mesh, const glm::mat4& m, const Instance& look, bool transparent, bool casts) {

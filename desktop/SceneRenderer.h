@@ -113,6 +113,8 @@ class SceneRenderer {
   void DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, const LightSet& lights);
   void DrawShadowMap(const Camera& camera, const LightSet& lights);
   void DrawItems(std::vector<Item>& items, bool sortBackToFront);
+  // Groups `items` by shape (one instanced draw each), the groups ordered by their nearest piece.
+  void SortNearShapesFirst(std::vector<Item>& items);
   void DrawOutlines(World& world, const glm::mat4& viewProj, int vpWidth, int vpHeight);
   void DrawLines(World& world, const glm::mat4& viewProj, const Vec3& cameraPos);
   void UploadInstances(const Instance* data, std::size_t count);
@@ -168,6 +170,7 @@ class SceneRenderer {
   };
   std::vector<Lamp> lamps_;  // this frame's point lights, before the nearest eight are chosen
   std::vector<Instance> upload_;
+  std::vector<float> nearest_;  // per mesh: its nearest piece this camera (SortNearShapesFirst)
   std::vector<float> lineVerts_;
   std::vector<BakedVertex> bakeScratch_;
   StaticScenery scenery_;

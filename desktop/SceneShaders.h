@@ -3,6 +3,39 @@
 
 namespace kw::desktop::shaders {
 
+// What both stages of the lit shader declare (GlShader puts it in each).
+inline constexpr const char* kLitShared = R"(
+uniform mat4 uViewProj;
+uniform float uOutlinePixels;   // > 0: push the silhouette out by this many pixels
+uniform vec2 uViewportSize;
+uniform vec4 uFlatColor;        // a > 0: this colour unlit (outline, stencil marks)
+uniform vec3 uSunDir[4];        // direction the light travels; [0] is the one that casts shadows
+uniform vec3 uSunColor[4];
+uniform int uSunCount;
+uniform vec3 uSkyAmbient;       // hemisphere: light from the sky above ...
+uniform vec3 uGroundAmbient;    // ... and bounced from the ground below
+uniform vec3 uCameraPos;
+uniform vec4 uPointPos[8];      // xyz, range
+uniform vec3 uPointColor[8];
+uniform int uPointCount;
+uniform vec3 uFogColor;
+uniform vec3 uFog;              // on (0/1), start, end
+#ifdef SUN_SHADOW
+uniform int uShadowTaps;        // 1 or 4 lookups (each a 2x2 filtered compare)
+uniform mat4 uShadowMatrix;     // world -> shadow map (xy texture, z depth)
+uniform vec2 uShadowTexel;      // one texel of the map, in texture units
+#endif
+VARYING vec3 vColor;            // fully lit by sun and sky, glow and gloss included
+VARYING float vAlpha;
+#ifdef PIXEL_FOG
+VARYING vec3 vWorld;
+VARYING vec3 vNormal;
+VARYING vec3 vShaded;           // what the sun's shadow takes away from vColor
+VARYING vec3 vLampBase;         // the paint lamps light (nothing on glowing parts)
+VARYING float vDistance;        // to the camera, for the fog (close to linear over a face)
+#endif
+)";
+
 // The vertex stage places the shape, settles its paint (slots, lamps, sirens) and lights it by
 // the sun and the sky: every triangle carries one face normal (the low-poly facets) and the sun
 // is directional, so that light is the same over the whole face and is worked out once per
@@ -29,28 +62,6 @@ layout(location = 12) in vec4 iSkin;
 layout(location = 13) in vec3 aColor;    // the vertex's own colour
 layout(location = 14) in float aSlot;    // where its final colour comes from (desktop/MeshBuilder.h)
 layout(location = 15) in vec2 aMaterial; // merged scenery: glow and gloss, colour final; x < 0 otherwise
-uniform mat4 uViewProj;
-uniform float uOutlinePixels;   // > 0: push the silhouette out by this many pixels
-uniform vec2 uViewportSize;
-uniform vec4 uFlatColor;        // a > 0: this colour unlit (outline, stencil marks)
-uniform vec3 uSunDir[4];        // direction the light travels; [0] is the one that casts shadows
-uniform vec3 uSunColor[4];
-uniform int uSunCount;
-uniform vec3 uSkyAmbient;       // hemisphere: light from the sky above ...
-uniform vec3 uGroundAmbient;    // ... and bounced from the ground below
-uniform vec3 uCameraPos;
-uniform vec4 uPointPos[8];      // xyz, range
-uniform vec3 uPointColor[8];
-uniform int uPointCount;
-uniform vec3 uFogColor;
-uniform vec3 uFog;              // on (0/1), start, end
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vColor;                // fully lit by sun and sky, glow and gloss included
-out vec3 vShaded;               // what the sun's shadow takes away from vColor
-out vec3 vLampBase;             // the paint lamps light (nothing on glowing parts)
-out float vAlpha;
-out float vDistance;            // to the camera, for the fog (close to linear over a face)
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 wp = m * vec4(aPos, 1.0);
@@ -62,16 +73,19 @@ void main() {
     if (dot(d, d) > 1e-12) clip.xy += normalize(d) * uOutlinePixels * 2.0 / uViewportSize * clip.w;
   }
   gl_Position = clip;
-  vWorld = wp.xyz;
   vAlpha = iColor.a;
-  vDistance = length(uCameraPos - wp.xyz);
+  float distance = length(uCameraPos - wp.xyz);
   vec3 n = normalize(mat3(iN0, iN1, iN2) * aNormal);
+#ifdef PIXEL_FOG
+  vWorld = wp.xyz;
+  vDistance = distance;
   vNormal = n;
+  vShaded = vec3(0.0);
+  vLampBase = vec3(0.0);
+#endif
   if (uFlatColor.a > 0.0) {
     vColor = uFlatColor.rgb;
     vAlpha = uFlatColor.a;
-    vShaded = vec3(0.0);
-    vLampBase = vec3(0.0);
     return;
   }
 
@@ -136,12 +150,13 @@ void main() {
 #endif
   float paint = 1.0 - emission;
   vColor = mix(base * light + specular, base * 1.15, emission);
+#ifdef PIXEL_FOG
   // In shadow the sun's light falls to a third and its gloss goes.
   vShaded = (base * sunLight * 0.65 + sunGloss) * paint;
   vLampBase = base * paint;
-#ifndef PIXEL_FOG
+#else
   if (uFog.x > 0.5) {
-    float f = clamp((vDistance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    float f = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
     vColor = mix(vColor, uFogColor, f);
   }
 #endif
@@ -149,24 +164,8 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vColor;
-in vec3 vShaded;
-in vec3 vLampBase;
-in float vAlpha;
-in float vDistance;
-uniform vec4 uPointPos[8];      // xyz, range
-uniform vec3 uPointColor[8];
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform vec3 uFog;              // on (0/1), start, end
-uniform vec4 uFlatColor;        // a > 0: this colour unlit (outline, stencil marks)
 #ifdef SUN_SHADOW
-uniform int uShadowTaps;        // 1 or 4 lookups (each a 2x2 filtered compare)
 uniform mediump sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;     // world -> shadow map (xy texture, z depth)
-uniform vec2 uShadowTexel;      // one texel of the map, in texture units
 #endif
 out vec4 fragColor;
 
@@ -195,15 +194,18 @@ void main() {
   col -= vShaded * (1.0 - SunShadow(vWorld));
 #endif
 #ifdef LAMPS
+  const float kPoolStrength = 6.0;
   vec3 n = normalize(vNormal);
   vec3 lamps = vec3(0.0);
   for (int i = 0; i < LAMPS; ++i) {
-    // Squared distances only: a soft round pool that fades to nothing at the lamp's range.
+    // Squared distances only: a round pool, bright under the lamp, that fades to nothing at the
+    // lamp's range; strong enough that dark tarmac shows it (night paint is dark).
     vec3 d = uPointPos[i].xyz - vWorld;
     float d2 = dot(d, d);
     float r = uPointPos[i].w;
     float fall = clamp(1.0 - d2 / max(r * r, 1e-4), 0.0, 1.0);
-    lamps += uPointColor[i] * (fall * fall) * max(dot(n, d) * inversesqrt(d2 + 1e-6) * 0.8 + 0.2, 0.0);
+    float facing = max(dot(n, d) * inversesqrt(d2 + 1e-6) * 0.8 + 0.2, 0.0);
+    lamps += uPointColor[i] * (fall * fall * fall * kPoolStrength) * facing;
   }
   col += vLampBase * lamps;
 #endif
