@@ -3,6 +3,7 @@
 
 #include "engine_api/Render.h"
 #include "patrol/CarIdentity.h"
+#include "patrol/ChangeSkybox.h"
 #include "patrol/EnvironmentManager.h"
 #include "patrol/FogStateController.h"
 #include "patrol/PlayerComponents.h"
@@ -172,5 +173,31 @@ TEST(WorldContent, BadContentNamesTheFileAndTheField) {
     ADD_FAILURE();
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("levels.json: levels[0].environment"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(Records, EachEnvironmentSetsItsSkyAndTheNightOneIsDark) {
+  auto luminance = [](const kw::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  struct Row {
+    SkyboxRequired sky;
+    const char* name;
+    bool night;
+  } rows[] = {{SkyboxRequired::cityDay, "CityDay", false},
+              {SkyboxRequired::cityNight, "CityNight", true},
+              {SkyboxRequired::desert, "Desert", false}};
+  kw::GameObject* root = tw->CreateGameObject("Env");
+  auto* env = root->AddComponent<EnvironmentManager>();
+  std::vector<kw::Ref<kw::GameObject>> patches = {tw->CreateGameObject("A"), tw->CreateGameObject("B")};
+  env->CityDayPatches = env->CityNightPatches = env->DesertDayPatches = patches;
+  env->cityDayEnv = env->cityNightEnv = env->desertDayEnv = root;
+  auto* change = tw->CreateGameObject("Sky")->AddComponent<ChangeSkybox>();
+  for (const Row& r : rows) {
+    change->skyboxRequired = r.sky;
+    change->Start();
+    const kw::RenderSettingsData& render = kw::RenderSettings::Get();
+    EXPECT_EQ(render.skybox, r.name);
+    // The night's horizon is as dark as a day's zenith is bright; its ambient about half the day's.
+    EXPECT_EQ(luminance(render.skyBottom) < 0.2f, r.night) << r.name;
+    EXPECT_EQ(luminance(render.ambient) < 0.25f, r.night) << r.name;
   }
 }
