@@ -306,11 +306,18 @@ def level_run(binary, w, h, out, level, name, only, missed, chase=False):
         if game.wait_active("HUD/Gameplay/ChaseButton", 3600):
             game.click("HUD/Gameplay/ChaseButton")
             game.step(5)
-            watch_ad(game)  # the chase is a rewarded ad's prize
+            # The chase is a rewarded ad's prize: sit through it and close it as a player does.
+            watch_ad(game)
             game.step(150)
             game.shot(os.path.join(out, name + "-cockpit.png"))
-            game.step(400)
-            game.shot(os.path.join(out, name + "-outside.png"))
+            # Keeping to its lane, the patrol car gains on the runaway until it draws level; the
+            # catch is then seen from outside: the runaway on its roof, the officer and the driver.
+            caught = game.send({"cmd": "waitFor", "log": "ChaseLevelEnd", "maxFrames": 12000}).get("ok", False)
+            if caught:
+                game.step(240)
+                game.shot(os.path.join(out, name + "-outside.png"))
+            else:
+                missed.append(name + "-outside")
         else:
             missed.append(name + "-cockpit")
     game.close()

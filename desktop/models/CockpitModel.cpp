@@ -30,29 +30,37 @@ void Dial(MeshBuilder& b, Vec3 centre, float radius, float needleDeg) {
 
 ModelMesh BuildCockpit() {
   MeshBuilder b;
+  // The bonnet ahead of the windscreen, in the car's paint, sloping down to the nose, with the dark
+  // scuttle strip at the windscreen's foot: what the driver sees of the car over the dash.
+  b.Colour(Color::White(), Paint::Primary);
+  b.Extrude({{1.05f, 0.84f}, {2.35f, 0.7f}, {2.35f, 0.76f}, {1.05f, 0.9f}}, 0.9f, 0.08f);
+  b.Colour(0x23262C);
+  b.TurnedBox({0, 0.93f, 1.08f}, {1.6f, 0.03f, 0.12f}, -6.0f, 0.0f);
   // Dashboard: a side profile across the car, its top sloping up to the windscreen.
   b.Colour(0x3B4250);
-  b.Extrude({{0.32f, 0.62f}, {1.05f, 0.62f}, {1.05f, 1.0f}, {0.8f, 1.06f}, {0.5f, 1.05f}, {0.32f, 0.94f}}, 0.88f,
+  b.Extrude({{0.32f, 0.62f}, {1.05f, 0.62f}, {1.05f, 0.95f}, {0.8f, 1.04f}, {0.5f, 1.05f}, {0.32f, 0.94f}}, 0.88f,
             0.03f);
   // A darker top so the dash reads against the glare of the windscreen.
   b.Colour(0x252A33);
   b.TurnedBox({0, 1.055f, 0.66f}, {1.74f, 0.02f, 0.34f}, -3.0f, 0.0f);
-  // The hood over the driver's instruments, and the instruments under it.
+  // The hood over the driver's instruments, standing up from the dash so the dials show through
+  // the top of the wheel, and the instruments under it.
   b.Colour(0x2A2F38);
-  b.Box({kDriverX, 1.1f, 0.47f}, {0.52f, 0.07f, 0.22f}, 0.03f);
+  b.Box({kDriverX, 1.17f, 0.5f}, {0.56f, 0.06f, 0.26f}, 0.025f);
+  b.Box({kDriverX, 1.1f, 0.52f}, {0.54f, 0.14f, 0.22f}, 0.02f);
   b.Colour(0x15181D);
-  b.Box({kDriverX, 1.0f, 0.4f}, {0.5f, 0.16f, 0.04f}, 0.01f);
-  Dial(b, {kDriverX - 0.12f, 1.0f, 0.375f}, 0.065f, 70.0f);   // speed, well up
-  Dial(b, {kDriverX + 0.12f, 1.0f, 0.375f}, 0.065f, -30.0f);  // revs
+  b.Box({kDriverX, 1.08f, 0.41f}, {0.5f, 0.15f, 0.03f}, 0.01f);
+  Dial(b, {kDriverX - 0.12f, 1.08f, 0.395f}, 0.06f, 70.0f);   // speed, well up
+  Dial(b, {kDriverX + 0.12f, 1.08f, 0.395f}, 0.06f, -30.0f);  // revs
   // Centre stack: a lit map screen and the police radio with its green read-out.
   b.Colour(0x1E2329);
-  b.Box({0.02f, 0.92f, 0.34f}, {0.34f, 0.26f, 0.05f}, 0.02f);
+  b.Box({0.02f, 0.96f, 0.36f}, {0.34f, 0.26f, 0.05f}, 0.02f);
   b.Colour(0x4FA3E0, Paint::Glow);
-  b.Box({0.02f, 0.97f, 0.31f}, {0.28f, 0.12f, 0.01f});
+  b.Box({0.02f, 1.01f, 0.33f}, {0.28f, 0.12f, 0.01f});
   b.Colour(0x9FE0B0, Paint::Glow);
-  b.Box({0.02f, 0.84f, 0.31f}, {0.16f, 0.03f, 0.01f});
+  b.Box({0.02f, 0.88f, 0.33f}, {0.16f, 0.03f, 0.01f});
   b.Colour(0x6B7380);
-  for (float x : {-0.1f, 0.14f}) b.Box({x, 0.84f, 0.31f}, {0.04f, 0.04f, 0.02f}, 0.01f);
+  for (float x : {-0.1f, 0.14f}) b.Box({x, 0.88f, 0.33f}, {0.04f, 0.04f, 0.02f}, 0.01f);
   // Air vents either side of the stack and at the far end of the dash.
   b.Colour(0x15181D);
   for (float x : {-0.2f, 0.24f, -0.8f, 0.78f}) b.Box({x, 0.98f, 0.33f}, {0.12f, 0.05f, 0.02f}, 0.01f);
@@ -70,29 +78,34 @@ ModelMesh BuildCockpit() {
     b.Colour(0x2A2F38);
     b.Box({s * 0.86f, 0.8f, -0.1f}, {0.12f, 0.3f, 1.6f}, 0.03f);
   }
-  // Windscreen frame: the two pillars, the roof header and the mirror.
+  // Windscreen frame: the two slim pillars out at the car's sides, and the roof header lined in
+  // light grey with the driver's sun visor folded up, as the inside of a roof looks.
   b.Colour(0x30353F);
-  for (float s : {-1.0f, 1.0f}) b.Cylinder({s * 0.86f, 1.0f, 1.0f}, {s * 0.74f, 1.58f, 0.38f}, 0.055f, 6);
-  b.Box({0, 1.6f, 0.38f}, {1.56f, 0.07f, 0.28f}, 0.03f);
+  for (float s : {-1.0f, 1.0f}) b.Cylinder({s * 0.88f, 1.0f, 1.0f}, {s * 0.8f, 1.58f, 0.4f}, 0.04f, 6);
+  b.Colour(0x9AA0AA);
+  b.Box({0, 1.62f, 0.3f}, {1.66f, 0.05f, 0.3f}, 0.02f);
+  b.Colour(0x7E848E);
+  b.Box({kDriverX, 1.585f, 0.36f}, {0.5f, 0.03f, 0.2f}, 0.012f);
+  // The mirror, small and high in the middle of the screen.
   b.Colour(0x8D939C);
-  b.Box({0.0f, 1.53f, 0.44f}, {0.03f, 0.08f, 0.03f});
+  b.Box({0.0f, 1.57f, 0.42f}, {0.025f, 0.05f, 0.025f});
   b.Colour(0x202329);
-  b.Box({0.0f, 1.47f, 0.44f}, {0.26f, 0.075f, 0.035f}, 0.015f);
+  b.Box({0.0f, 1.53f, 0.43f}, {0.2f, 0.06f, 0.03f}, 0.012f);
   b.Colour(0x7F9BB5, Paint::Glass);
-  b.Box({0.0f, 1.47f, 0.42f}, {0.23f, 0.055f, 0.005f});
+  b.Box({0.0f, 1.53f, 0.413f}, {0.18f, 0.045f, 0.005f});
   return b.Build();
 }
 
 ModelMesh BuildSteeringWheel() {
   MeshBuilder b;
   // The rim: a ring of short faceted tubes round the axis.
-  constexpr int kRim = 14;
+  constexpr int kRim = 22;
   constexpr float kRadius = 0.19f;
   b.Colour(0x1A1D22);
   for (int i = 0; i < kRim; ++i) {
     const float a0 = 2.0f * kPi * static_cast<float>(i) / kRim, a1 = 2.0f * kPi * static_cast<float>(i + 1) / kRim;
     b.Cylinder({std::cos(a0) * kRadius, std::sin(a0) * kRadius, 0}, {std::cos(a1) * kRadius, std::sin(a1) * kRadius, 0},
-               0.022f, 6);
+               0.024f, 6);
   }
   // Three spokes to the hub, and the hub with a badge.
   b.Colour(0x2A2E35);

@@ -2,6 +2,7 @@
 #include "patrol/ScanManager.h"
 #include "patrol_hud/AnimationEventCaller.h"
 #include "patrol_hud/PressAndHoldButton.h"
+#include "patrol_hud/RaceButtonLook.h"
 #include "patrol_hud/UIController.h"
 #include "patrol_hud/UIManager.h"
 #include "presentation/OffAfterDelay.h"
@@ -97,7 +98,10 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
   hud::Label(world, bar, "Caption", "SHIFT PROGRESS", {{0, 56}, {600, 50}}, 34);
 
   auto* race = hud::MakeButton(world, panel, "RaceButton", "RACE", {{-200, 260}, {280, 280}, {1, 0}},
-                               Rgba(220, 60, 60));
+                               Rgba(214, 69, 65));
+  // Round like a pedal, so it reads as the one control that is held rather than tapped.
+  auto* raceFace = race->gameObject().GetComponent<kw::Image>();
+  raceFace->sprite = "RaceButton";
   auto* hold = race->gameObject().AddComponent<PressAndHoldButton>();
   hold->onPress.AddSceneBinding([] {
     if (ScanManager* scan = ScanManager::Instance()) scan->OnRaceButtonPressed();
@@ -110,6 +114,12 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
   kw::GameObject* raceHint =
       &hud::Label(world, &race->gameObject(), "RaceHint", "HOLD TO RACE", {{0, -180}, {360, 60}}, 34)
            ->gameObject();
+  auto* raceLook = race->gameObject().AddComponent<RaceButtonLook>();
+  raceLook->button = race;
+  raceLook->hold = hold;
+  raceLook->face = raceFace;
+  raceLook->group = race->gameObject().AddComponent<kw::CanvasGroup>();
+  raceLook->readyColour = raceFace->color;
 
   // Skip and pause belong to play: off the main menu, inside the in-play panel.
   for (kw::GameObject* button : {shared.skipButton, shared.settingsButton})

@@ -3,6 +3,22 @@
 #include "engine_api/World.h"
 #include "scenes/hud/HudContent.h"
 #include "scenes/hud/SharedHud.h"
+#include "presentation/WideScreenPlacement.h"
+
+// The pulled-over driver's record and buttons on a landscape screen: a column at the left edge
+// (canvas units from the middle of that edge), clear of the driver's window in the middle.
+inline constexpr float kActionColumnX = 560;
+inline const kw::Vec2 kActionCardWide{kActionColumnX, 330};
+inline const kw::Vec2 kActionButtonsWide{kActionColumnX, -250};
+
+// Gives `go` its wide place at the left edge, keeping the place it was built with for an
+// upright screen.
+inline void WideAtLeft(kw::GameObject* go, kw::Vec2 position) {
+  auto* place = go->AddComponent<WideScreenPlacement>();
+  place->KeepBuiltPlaceAsUpright();
+  place->wideAnchor = {0, 0.5f};
+  place->widePosition = position;
+}
 
 void BuildHudMenus(kw::World& world, const SharedHud& hud);
 void BuildHudGameplay(kw::World& world, const SharedHud& hud);

@@ -2,6 +2,7 @@
 #include "patrol_hud/UIController.h"
 #include "patrol_hud/UIManager.h"
 #include "presentation/UIScaleAnimation.h"
+#include "presentation/WideScreenPlacement.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/patrol/HudPatrolParts.h"
 
@@ -89,6 +90,11 @@ void BuildHudScanPanels(kw::World& world, const SharedHud& shared) {
   kw::GameObject* actionPanel = hud::Cover(world, shared.root, "ActionPanel");
   ui->carDetailsParent = DriverDetails(world, actionPanel, ui);
   kw::GameObject* actions = hud::Node(world, actionPanel, "Buttons", {{0, -520}, {1040, 520}});
+  // At the pull-over the camera looks through the driver's window, in the middle of the screen.
+  // Upright the record sits above the car and the buttons below it; a landscape screen has the
+  // car across its middle, so the record and the buttons stack in a column at its left instead.
+  WideAtLeft(ui->carDetailsParent.Get(), kActionCardWide);
+  WideAtLeft(actions, kActionButtonsWide);
   PopsIn(actions);
   hud::MakeButton(world, actions, "ReleaseButton", "LET GO", {{-260, 140}, {440, 150}},
                                 Rgba(60, 160, 220), OnScan([](ScanManager& s) { s.OnLetGoSuspect(); }));

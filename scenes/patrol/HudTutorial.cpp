@@ -51,7 +51,9 @@ void BuildHudTutorial(kw::World& world, const SharedHud& shared) {
   scanHint->SetActive(false);
   tut->scanTut = scanHint;
   tut->pulloverTut = Hint(world, root, "PullOverHint", {{0, -570}, {150, 150}});
+  // Under the arrest button, which stands at (-260, -60) in the action panel's buttons block.
   tut->arrestTut = Hint(world, root, "ArrestHint", {{-260, -745}, {150, 150}});
+  WideAtLeft(tut->arrestTut.Get(), kActionButtonsWide + kw::Vec2(-260, -225));
   tut->progressbar = world.Find("HUD/Gameplay/ProgressBar");
   tut->pulloverBttnScan = ButtonAt(world, "HUD/ScanPanel/Buttons/PullOverButton");
   tut->letGoBttnScan = ButtonAt(world, "HUD/ScanPanel/Buttons/ReleaseButton");

@@ -1,5 +1,7 @@
 #include "scenes/patrol/WorldIdentityRecords.h"
 
+#include <iterator>
+
 #include "engine_api/Animation.h"
 #include "engine_api/Content.h"
 #include "engine_api/GameObject.h"
@@ -8,8 +10,8 @@
 #include "engine_api/Transform.h"
 
 kw::Prefab MakeDriverModel(const std::string& name, const kw::Color& skin, const kw::Color& shirt,
-                           const WorldFigureLook& look) {
-  return kw::Prefab(name, [skin, shirt, look](kw::GameObject& root) {
+                           const WorldFigureLook& look, const kw::Color& trousers) {
+  return kw::Prefab(name, [skin, shirt, look, trousers](kw::GameObject& root) {
     // The nods move "Head", which carries the whole figure: a seated figure's hips rest on the
     // seat (the origin), a standing one's feet 0.9 m below it.
     auto& head = *root.world().CreateGameObject("Head", &root.transform());
@@ -22,7 +24,7 @@ kw::Prefab MakeDriverModel(const std::string& name, const kw::Color& skin, const
     person->model = look.model;
     person->pose = look.pose;
     person->primary = shirt;
-    person->secondary = kw::Color{0.22f, 0.26f, 0.36f, 1};
+    person->secondary = trousers;
     person->skin = skin;
     person->variant = look.variant;
     // Small gestures through the driver's window.
@@ -45,6 +47,22 @@ kw::Prefab MakeDriverModel(const std::string& name, const kw::Color& skin, const
 }
 
 namespace {
+// Casual clothes in the game's bright palette, a different pair for each citizen, so the driver in
+// the window reads as a person in a colourful shirt rather than a dark shape.
+struct DriverClothes {
+  kw::Color shirt, trousers;
+};
+constexpr kw::Color Hex(unsigned rgb) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(rgb & 0xFF) / 255.0f, 1};
+}
+const DriverClothes kDriverClothes[] = {
+    {Hex(0xD64541), Hex(0x3C5A8A)}, {Hex(0xF2C94C), Hex(0x3A3D45)}, {Hex(0x3A7BD5), Hex(0xB59A6A)},
+    {Hex(0x4CAF50), Hex(0x3C5A8A)}, {Hex(0xF2994A), Hex(0x5A4636)}, {Hex(0xE56B9F), Hex(0x3A3D45)},
+    {Hex(0x2BB3A3), Hex(0xB59A6A)}, {Hex(0xF4F4F4), Hex(0x3C5A8A)}, {Hex(0x8E5CC4), Hex(0x3A3D45)},
+    {Hex(0xB8BEC6), Hex(0x5A4636)}, {Hex(0x2B2B2B), Hex(0x6B7380)},
+};
+
 WorldIdentityRecords ReadWorldIdentityRecords(const kw::ContentNode& root) {
   root.Object();
   WorldIdentityRecords r;
@@ -67,10 +85,10 @@ WorldIdentityRecords ReadWorldIdentityRecords(const kw::ContentNode& root) {
     ch.wrongLicenseExpiry = c["wrongLicenseExpiry"].Text();
     ch._Image = c["image"].Text();
     const kw::Color skin = c["modelColor"].Colour();
-    const kw::Color shirt{0.2f + 0.07f * static_cast<float>(i % 10), 0.3f, 0.55f - 0.04f * static_cast<float>(i % 10), 1};
     WorldFigureLook figure;
     figure.variant = static_cast<int>(i) * 7;
-    ch._Model = MakeDriverModel("Driver_" + std::to_string(i), skin, shirt, figure);
+    const DriverClothes& wear = kDriverClothes[i % std::size(kDriverClothes)];
+    ch._Model = MakeDriverModel("Driver_" + std::to_string(i), skin, wear.shirt, figure, wear.trousers);
     r.citizens->_character.push_back(std::move(ch));
   }
 

@@ -35,4 +35,5 @@ struct WorldFigureLook {
 // A driver figure (seated by default: the prefab's origin is the seat) in the given colours, with
 // the "LetGo", "Letgo", "Fine" and "Arrest" states nodding its "Head".
 kw::Prefab MakeDriverModel(const std::string& name, const kw::Color& skin, const kw::Color& shirt,
-                           const WorldFigureLook& look = {});
+                           const WorldFigureLook& look = {},
+                           const kw::Color& trousers = kw::Color{0.22f, 0.26f, 0.36f, 1});

@@ -100,13 +100,17 @@ kw::Prefab MakePatrolCar(const PatrolModel& model) {
     auto& interior = WorldPoint(root, "Interior", kw::Vec3(0));
     // The chase cockpit: dashboard, dials, windscreen frame, and the wheel the joystick turns
     // (built round its local z, tilted towards the driver).
+    // The cockpit model carries the bonnet seen over the dash, in this car's paint.
     auto& dash = WorldPoint(interior, "Dashboard", kw::Vec3(0));
-    dash.AddComponent<kw::ModelRenderer>()->model = "car.part.cockpit";
-    WorldMesh(interior, "Bonnet", kw::PrimitiveType::Cube, kw::Vec3(0, 0.8f, 1.6f), kw::Vec3(1.9f, 0.1f, 1.4f),
-              model.look.paint, "CarPaint");
-    auto& wheel = WorldPoint(interior, "SteeringWheel", kw::Vec3(-0.45f, 1.1f, 0.42f), kw::Vec3(20, 0, 0));
+    auto* cockpit = dash.AddComponent<kw::ModelRenderer>();
+    cockpit->model = "car.part.cockpit";
+    cockpit->primary = model.look.paint;
+    auto& wheel = WorldPoint(interior, "SteeringWheel", kw::Vec3(-0.45f, 0.99f, 0.3f), kw::Vec3(22, 0, 0));
     wheel.AddComponent<kw::ModelRenderer>()->model = "car.part.steeringwheel";
-    parts->_CameraInteriorPos = &WorldPoint(interior, "CameraInteriorPos", kw::Vec3(-0.45f, 1.35f, -0.1f));
+    // The driver's eyes, a little behind the wheel and looking a few degrees down the road, so
+    // the top of the wheel, the dials and the bonnet sit under the view and the road above them.
+    parts->_CameraInteriorPos =
+        &WorldPoint(interior, "CameraInteriorPos", kw::Vec3(-0.45f, 1.36f, -0.28f), kw::Vec3(5, 0, 0));
     interior.SetActive(false);
     parts->_CarInterior = &interior;
     AddWorldSirens(root, *parts, model.look.height + 0.05f);

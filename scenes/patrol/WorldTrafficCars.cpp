@@ -20,6 +20,9 @@ struct TrafficModel {
   const char* clip;  // the pull-over clip its name selects
   WorldCarLook look;
   bool police;
+  // Where the driver's seat point sits in the body: the seated figure's hips come 0.14 m below
+  // it. Set per body so the head clears the roof and shows in the side window.
+  kw::Vec3 seat;
 };
 
 // Clips every traffic car carries; the pull-over clip is the one of its model.
@@ -102,7 +105,7 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
     auto* identity = root.AddComponent<CarIdentity>();
     identity->_carID = carID;
     // The seat rides in the body, so the driver leaves with the car.
-    identity->_CharacterPos = &WorldPoint(body, "DriverSeat", kw::Vec3(-0.45f, 0.75f, 0.1f));
+    identity->_CharacterPos = &WorldPoint(body, "DriverSeat", model.seat);
 
     auto* anim = root.AddComponent<kw::Animation>();
     const std::string idleName = std::string("CarIdle_") + model.name;
@@ -114,13 +117,15 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
 }  // namespace
 
 std::vector<kw::Prefab> MakeWorldTrafficCars(std::shared_ptr<const CarID> carID) {
+  // The seats follow each body's cabin: low in the sports car, high in the van, the head a hand
+  // under the roof and the shoulders at the window's lower edge.
   const TrafficModel models[] = {
-      {"Car_1", "PulledOverAnimation-Car1", {{0.85f, 0.15f, 0.15f, 1}, 4.3f, 1.9f, 1.45f, false, "car.sedan"}, false},
-      {"Car_2", "PulledOverAnimation-Car2", {{0.95f, 0.8f, 0.2f, 1}, 4.1f, 1.85f, 1.4f, false, "car.hatchback"}, false},
-      {"Car_3", "PulledOverAnimation-Car3", {{0.2f, 0.6f, 0.3f, 1}, 4.6f, 2.0f, 1.5f, false, "car.suv"}, false},
-      {"Van", "PulledOverAnimation-Van", {{0.9f, 0.9f, 0.92f, 1}, 5.2f, 2.1f, 2.2f, true, "car.van"}, false},
-      {"Car_4", "PulledOverAnimation-Car4", {{0.3f, 0.3f, 0.35f, 1}, 4.4f, 1.95f, 1.45f, false, "car.sports"}, false},
-      {"Car_5", "PulledOverAnimation-Car5", {{0.95f, 0.95f, 0.97f, 1}, 4.5f, 1.95f, 1.5f, false, "car.police.sedan"}, true},
+      {"Car_1", "PulledOverAnimation-Car1", {{0.85f, 0.15f, 0.15f, 1}, 4.3f, 1.9f, 1.45f, false, "car.sedan"}, false, {-0.4f, 0.63f, 0.0f}},
+      {"Car_2", "PulledOverAnimation-Car2", {{0.95f, 0.8f, 0.2f, 1}, 4.1f, 1.85f, 1.4f, false, "car.hatchback"}, false, {-0.39f, 0.68f, -0.05f}},
+      {"Car_3", "PulledOverAnimation-Car3", {{0.2f, 0.6f, 0.3f, 1}, 4.6f, 2.0f, 1.5f, false, "car.suv"}, false, {-0.43f, 0.98f, 0.05f}},
+      {"Van", "PulledOverAnimation-Van", {{0.9f, 0.9f, 0.92f, 1}, 5.2f, 2.1f, 2.2f, true, "car.van"}, false, {-0.44f, 1.14f, 1.0f}},
+      {"Car_4", "PulledOverAnimation-Car4", {{0.3f, 0.3f, 0.35f, 1}, 4.4f, 1.95f, 1.45f, false, "car.sports"}, false, {-0.42f, 0.38f, -0.45f}},
+      {"Car_5", "PulledOverAnimation-Car5", {{0.95f, 0.95f, 0.97f, 1}, 4.5f, 1.95f, 1.5f, false, "car.police.sedan"}, true, {-0.41f, 0.68f, -0.05f}},
   };
   std::vector<kw::Prefab> out;
   auto painted = std::make_shared<int>(0);

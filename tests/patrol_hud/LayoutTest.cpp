@@ -81,6 +81,38 @@ TEST_P(HudLayout, BoxesOnTheSameScreenStayApart) {
   EXPECT_FALSE(Overlap(RectOf("HUD/FinePanel/Ad/Ticket"), RectOf("HUD/FinePanel/FineSlider")));
 }
 
+// At the pull-over the camera looks through the driver's window in the middle of the screen: on
+// a landscape screen the record and the buttons move aside so the player sees the driver while
+// reading them. In both shapes they stay apart, and the lesson's hand stays under the arrest
+// button wherever that goes.
+TEST_P(HudLayout, PulledOverDriverStaysInSight) {
+  const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+  for (const char* path : {"HUD/ActionPanel", "HUD/Tutorial", "HUD/Tutorial/ArrestHint"}) {
+    kw::GameObject* go = tw->Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    go->SetActive(true);
+  }
+  tw.RunSeconds(1.0);  // past the panel's pop-in
+  const kw::Rect card = RectOf("HUD/ActionPanel/Details");
+  const kw::Rect arrest = RectOf("HUD/ActionPanel/Buttons/ArrestButton");
+  ASSERT_GT(card.width, 0.0f);
+  const kw::Rect window{w * 0.4f, h * 0.38f, w * 0.2f, h * 0.2f};
+  for (const char* button : {"ReleaseButton", "FineButton", "ArrestButton", "LicenseButton"}) {
+    const kw::Rect r = RectOf(std::string("HUD/ActionPanel/Buttons/") + button);
+    EXPECT_FALSE(Overlap(card, r)) << button;
+    if (w > h) {
+      EXPECT_FALSE(Overlap(window, r)) << button << " covers the driver's window";
+    }
+  }
+  if (w > h) {
+    EXPECT_FALSE(Overlap(window, card)) << "the record covers the driver's window";
+  }
+  const kw::Rect hand = RectOf("HUD/Tutorial/ArrestHint");
+  EXPECT_GT(hand.x + hand.width * 0.5f, arrest.x);
+  EXPECT_LT(hand.x + hand.width * 0.5f, arrest.x + arrest.width);
+  EXPECT_GT(hand.y, arrest.y + arrest.height * 0.5f);
+}
+
 // Text that wraps or shrinks to its box keeps a margin inside what frames it, so a long caption
 // or a long speech line never touches the edge of its button or bubble.
 TEST_P(HudLayout, TextsKeepAMarginInsideTheirFrames) {
