@@ -8,7 +8,7 @@ driver to end the first day; on a later day checks a licence and writes a fine, 
 Every step that reaches a screen writes `<folder>/<size>/<screen>.png`:
 
     patrol   menu garage garage-sirens free-cash settings patrol-day lock scan-card pa-shout
-             pull-over licence fine action car-offer level-complete patrol-night patrol-desert
+             pull-over licence fine action car-offer rating level-complete patrol-night patrol-desert
              chase chase-cockpit chase-outside no-internet
     others   ss-1 .. ss-7, ss-stage (stop-and-search), cs-1 .. cs-6, cs-garage (speed-scan): every
              step of each level; story-1 .. story-3 (the story films and decisions), named as
@@ -241,6 +241,14 @@ def patrol_run(binary, w, h, out, only, missed):
     if game.wait_active("HUD/LevelComplete", 900):
         game.step(60)
         watch_ad(game)  # the level's end may bring an interstitial over its score
+    # The first level's end asks for a rating over the score: saved, then answered with five
+    # stars as a pleased player would, which uncovers the score's dial.
+    rate = "HUD/LevelComplete/RateUs/RatePanel"
+    if game.wait_active(rate, 240):
+        game.step(30)
+        save(game, "rating")
+        game.click(rate + "/Box/Star5")
+        game.step(60)
     save_when(game, "HUD/LevelComplete", "level-complete", settle=150)
     game.close()
 

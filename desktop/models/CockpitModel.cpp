@@ -50,8 +50,8 @@ ModelMesh BuildCockpit() {
   b.Box({kDriverX, 1.1f, 0.52f}, {0.54f, 0.14f, 0.22f}, 0.02f);
   b.Colour(0x15181D);
   b.Box({kDriverX, 1.08f, 0.41f}, {0.5f, 0.15f, 0.03f}, 0.01f);
-  Dial(b, {kDriverX - 0.12f, 1.08f, 0.395f}, 0.06f, 70.0f);   // speed, well up
-  Dial(b, {kDriverX + 0.12f, 1.08f, 0.395f}, 0.06f, -30.0f);  // revs
+  Dial(b, {kDriverX - 0.12f, 1.08f, 0.395f}, 0.052f, 70.0f);  // speed, well up
+  Dial(b, {kDriverX + 0.12f, 1.08f, 0.395f}, 0.052f, -30.0f);  // revs
   // Centre stack: a lit map screen and the police radio with its green read-out.
   b.Colour(0x1E2329);
   b.Box({0.02f, 0.96f, 0.36f}, {0.34f, 0.26f, 0.05f}, 0.02f);

@@ -74,6 +74,24 @@ kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::stri
   return button;
 }
 
+kw::Button* MakeAdButton(kw::World& world, kw::GameObject* parent, const std::string& name,
+                         const std::string& label, const Place& place, std::function<void()> onClick) {
+  kw::Button* button = MakeButton(world, parent, name, label, place, kAdOrange, std::move(onClick));
+  const float h = place.size.y, w = place.size.x;
+  const float badge = h * 0.5f;
+  kw::GameObject* mark = Node(world, &button->gameObject(), "AdBadge", {{-w * 0.5f + h * 0.5f, 0}, {badge, badge}});
+  AddImage(mark, kw::Color::White(), "AdPlayBadge")->raycastTarget = false;
+  // The caption takes the room right of the badge, still clear of the button's right edge.
+  if (kw::Transform* text = button->transform().Find("Label")) {
+    auto& rect = kw::RectTransform::Ensure(text->gameObject());
+    const float left = -w * 0.5f + h * 0.5f + badge * 0.5f + h * 0.12f;
+    const float right = w * 0.5f * kLabelWidthShare;
+    rect.anchoredPosition = {(left + right) * 0.5f, 0};
+    rect.sizeDelta = {right - left, rect.sizeDelta.y};
+  }
+  return button;
+}
+
 kw::GameObject* LockMark(kw::World& world, kw::GameObject* parent, const Place& place) {
   kw::GameObject* lock = Node(world, parent, "Lock", place);
   AddImage(lock, Rgba(20, 20, 28, 0.92f), "TagPill")->raycastTarget = false;

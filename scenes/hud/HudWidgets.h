@@ -45,6 +45,11 @@ inline constexpr float kLabelHeightShare = 0.56f;
 kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::string& name,
                        const std::string& label, const Place& place, kw::Color color,
                        std::function<void()> onClick = {});
+// A button that plays a rewarded ad: the money and ad role's orange, with the round play badge at
+// its left end and the caption beside it, so every ad offer reads the same at a glance.
+kw::Button* MakeAdButton(kw::World& world, kw::GameObject* parent, const std::string& name,
+                         const std::string& label, const Place& place, std::function<void()> onClick = {});
+inline constexpr kw::Color kAdOrange{0xF2 / 255.0f, 0xA3 / 255.0f, 0x3A / 255.0f, 1};
 // The mark on a control that is not open yet: a dark tag reading "LOCKED", so it reads at a
 // glance on any button colour.
 kw::GameObject* LockMark(kw::World& world, kw::GameObject* parent, const Place& place);

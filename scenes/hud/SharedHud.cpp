@@ -51,8 +51,8 @@ void BuildLevelComplete(kw::World& world, kw::GameObject* root, UIController* ui
   ui->spinParent = needle;
   ui->multipliedCashText =
       hud::Label(world, panel, "MultipliedCash", "0", {{0, -160}, {600, 110}}, 70, Rgba(120, 255, 140));
-  hud::MakeButton(world, panel, "GetCashButton", "WATCH AD & MULTIPLY", {{0, -380}, {760, 160}},
-                  Rgba(40, 170, 70), RequestReward(RewardCode::LevelCashMultiplied));
+  hud::MakeAdButton(world, panel, "GetCashButton", "WATCH AD & MULTIPLY", {{0, -380}, {760, 160}},
+                    RequestReward(RewardCode::LevelCashMultiplied));
   hud::MakeButton(world, panel, "NoThanksButton", "No thanks", {{0, -580}, {420, 110}},
                   Rgba(90, 90, 110), Call(ui, &UIController::OnNoThanksClicked));
   panel->SetActive(false);

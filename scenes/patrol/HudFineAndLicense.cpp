@@ -58,8 +58,8 @@ void BuildHudFineAndLicense(kw::World& world, const SharedHud& shared) {
                   });
   kw::GameObject* ad = hud::Cover(world, fine, "Ad");
   ui->adTicket = Ticket(world, ad, "PREMIUM TICKET x5", Rgba(255, 225, 120), ui->adFineText);
-  auto* adCollect = hud::MakeButton(world, ad, "AdCollectButton", "WATCH AD & COLLECT",
-                                    {{0, -420}, {640, 150}}, Rgba(230, 120, 20), RequestReward(RewardCode::CollectFine));
+  auto* adCollect = hud::MakeAdButton(world, ad, "AdCollectButton", "WATCH AD & COLLECT",
+                                      {{0, -420}, {640, 150}}, RequestReward(RewardCode::CollectFine));
   kw::AnimationClip grow("CollectFineBttnAnim1", 0.5f);
   grow.Scale("", {{0.0f, {0.6f, 0.6f, 1}}, {0.5f, {1.1f, 1.1f, 1}}});
   kw::AnimationClip wobble("CollectFineBttnAnim2", 0.8f, true);

@@ -127,9 +127,8 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
 
   // The chase offer: shown by the runaway, it waits eight seconds for the player and then
   // reports the offer as declined.
-  auto* chase = hud::MakeButton(world, panel, "ChaseButton", "CHASE HIM! (AD)",
-                                {{0, 520}, {620, 170}, {0.5f, 0}}, Rgba(230, 120, 20),
-                                RequestReward(RewardCode::ChaseMission));
+  auto* chase = hud::MakeAdButton(world, panel, "ChaseButton", "CHASE HIM!",
+                                  {{0, 520}, {620, 170}, {0.5f, 0}}, RequestReward(RewardCode::ChaseMission));
   chase->gameObject().AddComponent<AnimationEventCaller>();
   kw::AnimationClip offer("ChaseOfferAnim", 8.0f);
   offer.Scale("", {{0.0f, {0, 0, 1}}, {0.3f, {1.1f, 1.1f, 1}}, {0.5f, {1, 1, 1}}});

@@ -29,8 +29,8 @@ void BuildCarOffer(kw::World& world, const SharedHud& shared, UpgradeManager* ga
     car->SetActive(false);
     garage->unlockPanelCars.emplace_back(car);
   }
-  auto* claim = hud::MakeButton(world, offer, "ClaimButton", "WATCH AD: GET IT", {{0, -250}, {640, 160}},
-                                Rgba(40, 170, 70), RequestReward(RewardCode::LevelEndCarUnlock));
+  auto* claim = hud::MakeAdButton(world, offer, "ClaimButton", "WATCH AD: GET IT", {{0, -250}, {640, 160}},
+                                  RequestReward(RewardCode::LevelEndCarUnlock));
   auto* no = hud::MakeButton(world, offer, "NoThanksButton", "No thanks", {{0, -450}, {400, 110}},
                              Rgba(90, 90, 110),
                              Call(garage, &UpgradeManager::OnLevelCompleteCarUnlockNoThanksClicked));

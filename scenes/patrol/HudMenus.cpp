@@ -68,8 +68,8 @@ void BuildHudMenus(kw::World& world, const SharedHud& shared) {
   hud::Label(world, box, "Title", "Donut money!", {{0, 150}, {760, 110}}, 72, Rgba(255, 215, 64));
   hud::Label(world, box, "Text", "Watch a short ad and the precinct\nslips you 1000 cash.",
              {{0, 20}, {760, 150}}, 44);
-  hud::MakeButton(world, box, "ClaimButton", "WATCH AD: +1000", {{0, -150}, {640, 150}},
-                  Rgba(40, 170, 70), RequestReward(RewardCode::MenuCash));
+  hud::MakeAdButton(world, box, "ClaimButton", "WATCH AD: +1000", {{0, -150}, {640, 150}},
+                    RequestReward(RewardCode::MenuCash));
   hud::MakeButton(world, box, "NoThanksButton", "No thanks", {{0, -340}, {400, 110}},
                   Rgba(90, 90, 110), Call(ui, &UIController::OnGetCashPanelNoThanksClicked))
       ->gameObject().AddComponent<kw::BackKeyTarget>()->priority = 1;

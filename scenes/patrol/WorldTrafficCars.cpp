@@ -99,6 +99,14 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
       WorldMesh(hazard, x < 0 ? "HazardL" : "HazardR", kw::PrimitiveType::Cube,
                 kw::Vec3(x * (model.look.width * 0.5f - 0.12f), -0.05f, -0.03f), kw::Vec3(0.16f, 0.12f, 0.05f),
                 kw::Color{1, 0.6f, 0, 1}, "Lamp");
+    // A pulled-over driver switches the dome light on, as officers ask: it lights the face under
+    // the roof, which the sun leaves in the roof's shadow.
+    const kw::Vec3 domeAt = model.seat + kw::Vec3(0.3f, 0.75f, 0.45f) - kw::Vec3(0, 0.8f, -model.look.length * 0.5f);
+    auto* dome = WorldPoint(hazard, "DomeLight", domeAt).AddComponent<kw::Light>();
+    dome->type = kw::LightType::Point;
+    dome->color = kw::Color{1.0f, 0.93f, 0.82f, 1};
+    dome->intensity = 1.3f;
+    dome->range = 1.8f;
     hazard.SetActive(false);
     manager->_PulledOverAnim = &hazard;
 
@@ -118,14 +126,15 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
 
 std::vector<kw::Prefab> MakeWorldTrafficCars(std::shared_ptr<const CarID> carID) {
   // The seats follow each body's cabin: low in the sports car, high in the van, the head a hand
-  // under the roof and the shoulders at the window's lower edge.
+  // under the roof, the shoulders at the window's lower edge, and far enough forward that the
+  // head shows in the front window rather than behind the door pillar.
   const TrafficModel models[] = {
-      {"Car_1", "PulledOverAnimation-Car1", {{0.85f, 0.15f, 0.15f, 1}, 4.3f, 1.9f, 1.45f, false, "car.sedan"}, false, {-0.4f, 0.63f, 0.0f}},
-      {"Car_2", "PulledOverAnimation-Car2", {{0.95f, 0.8f, 0.2f, 1}, 4.1f, 1.85f, 1.4f, false, "car.hatchback"}, false, {-0.39f, 0.68f, -0.05f}},
-      {"Car_3", "PulledOverAnimation-Car3", {{0.2f, 0.6f, 0.3f, 1}, 4.6f, 2.0f, 1.5f, false, "car.suv"}, false, {-0.43f, 0.98f, 0.05f}},
-      {"Van", "PulledOverAnimation-Van", {{0.9f, 0.9f, 0.92f, 1}, 5.2f, 2.1f, 2.2f, true, "car.van"}, false, {-0.44f, 1.14f, 1.0f}},
+      {"Car_1", "PulledOverAnimation-Car1", {{0.85f, 0.15f, 0.15f, 1}, 4.3f, 1.9f, 1.45f, false, "car.sedan"}, false, {-0.4f, 0.63f, 0.3f}},
+      {"Car_2", "PulledOverAnimation-Car2", {{0.95f, 0.8f, 0.2f, 1}, 4.1f, 1.85f, 1.4f, false, "car.hatchback"}, false, {-0.39f, 0.68f, 0.2f}},
+      {"Car_3", "PulledOverAnimation-Car3", {{0.2f, 0.6f, 0.3f, 1}, 4.6f, 2.0f, 1.5f, false, "car.suv"}, false, {-0.43f, 0.98f, 0.25f}},
+      {"Van", "PulledOverAnimation-Van", {{0.9f, 0.9f, 0.92f, 1}, 5.2f, 2.1f, 2.2f, true, "car.van"}, false, {-0.44f, 1.14f, 1.25f}},
       {"Car_4", "PulledOverAnimation-Car4", {{0.3f, 0.3f, 0.35f, 1}, 4.4f, 1.95f, 1.45f, false, "car.sports"}, false, {-0.42f, 0.38f, -0.45f}},
-      {"Car_5", "PulledOverAnimation-Car5", {{0.95f, 0.95f, 0.97f, 1}, 4.5f, 1.95f, 1.5f, false, "car.police.sedan"}, true, {-0.41f, 0.68f, -0.05f}},
+      {"Car_5", "PulledOverAnimation-Car5", {{0.95f, 0.95f, 0.97f, 1}, 4.5f, 1.95f, 1.5f, false, "car.police.sedan"}, true, {-0.41f, 0.68f, 0.25f}},
   };
   std::vector<kw::Prefab> out;
   auto painted = std::make_shared<int>(0);

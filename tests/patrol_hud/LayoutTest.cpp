@@ -71,6 +71,8 @@ TEST_P(HudLayout, BoxesOnTheSameScreenStayApart) {
       {"HUD/ScanPanel/Buttons/RamButton/Lock", "HUD/ScanPanel/Buttons/RamButton/Label"},
       {"HUD/ActionPanel/Buttons/LicenseButton/Icon", "HUD/ActionPanel/Buttons/LicenseButton/Label"},
       {"HUD/ActionPanel/Buttons/LicenseButton/Lock", "HUD/ActionPanel/Buttons/LicenseButton/Label"},
+      {"HUD/FinePanel/Ad/AdCollectButton/AdBadge", "HUD/FinePanel/Ad/AdCollectButton/Label"},
+      {"HUD/Gameplay/ChaseButton/AdBadge", "HUD/Gameplay/ChaseButton/Label"},
   };
   for (const auto& p : pairs) EXPECT_FALSE(Overlap(RectOf(p.a), RectOf(p.b))) << p.a << " / " << p.b;
 
