@@ -60,6 +60,9 @@ kw::Button* MakeButton(kw::World& world, kw::GameObject* parent, const std::stri
   auto* image = AddImage(go, color, "Button");
   auto* button = go->AddComponent<kw::Button>();
   button->targetGraphic = image;
+  // Switched off, a button turns dull but stays opaque: see-through, the road would show through
+  // its caption.
+  button->disabledColor = {0.6f, 0.6f, 0.64f, 1};
   if (onClick) button->onClick.AddSceneBinding(std::move(onClick));
   if (!label.empty()) {
     // Kept off the rounded edges and clear of the badges on the corners (lock, video, icon);

@@ -60,7 +60,8 @@ void BuildHudGarage(kw::World& world, const SharedHud& shared, const HudContent&
   kw::GameObject* panel = hud::Cover(world, shared.root, "Garage");
   panel->SetActive(false);  // the buttons mark themselves when the garage opens
   hud::AddImage(panel, Rgba(10, 15, 30, 0.6f));
-  hud::Label(world, panel, "Title", "GARAGE", {{0, 820}, {800, 120}}, 84, Rgba(255, 215, 64));
+  // Under the day and cash counters, which stay on screen over the garage.
+  hud::Label(world, panel, "Title", "GARAGE", {{0, 785}, {600, 100}}, 80, Rgba(255, 215, 64));
   SetGarageLooks(*garage, BuildGarageTabs(world, panel, Call(garage, &UpgradeManager::OnCarSelectionClicked),
                                           Call(garage, &UpgradeManager::OnSirenSelectionClicked)));
 

@@ -8,7 +8,7 @@
 // The pulled-over driver's record and buttons on a landscape screen: a column at the left edge
 // (canvas units from the middle of that edge), clear of the driver's window in the middle.
 inline constexpr float kActionColumnX = 560;
-inline const kw::Vec2 kActionCardWide{kActionColumnX, 330};
+inline const kw::Vec2 kActionCardWide{kActionColumnX, 300};
 inline const kw::Vec2 kActionButtonsWide{kActionColumnX, -250};
 
 // Gives `go` its wide place at the left edge, keeping the place it was built with for an

@@ -20,18 +20,19 @@ void PopsIn(kw::GameObject* go) {
 
 // The driver's picture and the three lines about the car, as on both panels.
 kw::GameObject* DriverDetails(kw::World& world, kw::GameObject* panel, UIController* ui) {
-  // Below the lesson's objective box at the top, above the speech bubble.
-  kw::GameObject* details = hud::Node(world, panel, "Details", {{0, 230}, {1000, 460}});
+  // Below the lesson's objective box at the top, above the speech bubble; kept short so that on a
+  // phone the pulled-over driver's head still shows under it in the car's front window.
+  kw::GameObject* details = hud::Node(world, panel, "Details", {{0, 290}, {1000, 340}});
   // Opaque: the plate panel and the road must not show through the record's text.
   hud::AddImage(details, Rgba(20, 30, 55), "RecordCard");
-  kw::GameObject* portrait = hud::Node(world, details, "Driver", {{-330, 0}, {280, 380}});
+  kw::GameObject* portrait = hud::Node(world, details, "Driver", {{-330, 0}, {260, 290}});
   // Tinted so a missing picture reads as a photo slot rather than a blank white block.
   ui->characterImage.emplace_back(hud::AddImage(portrait, Rgba(170, 185, 210), "Portrait"));
-  kw::GameObject* bg = hud::Node(world, details, "PromptBG", {{150, 0}, {640, 400}});
+  kw::GameObject* bg = hud::Node(world, details, "PromptBG", {{150, 0}, {640, 300}});
   ui->promptBG.emplace_back(hud::AddImage(bg, Rgba(255, 255, 255, 0.1f), "PromptGood"));
-  ui->prompt1Text.emplace_back(hud::Label(world, bg, "Prompt1", "", {{0, 125}, {620, 110}}, 42));
-  ui->prompt2Text.emplace_back(hud::Label(world, bg, "Prompt2", "", {{0, 0}, {620, 110}}, 42));
-  ui->prompt3Text.emplace_back(hud::Label(world, bg, "Prompt3", "", {{0, -125}, {620, 110}}, 42));
+  ui->prompt1Text.emplace_back(hud::Label(world, bg, "Prompt1", "", {{0, 96}, {610, 92}}, 38));
+  ui->prompt2Text.emplace_back(hud::Label(world, bg, "Prompt2", "", {{0, 0}, {610, 92}}, 38));
+  ui->prompt3Text.emplace_back(hud::Label(world, bg, "Prompt3", "", {{0, -96}, {610, 92}}, 38));
   PopsIn(details);
   return details;
 }

@@ -94,8 +94,9 @@ kw::Prefab MakeWorldRunaway() {
     chase->policeOfficer = figure(
         "PoliceOfficer",
         MakeDriverModel("PoliceOfficer", {0.85f, 0.65f, 0.5f, 1}, {0.1f, 0.15f, 0.45f, 1},
-                        {"person.officer", kw::FigurePose::Aiming, 0, 180.0f}),
-        kw::Vec3(-2.2f, 0.9f, 0.5f));
+                        {"person.officer", kw::FigurePose::Aiming, 0, 152.0f}),
+        // A step to the side of the driver, so from the road camera both show side by side.
+        kw::Vec3(-3.2f, 0.9f, 1.2f));
     chase->driver = figure("Driver",
                            MakeDriverModel("RunawayDriver", {0.9f, 0.7f, 0.55f, 1}, {0.6f, 0.1f, 0.1f, 1},
                                            {"person.suspect", kw::FigurePose::HandsUp, 11, 0.0f}),

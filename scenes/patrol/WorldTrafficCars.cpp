@@ -101,12 +101,13 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
                 kw::Color{1, 0.6f, 0, 1}, "Lamp");
     // A pulled-over driver switches the dome light on, as officers ask: it lights the face under
     // the roof, which the sun leaves in the roof's shadow.
-    const kw::Vec3 domeAt = model.seat + kw::Vec3(0.3f, 0.75f, 0.45f) - kw::Vec3(0, 0.8f, -model.look.length * 0.5f);
+    // It hangs by the window, on the officer's side of the face.
+    const kw::Vec3 domeAt = model.seat + kw::Vec3(-0.3f, 0.7f, 0.45f) - kw::Vec3(0, 0.8f, -model.look.length * 0.5f);
     auto* dome = WorldPoint(hazard, "DomeLight", domeAt).AddComponent<kw::Light>();
     dome->type = kw::LightType::Point;
     dome->color = kw::Color{1.0f, 0.93f, 0.82f, 1};
-    dome->intensity = 1.3f;
-    dome->range = 1.8f;
+    dome->intensity = 1.6f;
+    dome->range = 2.0f;
     hazard.SetActive(false);
     manager->_PulledOverAnim = &hazard;
 

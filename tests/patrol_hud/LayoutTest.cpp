@@ -73,6 +73,9 @@ TEST_P(HudLayout, BoxesOnTheSameScreenStayApart) {
       {"HUD/ActionPanel/Buttons/LicenseButton/Lock", "HUD/ActionPanel/Buttons/LicenseButton/Label"},
       {"HUD/FinePanel/Ad/AdCollectButton/AdBadge", "HUD/FinePanel/Ad/AdCollectButton/Label"},
       {"HUD/Gameplay/ChaseButton/AdBadge", "HUD/Gameplay/ChaseButton/Label"},
+      // The counters stay up over the garage.
+      {"HUD/Garage/Title", "HUD/Day"},
+      {"HUD/Garage/Title", "HUD/Cash"},
   };
   for (const auto& p : pairs) EXPECT_FALSE(Overlap(RectOf(p.a), RectOf(p.b))) << p.a << " / " << p.b;
 
