@@ -18,7 +18,7 @@ namespace {
 constexpr int kStartScene = 0;
 
 // Waits through the start scene and scene loads until a level's scene is up.
-int WaitForLevelScene(BotFinger& finger, double timeoutSeconds) {
+int WaitForLevelScene(BotFinger& finger, SharedHudHands& hands, double timeoutSeconds) {
   const double start = finger.gameTime();
   const long long startFrame = finger.frame();
   for (;;) {
@@ -31,6 +31,7 @@ int WaitForLevelScene(BotFinger& finger, double timeoutSeconds) {
     // A full-screen ad may come up over the start (the app-open ad); watch it out.
     const auto ad = finger.Ad();
     if (ad.value("onScreen", false) && ad["ad"].value("rewardEarned", false)) finger.CloseAd();
+    if (hands.WaitOutNoInternet()) continue;
     finger.Frames(10);
   }
 }
@@ -91,11 +92,12 @@ int RunBot(kw::World& world, const BotOptions& options) {
   int unplayed = 0;
   int status = 0;
   bool stuck = false;
+  bool offline = false;  // stopped at the no-internet panel
   std::string skipNotes;
   try {
     for (;;) {
       if (options.levels > 0 && completed + skipped + unplayed >= options.levels) break;
-      const int scene = WaitForLevelScene(finger, options.levelTimeoutSeconds);
+      const int scene = WaitForLevelScene(finger, hands, options.levelTimeoutSeconds);
       const int shown = finger.PrefInt("fakeLevelPref").value_or(0) + 1;
       const ModePlayerRow* row = ModePlayerFor(scene, options.players ? *options.players : ModePlayers());
       const char* mode = row ? row->mode : "none";
@@ -125,6 +127,9 @@ int RunBot(kw::World& world, const BotOptions& options) {
       // Without a level count the bot plays one pass of the catalogue: until it wraps.
       if (options.levels <= 0 && LoggedSince(finger, mark, "Level set to 0 after level complete")) break;
     }
+  } catch (const BotOffline& e) {
+    err << "bot: " << e.what() << '\n';
+    stuck = offline = true;
   } catch (const BotStuck& e) {
     err << "bot: stuck: " << e.what() << '\n';
     stuck = true;
@@ -145,7 +150,11 @@ int RunBot(kw::World& world, const BotOptions& options) {
   out << " cash " << finger.PrefInt("cashPref").value_or(0) << " index "
       << finger.PrefInt("currentLevelPref").value_or(0) << " shown "
       << finger.PrefInt("fakeLevelPref").value_or(0) + 1 << ' ' << tally.Summary() << counts
-      << (status == 0 ? " result ok" : skipped > 0 && !stuck ? " result skipped" : " result stuck") << '\n';
+      << (status == 0                ? " result ok"
+          : offline                  ? " result offline"
+          : skipped > 0 && !stuck    ? " result skipped"
+                                     : " result stuck")
+      << '\n';
   out.flush();
   return status;
 }

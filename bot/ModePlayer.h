@@ -47,6 +47,13 @@ class BotStuck : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The bot stopped at the no-internet panel: the game stands still behind it until the network is
+// back, and Retry did not bring it back.
+class BotOffline : public BotStuck {
+ public:
+  using BotStuck::BotStuck;
+};
+
 // What a player is given: the finger, the run's options, the shared counts, where its lines go
 // and the hands for the shared HUD. All of it outlives the player.
 struct BotSeat {

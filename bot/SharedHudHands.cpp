@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "bot/ModePlayer.h"
 #include "bot/SharedHudPaths.h"
 
 using namespace shared_hud_paths;
@@ -16,6 +17,7 @@ void SharedHudHands::Say(const std::string& line) {
 }
 
 bool SharedHudHands::WatchAdOnScreen(const std::function<void()>& beforeTouch) {
+  if (WaitOutNoInternet(beforeTouch)) return true;
   const json ad = finger_.Ad();
   if (!ad.value("onScreen", false)) return false;
   if (beforeTouch) beforeTouch();
@@ -26,6 +28,29 @@ bool SharedHudHands::WatchAdOnScreen(const std::function<void()>& beforeTouch) {
   } else {
     finger_.Frames(15);
   }
+  return true;
+}
+
+bool SharedHudHands::WaitOutNoInternet(const std::function<void()>& beforeTouch) {
+  if (!finger_.Active(kNoInternetPanel)) {
+    offlineRetries_ = 0;
+    return false;
+  }
+  if (beforeTouch) beforeTouch();
+  // The gate checks again a tenth of a second (real time) after Retry; five seconds between
+  // taps is a patient player's pace (a headless frame is a sixtieth of a second of real time).
+  constexpr long long kRetryFrames = 5 * 60;
+  if (finger_.frame() >= nextRetryFrame_) {
+    if (offlineRetries_ >= kOfflineRetries)
+      throw BotOffline("stopped at the no-internet panel: the game waits there until the network is back (Retry tapped " +
+                       std::to_string(offlineRetries_) + " times, 5 s apart)");
+    if (finger_.Tap(kNoInternetRetry).empty()) {
+      ++offlineRetries_;
+      Say("no internet: tapped Retry");
+    }
+    nextRetryFrame_ = finger_.frame() + kRetryFrames;
+  }
+  finger_.Frames(10);
   return true;
 }
 

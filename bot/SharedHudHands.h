@@ -21,9 +21,15 @@ class SharedHudHands {
   // One --verbose line ("  [level] line").
   void Say(const std::string& line);
 
-  // A full-screen ad that is up: watched to its end and closed if it does not close by itself.
-  // False when no ad is on screen. `beforeTouch` runs first when there is one (lift a finger).
+  // A full-screen ad that is up: watched to its end and closed if it does not close by itself;
+  // or the no-internet panel, waited out (WaitOutNoInternet). False when neither is on screen.
+  // `beforeTouch` runs first when there is one (lift a finger).
   bool WatchAdOnScreen(const std::function<void()>& beforeTouch = {});
+  // The no-internet panel: Retry is tapped as a player would, every few seconds of real time;
+  // once it has been tapped kOfflineRetries times with the panel still up, throws BotOffline.
+  // False when the panel is not up.
+  bool WaitOutNoInternet(const std::function<void()>& beforeTouch = {});
+  static constexpr int kOfflineRetries = 3;
   // Taps a button, retrying while it is still popping in, covered or not yet switched on; false
   // when it never took the tap within `maxFrames`.
   bool TapWhenReady(const std::string& path, int maxFrames = 180);
@@ -49,4 +55,6 @@ class SharedHudHands {
   BotTally& tally_;
   std::ostream& out_;
   int level_ = 0;
+  int offlineRetries_ = 0;
+  long long nextRetryFrame_ = 0;
 };

@@ -29,6 +29,10 @@ inline constexpr const char* kGoodMood = "HUD/Moods/GoodMood";
 inline constexpr const char* kAvgMood = "HUD/Moods/AvgMood";
 inline constexpr const char* kBadMood = "HUD/Moods/BadMood";
 
+// The connectivity gate's panel, over every scene while the device has no internet.
+inline constexpr const char* kNoInternetPanel = "CheckInternet/NoInternetCanvas/NoInternetPanel";
+inline constexpr const char* kNoInternetRetry = "CheckInternet/NoInternetCanvas/NoInternetPanel/Card/RetryButton";
+
 // Every mode's level start logs one of these as its start screen begins.
 inline constexpr const char* kStartScreenLaunch = "came here 1";  // the loading screen after launch
 inline constexpr const char* kStartScreenFade = "came here 2";    // the start fade

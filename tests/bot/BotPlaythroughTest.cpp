@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine_api/Component.h"
 #include "engine_api/Debug.h"
+#include "engine_api/GameObject.h"
 #include "engine_api/Time.h"
+#include "engine_api/World.h"
+#include "engine_api/services/Services.h"
+#include "engine/automation/ObjectLookup.h"
+#include "platform/LocalDevice.h"
 #include "bot/ModePlayer.h"
 #include "bot/PatrolPlayer.h"
 #include "tests/bot/BotWorld.h"
@@ -205,4 +211,48 @@ TEST(BotPlaythrough, WithoutAnyAdsEveryLevelStillEnds) {
   EXPECT_NE(summary.find(" chases 0 "), std::string::npos) << summary;
   EXPECT_EQ(game.PrefInt("Car2"), -1) << "no car is claimed without its ad";
   EXPECT_EQ(game.PrefInt("currentLevelPref"), 5);
+}
+
+namespace {
+// The device's network, back after the no-internet panel has stood for `afterFrames` frames.
+class NetworkComesBack : public kw::Component {
+ public:
+  int afterFrames = 0;
+  void Update() override {
+    kw::GameObject* panel = kw::automation::FindByPath(world(), "CheckInternet/NoInternetCanvas/NoInternetPanel");
+    if (!panel || !panel->activeInHierarchy() || ++framesShown_ < afterFrames) return;
+    if (auto net = std::dynamic_pointer_cast<kwp::LocalReachability>(world().services().reachability))
+      net->SetOnline(true);
+  }
+
+ private:
+  int framesShown_ = 0;
+};
+}  // namespace
+
+// Offline, the game stops at its no-internet panel once the lesson is over (the gate's meaning:
+// no play without the network). The bot taps Retry a few times and then says plainly where it
+// stopped; when the network comes back meanwhile, a Retry lets it play on.
+TEST(BotPlaythrough, StopsAtTheNoInternetPanelUnlessTheNetworkComesBack) {
+  {
+    BotWorld game(1, GameCatalogue(), {}, "", /*offline=*/true);
+    BotOptions options;
+    options.levels = 3;
+    EXPECT_EQ(game.Play(options), 1);
+    const std::string summary = Lines(game.out.str()).back();
+    EXPECT_NE(summary.find(" result offline"), std::string::npos) << summary;
+    EXPECT_NE(game.err.str().find("stopped at the no-internet panel"), std::string::npos) << game.err.str();
+    EXPECT_EQ(game.err.str().find("stuck"), std::string::npos) << game.err.str();
+  }
+  {
+    BotWorld game(1, GameCatalogue(), {}, "", /*offline=*/true);
+    kw::GameObject* net = game.world->CreateGameObject("NetworkComesBack");
+    net->AddComponent<NetworkComesBack>()->afterFrames = 400;  // after the second Retry
+    game.world->DontDestroyOnLoad(net);
+    BotOptions options;
+    options.levels = 2;
+    ASSERT_EQ(game.Play(options), 0) << game.out.str() << game.err.str();
+    EXPECT_NE(Lines(game.out.str()).back().find(" result ok"), std::string::npos) << game.out.str();
+    EXPECT_EQ(game.PrefInt("currentLevelPref"), 2);
+  }
 }

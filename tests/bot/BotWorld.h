@@ -30,7 +30,8 @@ inline LevelCatalogue PatrolCatalogue() {
 class BotWorld {
  public:
   explicit BotWorld(std::uint64_t seed = 1, LevelCatalogue catalogue = GameCatalogue(),
-                    const std::map<std::string, kw::PrefValue>& stored = {}, std::string ads = "") {
+                    const std::map<std::string, kw::PrefValue>& stored = {}, std::string ads = "",
+                    bool offline = false) {
     kw::WorldOptions w;
     w.seed = seed;
     w.store = std::make_shared<kw::MemoryStore>();
@@ -41,6 +42,7 @@ class BotWorld {
     PlatformOptions platform;
     platform.dataDir = ":memory:";
     platform.ads = std::move(ads);  // how the simulated ad networks behave, as with --ads
+    platform.offline = offline;     // as with --offline
     InstallPlatformServices(*world, platform);
     for (auto& [key, value] : stored) kw::PlayerPrefs::Store().Set(key, value);
     world->LoadFirstScene(0);
