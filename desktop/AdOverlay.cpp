@@ -14,6 +14,65 @@ bool AdOverlay::Showing(const std::shared_ptr<AdScreen>& screen) const {
   return screen && screen->Current().has_value();
 }
 
+Rect AdOverlay::BannerRect(float width, float height) {
+  // A phone's point: its short side is about 360 of them.
+  const float dp = std::min(width, height) / 360.0f;
+  const float w = std::min(width, 320.0f * dp), h = 50.0f * dp;
+  return {(width - w) * 0.5f, height - h, w, h};
+}
+
+std::optional<Rect> AdOverlay::BannerArea(const std::shared_ptr<AdScreen>& screen, float width,
+                                          float height) {
+  if (!screen || screen->Current() || !screen->BannerOnScreen()) return std::nullopt;
+  return BannerRect(width, height);
+}
+
+void AdOverlay::DrawBanner(ImDrawList& list, const std::shared_ptr<AdScreen>& screen, float width,
+                           float height) {
+  if (!BannerArea(screen, width, height)) return;
+  const std::string network = screen->BannerOnScreen().value_or("");
+  const Rect r = BannerRect(width, height);
+  const float unit = std::min(width, height);
+  // The interface's card (radius 16 at 720 px), sitting on the screen's lower edge, so only its
+  // upper corners are round.
+  const float radius = 16.0f * unit / 720.0f;
+  const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
+  list.AddRectFilled(ImVec2(a.x + 3, a.y - 2), ImVec2(b.x + 3, b.y), IM_COL32(0, 0, 0, 70), radius,
+                     ImDrawFlags_RoundCornersTop);
+  list.AddRectFilled(a, b, IM_COL32(30, 42, 68, 235), radius, ImDrawFlags_RoundCornersTop);
+  list.AddRect(a, ImVec2(b.x, b.y + radius), IM_COL32(74, 92, 130, 255), radius,
+               ImDrawFlags_RoundCornersTop, 2.0f);
+
+  // The "AD" chip: the look's ad orange, so no one takes the strip for the game's own.
+  const float pad = std::max(8.0f, r.height * 0.16f);
+  const float chipH = r.height * 0.42f, chipW = chipH * 1.5f;
+  const ImVec2 c0(r.x + pad, r.y + (r.height - chipH) * 0.5f), c1(c0.x + chipW, c0.y + chipH);
+  list.AddRectFilled(c0, c1, IM_COL32(242, 163, 58, 255), chipH * 0.3f);
+  const float chipText = chipH * 0.62f;
+  ImFont* bold = fonts_.Pick(chipText, true);
+  const ImVec2 cs = bold->CalcTextSizeA(chipText, FLT_MAX, 0, "AD");
+  list.AddText(bold, chipText, ImVec2(c0.x + (chipW - cs.x) * 0.5f, c0.y + (chipH - cs.y) * 0.5f),
+               IM_COL32(255, 255, 255, 255), "AD");
+
+  // The stand-in's own advert: a title and a small line that says it is a test ad and whose.
+  const float left = c1.x + pad, room = b.x - pad - left;
+  auto fitted = [&](const char* text, float size, bool isBold) {
+    ImFont* f = fonts_.Pick(size, isBold);
+    const float w = f->CalcTextSizeA(size, FLT_MAX, 0, text).x;
+    return w > room && w > 0 ? size * room / w : size;
+  };
+  const char* title = "Sgt. Sprinkles' Donuts: a dozen for every shift";
+  const std::string line = "Test ad" + (network.empty() ? std::string() : "  ·  " + network) +
+                           "  ·  no real offer";
+  const float titleSize = fitted(title, r.height * 0.3f, true);
+  const float lineSize = fitted(line.c_str(), r.height * 0.22f, false);
+  const float top = r.y + (r.height - titleSize - lineSize * 1.15f) * 0.5f;
+  list.AddText(fonts_.Pick(titleSize, true), titleSize, ImVec2(left, top),
+               IM_COL32(255, 255, 255, 255), title);
+  list.AddText(fonts_.Pick(lineSize, false), lineSize, ImVec2(left, top + titleSize * 1.08f),
+               IM_COL32(170, 182, 208, 255), line.c_str());
+}
+
 Rect AdOverlay::CloseButtonRect(float width, float height) {
   const float size = std::max(36.0f, std::min(width, height) * 0.07f);
   return {width - size * 1.4f, size * 0.4f, size, size};

@@ -33,6 +33,7 @@
 #include "engine_api/Debug.h"
 #include "engine_api/UI.h"
 #include "engine_api/World.h"
+#include "engine_api/services/AdScreen.h"
 #include "engine_api/services/Services.h"
 #include "imgui.h"
 
@@ -219,6 +220,7 @@ void DesktopSession::Impl::Draw() {
                         static_cast<float>(height));
   fe.ui->Draw(world, *ImGui::GetBackgroundDrawList());
   ImDrawList& top = *ImGui::GetForegroundDrawList();
+  fe.ad->DrawBanner(top, adScreen(), static_cast<float>(width), static_cast<float>(height));
   fe.input.focusRing().Draw(top, Seconds(t0.time_since_epoch()));
   fe.ad->Draw(top, adScreen(), static_cast<float>(width), static_cast<float>(height));
   fe.overlay->Draw(top, world, fe.scene->stats());
@@ -320,8 +322,11 @@ bool DesktopSession::Step() {
   fe.input.ClearFrameFlags();
   s.MeasureSize();
   fe.input.SetPointerBlocked(fe.ad->Showing(s.adScreen()));
+  fe.input.SetPointerCatcher(AdOverlay::BannerArea(s.adScreen(), static_cast<float>(s.width),
+                                                   static_cast<float>(s.height)));
   SDL_Event e;
   while (SDL_PollEvent(&e)) fe.input.HandleEvent(s.world, e, actions);
+  if (fe.input.pressedCatcherThisFrame() && s.adScreen()) s.adScreen()->ClickBanner();
   // In the background the game stands still: no frame, no time, until focus returns (the
   // pause notification has gone out with the focus loss). The time scale the game manages is
   // left alone.

@@ -78,6 +78,15 @@ void InputBridge::HandleEvent(World& world, const SDL_Event& e, FrontendActions&
         focus_.Hide();  // the player went back to the mouse
       }
       if (blocked_ || spaceHeld_) break;
+      if (down && !mouseHeld_ && catcher_ && catcher_->Contains(mouse_)) {
+        catcherHeld_ = true;
+        catcherPressed_ = true;
+        break;
+      }
+      if (!down && catcherHeld_) {
+        catcherHeld_ = false;
+        break;
+      }
       if (down && thumbDown_) {
         // The player went back to the mouse: the keys' thumb lets go first.
         Input::InjectPointer(false, thumbAt_.x, thumbAt_.y);

@@ -25,6 +25,7 @@
 #include "desktop/Gamepads.h"
 #include "engine_api/Input.h"
 #include "engine_api/Math.h"
+#include "engine_api/UI.h"
 
 namespace kw {
 class World;
@@ -56,6 +57,11 @@ class InputBridge {
   // the game sees the finger lift and nothing more until the cover is gone.
   void SetPointerBlocked(bool blocked);
   bool pointerBlocked() const { return blocked_; }
+  // A strip of the frontend's over part of the game (the banner ad): a press that starts on it
+  // and its release stay with the frontend (pressedCatcherThisFrame), every other press reaches
+  // the game as before. Nothing for no strip.
+  void SetPointerCatcher(std::optional<Rect> area) { catcher_ = area; }
+  bool pressedCatcherThisFrame() const { return catcherPressed_; }
 
   void HandleEvent(World& world, const SDL_Event& e, FrontendActions& actions);
   // Once a frame before the world's frame: the held keys and the stick that steer the joystick
@@ -70,7 +76,7 @@ class InputBridge {
   Vec2 mousePosition() const { return mouse_; }
   // The left button went down this frame at `mousePosition()` (for the frontend's own overlays).
   bool clickedThisFrame() const { return clicked_; }
-  void ClearFrameFlags() { clicked_ = false; }
+  void ClearFrameFlags() { clicked_ = false; catcherPressed_ = false; }
 
   // Taps the live back-key target of highest priority (an open panel's close button before the
   // screen's settings button), as a player would. False when nothing is marked or pressable.
@@ -97,6 +103,9 @@ class InputBridge {
   bool blocked_ = false;
   bool clicked_ = false;
   bool focused_ = true;
+  std::optional<Rect> catcher_;
+  bool catcherHeld_ = false;  // the press went down on the catcher: its release is the frontend's
+  bool catcherPressed_ = false;
 
  public:
   // False from a focus loss (or minimising) until focus comes back.

@@ -49,4 +49,16 @@ void AdStage::SetBanner(const std::string& network, bool visible) {
   bannerVisible_ = visible;
 }
 
+std::optional<std::string> AdStage::BannerOnScreen() const {
+  if (!bannerVisible_) return std::nullopt;
+  return bannerNetwork_;
+}
+
+bool AdStage::ClickBanner() {
+  if (!bannerVisible_) return false;
+  // The handler may hide the banner (a network that opens the advertiser's page): run a copy.
+  if (auto onClick = bannerClick_) onClick();
+  return true;
+}
+
 }  // namespace kwp

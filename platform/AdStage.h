@@ -28,6 +28,10 @@ class AdStage : public kw::AdScreen {
   void SetBanner(const std::string& network, bool visible);
   bool bannerVisible() const { return bannerVisible_; }
   const std::string& bannerNetwork() const { return bannerNetwork_; }
+  // What a tap on the banner runs (the network's click report); empty for none.
+  void SetBannerClick(std::function<void()> onClick) { bannerClick_ = std::move(onClick); }
+  std::optional<std::string> BannerOnScreen() const override;
+  bool ClickBanner() override;
 
  private:
   struct Showing {
@@ -40,6 +44,7 @@ class AdStage : public kw::AdScreen {
   bool pauseApp_;
   bool bannerVisible_ = false;
   std::string bannerNetwork_;
+  std::function<void()> bannerClick_;
 };
 
 }  // namespace kwp

@@ -171,6 +171,12 @@ void SimulatedMediationSdk::CreateBanner(const std::string& adUnitId, kw::Banner
     error = scripted->fill ? error : scripted->code;
   }
   std::weak_ptr<bool> alive = alive_;
+  // A tap on the strip is the banner's click, as the network reports it; a test ad opens nothing.
+  stage_->SetBannerClick([this, alive, adUnitId] {
+    if (alive.expired()) return;
+    kw::Debug::Log("Mediation: banner " + adUnitId + " clicked (a test ad: nothing opens)");
+    OnAdClicked.Invoke(kw::MediatedFormat::Banner, InfoFor(kw::MediatedFormat::Banner, adUnitId));
+  });
   pump_.Post(latency, [this, alive, adUnitId, filled, error] {
     if (alive.expired()) return;
     if (!filled || !Online()) {

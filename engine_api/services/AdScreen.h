@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen ad that is on screen now, as the desktop frontend draws it (a full-screen
-// overlay with a countdown and a close button) and as automation reads and closes it.
+// overlay with a countdown and a close button) and as automation reads and closes it; and the
+// banner strip at the bottom centre, drawn while it is shown and loaded.
 #include <optional>
 #include <string>
 
@@ -23,6 +24,12 @@ class AdScreen {
   // The player presses the close button. A rewarded ad closed before it has run its course pays
   // nothing. False when no ad is on screen.
   virtual bool Close() = 0;
+
+  // The banner at the bottom centre: its network while the game has it shown and an ad has
+  // loaded into it, else nothing (hidden, or nothing loaded yet).
+  virtual std::optional<std::string> BannerOnScreen() const { return std::nullopt; }
+  // The player taps the banner: its network reports the click. False when no banner shows.
+  virtual bool ClickBanner() { return false; }
 };
 
 }  // namespace kw

@@ -42,6 +42,10 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
 #include "stb_image.h"
+#include "bot/BotFinger.h"
+#include "engine/automation/ObjectLookup.h"
+#include "engine_api/services/AdMediationSdk.h"
+#include "tests/bot/BotWorld.h"
 #include "tests/desktop/FixtureScene.h"
 #include "tests/support/TestWorld.h"
 
@@ -551,6 +555,67 @@ TEST_F(DesktopSmoke, AdCoversTheGameUntilItsCloseButtonIsPressed) {
   ASSERT_EQ(p.width, 1280);
   const std::uint8_t* corner = &p.rgba[(100 * static_cast<std::size_t>(p.width) + 100) * 4];
   EXPECT_LT(corner[0] + corner[1] + corner[2], 150);
+}
+
+// Counts the presses that reach the game.
+class PressCounter : public Component {
+ public:
+  int downs = 0;
+  void Update() override { downs += Input::GetMouseButtonDown(0) ? 1 : 0; }
+};
+
+// The banner the level start shows, in the window: a strip at the bottom centre with its chip
+// drawn once the stand-in has it shown and loaded; a press on it is the banner's click and never
+// reaches the game, a press elsewhere (the menu's Play) does.
+TEST_F(DesktopSmoke, BannerShowsAfterALevelStartAndLeavesOtherTapsToTheGame) {
+  BotWorld game(1);
+  World& world = *game.world;
+  BotFinger finger(world);
+  // Until the loading panel and the start fade have gone from over the menu.
+  for (int i = 0; i < 300 && !(finger.Active("HUD/MainMenu/PlayButton") && !finger.Active("HUD/LoadingPanel") &&
+                               !finger.Active("HUD/FadeOutGameStart") &&
+                               world.services().adScreen->BannerOnScreen());
+       ++i)
+    finger.Frames(10);
+  finger.Frames(30);
+  ASSERT_TRUE(finger.Active("HUD/MainMenu/PlayButton")) << "the first level's menu never came up";
+  ASSERT_TRUE(world.services().adScreen->BannerOnScreen()) << "no banner after the level start";
+
+  int bannerClicks = 0;
+  auto clicks = world.services().mediation->OnAdClicked.Subscribe(
+      nullptr, [&](MediatedFormat f, const MediatedAdInfo&) { bannerClicks += f == MediatedFormat::Banner; });
+  GameObject* hands = world.CreateGameObject("Hands");
+  world.DontDestroyOnLoad(hands);
+  auto* counter = hands->AddComponent<PressCounter>();
+  auto* player = hands->AddComponent<ScriptedPlayer>();
+  const Rect banner = desktop::AdOverlay::BannerRect(1280, 720);
+  const Vec2 onBanner{banner.x + banner.width * 0.6f, banner.y + banner.height * 0.5f};
+  auto play = [&] {
+    return automation::FindByPath(world, "HUD/MainMenu/PlayButton")->GetComponent<RectTransform>()->GetScreenRect().center();
+  };
+  player->script = {
+      {3, [&] { return Mouse(true, onBanner); }},
+      {4, [&] { return Mouse(false, onBanner); }},
+      {8, [&] { return Mouse(true, play()); }},
+      {9, [&] { return Mouse(false, play()); }},
+  };
+  const std::string shot = ArtifactDir() + "/banner.png";
+  ASSERT_EQ(Run(world, Options(shot, 6)), 0);  // the shot before Play is pressed
+  EXPECT_EQ(bannerClicks, 1);
+  EXPECT_EQ(counter->downs, 0) << "the press on the banner reached the game";
+  const desktop::Picture p = Load(shot);
+  ASSERT_EQ(p.width, 1280);
+  // The chip's ad orange, at the strip's left end.
+  const int cx = static_cast<int>(banner.x + banner.height * 0.16f + banner.height * 0.2f);
+  const int cy = static_cast<int>(banner.y + banner.height * 0.5f + banner.height * 0.15f);
+  const std::uint8_t* chip = &p.rgba[(static_cast<std::size_t>(cy) * p.width + cx) * 4];
+  EXPECT_GT(chip[0], 200);
+  EXPECT_LT(chip[2], 110);
+
+  ASSERT_EQ(Run(world, Options("", 20)), 0);
+  EXPECT_EQ(counter->downs, 1);
+  EXPECT_EQ(bannerClicks, 1);
+  EXPECT_FALSE(finger.Active("HUD/MainMenu/PlayButton")) << "the tap on Play did not reach the game";
 }
 
 TEST(AdOverlayClick, OnlyTheCloseButtonOfAClosableAdCloses) {
