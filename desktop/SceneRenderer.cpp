@@ -921,6 +921,7 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, bool sortBackToFront) {
 
 void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vpWidth,
                                  int vpHeight) {
+  int mark = 0;  // the stencil value of this outline's silhouette (the camera cleared it to 0)
   for (Outline* o : world.FindObjectsOfType<Outline>()) {
     if (!o->enabled() || o->outlineWidth <= 0.0f) continue;
     std::vector<Item> parts;
@@ -934,10 +935,16 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     glUniformMatrix4fv(flat.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform2f(flat.Uniform("uViewportSize"), static_cast<float>(vpWidth),
                 static_cast<float>(vpHeight));
-    // 1. Mark the object's own silhouette in the stencil, drawing nothing.
-    glClear(GL_STENCIL_BUFFER_BIT);
+    // 1. Mark the object's own silhouette in the stencil, drawing nothing. Each outline marks
+    // with its own value, so the stencil the camera cleared serves them all: clearing only the
+    // stencil of a depth-stencil picture is a read-modify-write of every pixel on a software
+    // rasteriser.
+    if (++mark > 255) {
+      glClear(GL_STENCIL_BUFFER_BIT);
+      mark = 1;
+    }
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilFunc(GL_ALWAYS, mark, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
@@ -948,7 +955,7 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     DrawItems(parts, false);
     // 2. The silhouette pushed outwards, only outside the mark: a rim of the outline's width.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     if (o->mode == Outline::Mode::OutlineVisible) {
       glEnable(GL_DEPTH_TEST);
