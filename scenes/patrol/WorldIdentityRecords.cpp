@@ -89,7 +89,7 @@ WorldIdentityRecords ReadWorldIdentityRecords(const kw::ContentNode& root) {
     figure.variant = static_cast<int>(i) * 7;
     // Turned a little towards the driver's window, where the officer comes up: the face shows
     // three-quarters at the pull-over instead of in profile.
-    figure.yaw = -35.0f;
+    figure.yaw = -20.0f;
     const DriverClothes& wear = kDriverClothes[i % std::size(kDriverClothes)];
     ch._Model = MakeDriverModel("Driver_" + std::to_string(i), skin, wear.shirt, figure, wear.trousers);
     r.citizens->_character.push_back(std::move(ch));
