@@ -168,6 +168,13 @@ std::vector<kw::Prefab> MakeSpeedScanLevels(const std::vector<SpeedScanLevel>& l
       // play view so the objective's sign reads there on a wide and on a tall screen alike.
       kw::GameObject& board = Child(root, "SignBoard", {-6.5f, 0, -18.0f}, {0, 37, 0});
       Model(board, "scenery.billboard", {0.9f, 0.9f, 0.85f, 1});
+      // The board's own poster, which the objective's sign covers when the level has one.
+      kw::GameObject& poster = Child(board, "Poster", {0, 6.5f, 0.22f});
+      Mesh(poster, kw::PrimitiveType::Cube, kw::Vec3(0), {8.4f, 3.4f, 0.05f}, {0.23f, 0.48f, 0.84f, 1}).emission = 0.3f;
+      auto* slogan = Child(poster, "Text", {0, 0, 0.1f}).AddComponent<kw::TextMesh>();
+      slogan->text = "SPEED CHECKS\nDRIVE SAFELY";
+      slogan->color = kw::Color::White();
+      slogan->characterSize = 0.85f;
       const char* signs[2] = {"NO SMOKERS\nON THIS ROAD", "CARS ON FIRE\nPULL THEM OVER"};
       const kw::Color signColour[2] = {{0.35f, 0.35f, 0.4f, 1}, {0.95f, 0.35f, 0.1f, 1}};
       for (int s = 0; s < 2; ++s) {

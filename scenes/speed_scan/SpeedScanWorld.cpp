@@ -124,7 +124,8 @@ SpeedScanWorldParts BuildSpeedScanWorld(kw::World& world, const std::vector<Spee
   cam->_OriginalPos = View(world, v, "OriginalPos", {17.5f, 8.0f, 13.0f}, {2.0f, 0, -20.0f});
   cam->_PullOverTarget = {View(world, v, "PullOverRight", {12.5f, 5.0f, 15.0f}, {5.0f, 0, -14.0f}),
                           View(world, v, "PullOverMid", {7.0f, 5.0f, 15.0f}, {0, 0, -14.0f})};
-  cam->_SpikePullOverTarget = View(world, v, "SpikeView", {15.0f, 6.0f, 0.0f}, {3.0f, 0, -14.0f});
+  // Over the road behind the strip, clear of the patrol car, looking up the road at the strip.
+  cam->_SpikePullOverTarget = View(world, v, "SpikeView", {6.0f, 9.0f, 4.0f}, {3.0f, 0, -14.0f});
   cam->_CarRunAway = View(world, v, "CarRunAway", {15.0f, 6.0f, 8.0f}, {2.0f, 0, 26.0f});
   cam->_CarRunAwaySecond = View(world, v, "CarRunAwaySecond", {13.0f, 6.0f, 2.0f}, {2.0f, 0, 32.0f});
   // The record view looks across at the parked car, inside the look-around camera's window.
@@ -165,7 +166,7 @@ SpeedScanWorldParts BuildSpeedScanWorld(kw::World& world, const std::vector<Spee
   spike->transform().SetLocalScale({3.5f, 1, 1});
   // The strip drawn deeper and with taller spikes than the one to scale, so it shows across the
   // road from the patrol car's view; the trigger keeps its own size.
-  kw::GameObject* stripLook = Object(world, "Strip", kw::Vec3(0), &spike->transform());
+  kw::GameObject* stripLook = world.CreateGameObject("Strip", &spike->transform());
   stripLook->transform().SetLocalScale({1, 1.8f, 3.0f});
   auto* strip = stripLook->AddComponent<kw::ModelRenderer>();
   strip->model = "prop.spikestrip";

@@ -85,6 +85,31 @@ TEST_P(SpeedScanLayout, PatrolCarStaysClearOfTheButtonsInThePlayView) {
   }
 }
 
+// What the roadside shows lies where the game acts: the strip a player sees is the one cars stop
+// on, and the objective's sign board stands in the play view.
+TEST_P(SpeedScanLayout, StripAndSignBoardShowWhereTheyAct) {
+  SpeedScanSceneWorld scene(2);  // the smoke level, whose sign is up
+  kw::Screen::SetSize(GetParam().width, GetParam().height);
+  scene.Play();
+  scene.tw.RunSeconds(1.5);
+  kw::GameObject* spike = SpeedScanSceneWorld::Actions()._Spike.Get();
+  ASSERT_NE(spike, nullptr);
+  kw::Transform* strip = spike->transform().Find("Strip");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_LT(glm::length(strip->position() - spike->transform().position()), 0.01f);
+
+  LevelScript_CS* level = LevelScript_CS::Instance();
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(kw::Shown(level->_SignSprite[0]));
+  const kw::Camera* cam = kw::Camera::main();
+  for (const kw::Vec3 corner : {kw::Vec3(-4.2f, 1.7f, 0), kw::Vec3(4.2f, 1.7f, 0), kw::Vec3(-4.2f, -1.7f, 0),
+                                kw::Vec3(4.2f, -1.7f, 0)}) {
+    const kw::Vec3 p = cam->WorldToScreenPoint(level->_SignSprite[0]->transform().TransformPoint(corner));
+    EXPECT_TRUE(p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= GetParam().width && p.y <= GetParam().height)
+        << "the sign's corner shows at " << p.x << "," << p.y;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, SpeedScanLayout, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{720, 1280}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
