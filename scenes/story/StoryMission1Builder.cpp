@@ -133,7 +133,8 @@ kw::GameObject* BuildStoryMission1(kw::World& world, const StoryMissionContent& 
       .Pose(3.6f, officer, FigurePose::Walking)
       .Pose(6.9f, officer, FigurePose::Idle)
       .Call(root, "StartRunning", 0.3f)
-      .Camera(cam, {{0, {7, 3.5f, 132}, {0, 1, 150}}, {3.0f, {6, 3.5f, 150}, {-5, 1, 167}}, {7.0f, {7, 3.5f, 134}, {3, 1, 142}}})
+      // Up over the van's roof as he runs past it, never beside its flank.
+      .Camera(cam, {{0, {7, 3.5f, 132}, {0, 1, 150}}, {3.0f, {9, 7.0f, 140}, {-5, 1, 167}}, {7.0f, {7, 3.5f, 134}, {3, 1, 142}}})
       .Say(0.3f, "Hey! Stop right there!")
       .Say(3.2f, "Gotcha. Now drop it.");
 

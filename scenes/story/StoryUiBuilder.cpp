@@ -1,6 +1,7 @@
 #include "engine_api/Animation.h"
 #include "engine_api/Transform.h"
 #include "engine_api/UI.h"
+#include "presentation/TurnOnOffOnEnableDisable.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/hud/SharedHud.h"
 #include "scenes/story/StoryBuilders.h"
@@ -48,10 +49,18 @@ StoryUiParts BuildStoryUi(kw::World& world) {
   parts.subtitle.text = hud::Label(world, plate, "Text", "", {{0, 0}, {940, 130}}, 50);
   plate->SetActive(false);
 
-  ui->failScenarioText = hud::Label(world, root, "FailText", "", {{0, 180}, {980, 420}}, 72,
-                                    Rgba(255, 96, 80));
+  // The fail text sits on the game's card, so it reads over any street by day or night; the card
+  // comes and goes with the text.
+  kw::GameObject* failCard = hud::Node(world, root, "FailCard", {{0, 180}, {1020, 440}});
+  hud::AddCard(failCard)->raycastTarget = false;
+  ui->failScenarioText = hud::Label(world, root, "FailText", "", {{0, 180}, {960, 400}}, 72,
+                                    Rgba(255, 110, 95));
   ui->failScenarioText->fontStyle = kw::FontStyle::Bold;
+  auto* withCard = ui->failScenarioText->gameObject().AddComponent<TurnOnOffOnEnableDisable>();
+  withCard->object_ = failCard;
+  withCard->useOnEnable = withCard->useOnDisable = true;
   ui->failScenarioText->gameObject().SetActive(false);
+  failCard->SetActive(false);
 
   parts.tapToPlay = hud::Cover(world, root, "TapToPlay");
 
@@ -73,7 +82,8 @@ StoryUiParts BuildStoryUi(kw::World& world) {
 
   auto* levels = world.CreateGameObject("StoryModeLevelController")
                      ->AddComponent<StoryModeLevelController>();
-  hud::MakeButton(world, root, "ReloadButton", "RESTART", {{130, -190}, {220, 90}, {0, 1}},
+  // Under the pause button, as in the other modes.
+  hud::MakeButton(world, root, "ReloadButton", "RESTART", {{150, -430}, {240, 100}, {0, 1}},
                   Rgba(60, 70, 90, 0.9f), Call(levels, &StoryModeLevelController::OnReloadClicked));
 
   kw::GameObject* fade = hud::Cover(world, root, "StoryFade");

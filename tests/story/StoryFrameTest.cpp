@@ -116,9 +116,11 @@ TEST(StoryFrame, FadeStatesAndFailText) {
 
   ui->ShowFailScenarioText("Oops");
   EXPECT_TRUE(s.Shown("StoryUI/FailText"));
+  EXPECT_TRUE(s.Shown("StoryUI/FailCard")) << "the fail text sits on its card";
   EXPECT_EQ(ui->failScenarioText->text, "Oops");
   ui->HideFailScenarioText();
   EXPECT_FALSE(s.Shown("StoryUI/FailText"));
+  EXPECT_FALSE(s.Shown("StoryUI/FailCard"));
 }
 
 TEST(StoryFrame, AWaitPendingWhenTheSceneGoesResumesNothing) {
