@@ -202,9 +202,13 @@ void BuildTaskPanels(kw::World& world, kw::GameObject* root, StopSearchHudLinks&
   // Shoot-out.
   kw::GameObject* shoot = hud::Cover(world, root, "ShootPanel");
   DragPad(world, shoot);
-  hud::Label(world, shoot, "Title", "TAKE THE SHOT", {{0, -200}, {900, 100}, {0.5f, 1}}, 70, Rgba(255, 90, 80));
-  links.aimHint = &hud::Label(world, shoot, "AimHint", "Drag to put the crosshair on the gunman",
-                              {{0, 300}, {960, 80}, {0.5f, 0}}, 44)->gameObject();
+  // The title and the hint sit on dark pills: the street behind them is bright pavement and sky.
+  kw::GameObject* title = hud::Node(world, shoot, "Title", {{0, -200}, {620, 120}, {0.5f, 1}});
+  hud::AddImage(title, Rgba(8, 12, 24, 0.8f), "CounterPill")->raycastTarget = false;
+  hud::Label(world, title, "Text", "TAKE THE SHOT", {{0, 0}, {580, 100}}, 70, Rgba(255, 110, 95));
+  links.aimHint = hud::Node(world, shoot, "AimHint", {{0, 300}, {900, 100}, {0.5f, 0}});
+  hud::AddImage(links.aimHint, Rgba(8, 12, 24, 0.72f), "CounterPill")->raycastTarget = false;
+  hud::Label(world, links.aimHint, "Text", "Drag to put the crosshair on the gunman", {{0, 0}, {860, 80}}, 44);
   links.aimHint->SetActive(false);
   kw::GameObject* aim = hud::Node(world, shoot, "AimMeter", {{0, 480}, {180, 180}, {0.5f, 0}});
   hud::AddImage(aim, Rgba(20, 20, 30, 0.7f), "Circle")->raycastTarget = false;
