@@ -1,5 +1,5 @@
-// The recycler of routine frames (Coroutine::promise_type's operator new and delete): freed
-// frames wait in per-thread lists by size class and serve the next routine of that size. Under
+// The recycler of routine and sequence frames (the operator new and delete of Coroutine's and
+// Task's promise types): freed frames wait in per-thread lists by size class and serve the next routine of that size. Under
 // AddressSanitizer frames go straight to the heap, so a use after the end is still caught.
 #include <cstddef>
 #include <new>
@@ -33,9 +33,7 @@ FrameLists& Lists() {
   return *lists;
 }
 
-}  // namespace
-
-void* Coroutine::promise_type::operator new(std::size_t size) {
+void* TakeFrame(std::size_t size) {
   if (!kRecycle || size == 0 || size > kLargest) return ::operator new(size);
   std::vector<void*>& list = Lists().free[ClassOf(size)];
   if (!list.empty()) {
@@ -46,7 +44,7 @@ void* Coroutine::promise_type::operator new(std::size_t size) {
   return ::operator new((ClassOf(size) + 1) * kGrain);
 }
 
-void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+void GiveBackFrame(void* frame, std::size_t size) noexcept {
   if (!frame) return;
   if (kRecycle && size > 0 && size <= kLargest) {
     std::vector<void*>& list = Lists().free[ClassOf(size)];
@@ -62,6 +60,17 @@ void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noe
     }
   }
   ::operator delete(frame);
+}
+
+}  // namespace
+
+void* Coroutine::promise_type::operator new(std::size_t size) { return TakeFrame(size); }
+void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  GiveBackFrame(frame, size);
+}
+void* Task::promise_type::operator new(std::size_t size) { return TakeFrame(size); }
+void Task::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  GiveBackFrame(frame, size);
 }
 
 }  // namespace kw

@@ -216,7 +216,14 @@ void Scheduler::RunEndOfFrame() {
 void Scheduler::StartTask(Component& owner, Task task) {
   Task::Handle root = task.Release();
   if (!root) return;
-  auto rec = std::make_unique<TaskRec>();
+  std::unique_ptr<TaskRec> rec;
+  if (freeTasks_.empty()) {
+    rec = std::make_unique<TaskRec>();
+  } else {
+    rec = std::move(freeTasks_.back());
+    freeTasks_.pop_back();
+    *rec = TaskRec{};
+  }
   TaskRec& t = *rec;
   t.id = ++lastTaskId_;
   t.root = root;
@@ -309,7 +316,11 @@ void Scheduler::Compact() {
     });
     for (auto& t : tasks_)
       if (t->ended && t->root) t->root.destroy(), t->root = {};
-    std::erase_if(tasks_, [](const std::unique_ptr<TaskRec>& t) { return t->ended; });
+    std::erase_if(tasks_, [this](std::unique_ptr<TaskRec>& t) {
+      if (!t->ended) return false;
+      if (freeTasks_.size() < kKeptRoutineRecords) freeTasks_.push_back(std::move(t));
+      return true;
+    });
   }
   if (anyCancelled_) {
     anyCancelled_ = false;

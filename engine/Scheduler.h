@@ -104,6 +104,7 @@ class Scheduler {
   FrameTime& time_;
   std::vector<std::unique_ptr<Routine>> routines_;
   std::vector<std::unique_ptr<Routine>> freeRoutines_;  // records of ended routines, for reuse
+  std::vector<std::unique_ptr<TaskRec>> freeTasks_;     // records of ended sequences, for reuse
   static constexpr std::size_t kKeptRoutineRecords = 64;
   std::vector<std::unique_ptr<TaskRec>> tasks_;
   std::vector<std::unique_ptr<InvokeRec>> invokes_;

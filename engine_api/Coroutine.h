@@ -155,6 +155,11 @@ class Task {
     std::exception_ptr error;
     std::uint64_t rootId = 0;  // the outermost sequence this frame belongs to
 
+    // Recycled as routine frames are: a sequence started again and again (a road reset) costs no
+    // heap allocation once the game has warmed up.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Task get_return_object() {
       return Task(std::coroutine_handle<promise_type>::from_promise(*this));
     }
