@@ -121,17 +121,20 @@ kw::GameObject& Patch(kw::GameObject& envRoot, const std::string& name, Look loo
       place("scenery.tree", kw::Vec3(-25.5f, 0, dz - 2.0f), static_cast<float>(n * 70), n + 1, kw::Color::White());
       if (n % 3 == 0) place("scenery.roadsign", kw::Vec3(-2.6f, 0, dz + 5.0f), 180.0f, 0, kw::Color::White());
     }
+    // At night every pole, on both pavements, throws a warm pool onto the road under its head.
+    const auto lit = [&](kw::GameObject* pole) {
+      if (!night) return;
+      auto& pool = WorldPoint(*pole, "LampLight", kw::Vec3(0, 5.6f, 1.4f));
+      auto* lamp = pool.AddComponent<kw::Light>();
+      lamp->type = kw::LightType::Point;
+      lamp->color = c.accent;
+      lamp->range = 14.0f;
+    };
     for (float dz = 0.0f; dz < length; dz += 50.0f) {
       auto* pole = place("scenery.lamp", kw::Vec3(-2.8f, 0, dz), -90.0f, 0, kw::Color::White());
       pole->name = "StreetLight";
-      if (night) {
-        auto& pool = WorldPoint(*pole, "LampLight", kw::Vec3(0, 5.6f, 1.4f));
-        auto* lamp = pool.AddComponent<kw::Light>();
-        lamp->type = kw::LightType::Point;
-        lamp->color = c.accent;
-        lamp->range = 14.0f;
-      }
-      place("scenery.lamp", kw::Vec3(-22.2f, 0, dz + 25.0f), 90.0f, 0, kw::Color::White());
+      lit(pole);
+      lit(place("scenery.lamp", kw::Vec3(-22.2f, 0, dz + 25.0f), 90.0f, 0, kw::Color::White()));
     }
   }
   return patch;

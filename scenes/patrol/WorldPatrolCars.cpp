@@ -54,14 +54,16 @@ void AddSiren(kw::GameObject& car, PlayerComponents& parts, const SirenKind& kin
     m->model = "car.part.sirenlight";
     m->primary = colour;
     m->castShadows = false;
+    // Each lens carries its own glow, so the road under the car turns red and blue in turn as
+    // the blinker swaps the lenses.
+    auto* glow = go.AddComponent<kw::Light>();
+    glow->type = kw::LightType::Point;
+    glow->color = colour;
+    glow->range = 12.0f;
     return go;
   };
   auto& left = lamp("Left", -kind.width * 0.25f, kind.left);
   auto& right = lamp("Right", kind.width * 0.25f, kind.right);
-  auto* glow = flash.AddComponent<kw::Light>();
-  glow->type = kw::LightType::Point;
-  glow->color = kind.left;
-  glow->range = 12.0f;
   auto* blinker = flash.AddComponent<LightsBlinker>();
   blinker->lightsGroup1.emplace_back(&left);
   blinker->lightsGroup2.emplace_back(&right);
