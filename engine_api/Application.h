@@ -1,7 +1,11 @@
 #pragma once
 // The application around the game: quit, pause/resume (the app going to the background and
 // back), target frame rate, screen size and settings that the game sets.
+//
+// Screen has its own header (engine_api/Screen.h), included here.
 #include <string>
+
+#include "engine_api/Screen.h"
 
 namespace kw {
 
@@ -25,15 +29,6 @@ class Application {
   // Sent by the frontend (focus lost/regained) or automation; reaches every active component.
   static void SendPause(bool paused);
   static bool isPaused();
-};
-
-class Screen {
- public:
-  static int width();
-  static int height();
-  static void SetSize(int width, int height);  // set by the frontend; headless 720x1280
-  static int refreshRate();
-  static void SetRefreshRate(int hz);  // set by the frontend from the display; headless 60
 };
 
 }  // namespace kw

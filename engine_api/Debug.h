@@ -1,21 +1,18 @@
 #pragma once
 // The game's console. Lines go to the log sinks of the current world (console and file in the
 // app; a capture in tests). The game's quoted log lines are written through here unchanged.
+//
+// A line and a sink have their own headers (LogLine.h, LogSink.h), included here.
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine_api/LogLine.h"
+#include "engine_api/LogSink.h"
+
 namespace kw {
-
-enum class LogLevel { Info, Warning, Error };
-
-struct LogLine {
-  LogLevel level;
-  std::string text;
-  long long frame;
-};
 
 class Debug {
  public:
@@ -29,13 +26,6 @@ class Debug {
   static const std::vector<LogLine>& Lines();
   static std::size_t LineCount();
   static std::size_t FirstLine();
-};
-
-// Where a world's lines go besides its own memory (console, file).
-class LogSink {
- public:
-  virtual ~LogSink() = default;
-  virtual void Write(const LogLine& line) = 0;
 };
 
 }  // namespace kw

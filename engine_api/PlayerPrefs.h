@@ -2,28 +2,13 @@
 // The persisted key-value store: case-sensitive string keys to 32-bit ints or floats. A read of a
 // missing key (or of a key stored with the other type) gives the default. Every write is
 // committed when made; Save() makes it durable on disk.
-#include <cstdint>
-#include <optional>
-#include <string>
+//
+// The storage behind it has its own header (KeyValueStore.h), included here.
 #include <string_view>
-#include <variant>
-#include <vector>
+
+#include "engine_api/KeyValueStore.h"
 
 namespace kw {
-
-using PrefValue = std::variant<std::int32_t, float>;
-
-// Storage behind PlayerPrefs: SQLite on disk (engine/SqliteStore) or memory (tests).
-class KeyValueStore {
- public:
-  virtual ~KeyValueStore() = default;
-  virtual std::optional<PrefValue> Get(std::string_view key) const = 0;
-  virtual void Set(std::string_view key, PrefValue value) = 0;
-  virtual void Delete(std::string_view key) = 0;
-  virtual void DeleteAll() = 0;
-  virtual std::vector<std::string> Keys() const = 0;
-  virtual void Save() = 0;
-};
 
 class PlayerPrefs {
  public:

@@ -4,33 +4,15 @@
 // the start of a later frame. The switch disables and destroys every object not marked to
 // survive, then builds the new scene afresh (always, also when it is the one showing), runs its
 // Awake/OnEnable, raises the scene-loaded notification, then its start pass.
-#include <functional>
+//
+// The builders by build index have their own header (SceneRegistry.h), included here.
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine_api/SceneRegistry.h"
 
 namespace kw {
-
-class World;
-
-struct SceneDef {
-  int buildIndex;
-  std::string name;
-  // Builds every object of the scene into the current world.
-  std::function<void(World&)> build;
-};
-
-class SceneRegistry {
- public:
-  void Add(SceneDef def);
-  const SceneDef* ByIndex(int buildIndex) const;
-  const SceneDef* ByName(std::string_view name) const;
-  const std::vector<SceneDef>& All() const { return scenes_; }
-
- private:
-  std::vector<SceneDef> scenes_;
-};
 
 // Progress of an asynchronous load.
 struct AsyncOperation {
