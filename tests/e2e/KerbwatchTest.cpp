@@ -348,10 +348,16 @@ TEST(Kerbwatch, ContentErrorsAreShownInTheWindowBeforeTheExit) {
                           std::filesystem::copy_options::recursive);
     c.spoil(assets);
     const std::string shot = dir.path() + "/error.png";
+    // The window loads the GL driver, which unloads itself (and LLVM) when its last context goes
+    // and leaves allocations the leak check at exit can only show as "<unknown module>": this
+    // child runs without the leak check (memory errors still abort it). The game's own leaks are
+    // checked by the headless runs and the in-process window tests.
     RunResult r = RunKerbwatch(dir,
                                std::string("--frames ") + c.frames + " --screenshot '" + shot +
                                    "' --assets '" + assets + "'",
-                               "", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+                               "",
+                               "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+                               "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
     EXPECT_EQ(r.status, c.status) << r.err;
     if (c.says) {
       EXPECT_NE(r.err.find("The look tables could not load: " + assets + c.says), std::string::npos) << r.err;
