@@ -29,9 +29,10 @@ std::optional<Rect> AdOverlay::BannerArea(const std::shared_ptr<AdScreen>& scree
 
 void AdOverlay::DrawBanner(ImDrawList& list, const std::shared_ptr<AdScreen>& screen, float width,
                            float height) {
-  if (!BannerArea(screen, width, height)) return;
+  const std::optional<Rect> area = BannerArea(screen, width, height);
+  if (!area) return;
   const std::string network = screen->BannerOnScreen().value_or("");
-  const Rect r = BannerRect(width, height);
+  const Rect r = *area;
   const float unit = std::min(width, height);
   // The interface's card (radius 16 at 720 px), sitting on the screen's lower edge, so only its
   // upper corners are round.

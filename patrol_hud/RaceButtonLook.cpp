@@ -22,12 +22,14 @@ kw::Color Grey(kw::Color c) {
 
 void RaceButtonLook::OnEnable() {
   // A button that comes back is judged at once, so it never flashes its last state.
+  CheckCover(true);
   state_ = Judge();
   shown_ = state_ == RaceButtonState::Covered ? 0.0f : 1.0f;
   Show(0.0f);
 }
 
 void RaceButtonLook::LateUpdate() {
+  CheckCover(false);
   state_ = Judge();
   Show(kw::Time::unscaledDeltaTime());
 }
@@ -36,13 +38,25 @@ RaceButtonState RaceButtonLook::Judge() const {
   if (hold && hold->held()) return RaceButtonState::Held;
   kw::Button* b = button.Get();
   if (!b) return RaceButtonState::Ready;
+  if (covered_) return RaceButtonState::Covered;
+  return b->IsInteractable() ? RaceButtonState::Ready : RaceButtonState::Greyed;
+}
+
+void RaceButtonLook::CheckCover(bool now) {
+  // The check walks the whole interface, as a touch does, so it runs a few times a second rather
+  // than every frame: the fade it starts takes longer than the wait.
+  const double at = kw::Time::unscaledTime();
+  if (!now && at < nextCoverCheck_) return;
+  nextCoverCheck_ = at + kCoverCheckSeconds;
+  covered_ = false;
+  kw::Button* b = button.Get();
+  if (!b) return;
   // Covered: a touch on the button's middle would go to something drawn over it.
   if (auto* rect = b->GetComponent<kw::RectTransform>()) {
     const kw::Rect r = rect->GetScreenRect();
-    if (r.width > 0 && r.height > 0 && kw::EventSystem::current().RaycastUI(r.center()) != &b->gameObject())
-      return RaceButtonState::Covered;
+    covered_ = r.width > 0 && r.height > 0 &&
+               kw::EventSystem::current().RaycastUI(r.center()) != &b->gameObject();
   }
-  return b->IsInteractable() ? RaceButtonState::Ready : RaceButtonState::Greyed;
 }
 
 void RaceButtonLook::Show(float dt) {

@@ -28,8 +28,14 @@ class RaceButtonLook : public kw::Component {
   void ShowFields(kw::FieldSink& fields) const override;
 
  private:
+  static constexpr double kCoverCheckSeconds = 0.1;
   RaceButtonState Judge() const;
+  // Whether something is drawn over the button; `now` checks at once, else at most every
+  // kCoverCheckSeconds.
+  void CheckCover(bool now);
   void Show(float dt);
   RaceButtonState state_ = RaceButtonState::Ready;
+  bool covered_ = false;
+  double nextCoverCheck_ = 0;
   float shown_ = 1.0f;  // 0 while covered, 1 when visible; eased between
 };
