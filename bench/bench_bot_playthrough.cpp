@@ -52,7 +52,10 @@ void BM_BotPlays(benchmark::State& state) {
   std::printf("\nbot, %s (start-up and world included), %.0f frames a run:\n",
               levels == 0 ? "one pass of the catalogue" : "the first two levels", frames);
   PrintFigure("game s per wall s (median)", perWall.Median(), "x", 1000, false);
+  // The slowest run is this figure's p99: the rate below which 99 % of the runs stay above.
+  PrintFigure("game s per wall s (p99, slowest)", perWall.Percentile(1), "x", 1000, false);
   PrintFigure("game s per CPU s (median)", perCpu.Median(), "x", 1000, false);
+  PrintFigure("game s per CPU s (p99, slowest)", perCpu.Percentile(1), "x", 1000, false);
 }
 BENCHMARK(BM_BotPlays)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
