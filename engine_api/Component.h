@@ -262,18 +262,21 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-  std::vector<T*> out;
+void GameObject::AppendOwnComponents(std::vector<T*>& out) const {
   for (auto& c : components_)
     if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  AppendOwnComponents(out);
   return out;
 }
 
 template <class T>
 void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-  if (includeInactive || activeInHierarchy())
-    for (auto& c : components_)
-      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+  if (includeInactive || activeInHierarchy()) AppendOwnComponents(out);
   for (Transform* child : transform_.children())
     child->gameObject().AppendComponentsInChildren(out, includeInactive);
 }

@@ -64,6 +64,10 @@ class GameObject : public Object {
   void BroadcastMessage(std::string_view method, const MessageArg& arg = {});
 
  private:
+  // This object's live components of type T (those marked for destruction are already gone to
+  // callers), appended in the order they were added.
+  template <class T>
+  void AppendOwnComponents(std::vector<T*>& out) const;
   template <class T>
   void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
   friend class World;

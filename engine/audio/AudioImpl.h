@@ -9,18 +9,11 @@
 namespace kw {
 
 struct AudioSystem::Impl {
-  struct Voice {
-    std::uint64_t id = 0;
-    AudioClipPtr clip;
-    const AudioSource* source = nullptr;
-    bool oneShot = false;
-    bool loop = false;
-    bool paused = false;
-    float scale = 1.0f;   // the one-shot's volume scale
-    float volume = 1.0f;  // effective, refreshed on the game thread
+  // What callers see of a voice (AudioVoice), and what only the mixer needs.
+  struct Voice : AudioVoice {
+    float scale = 1.0f;  // the one-shot's volume scale
     float pitch = 1.0f;
-    double position = 0.0;  // seconds, game clock
-    double mixPos = 0.0;    // samples, mixer clock
+    double mixPos = 0.0;  // samples, mixer clock
   };
   mutable std::mutex mutex;
   std::vector<Voice> voices;

@@ -151,9 +151,10 @@ std::vector<AudioVoice> AudioSystem::ActiveVoices() const {
   std::lock_guard lock(impl_->mutex);
   std::vector<AudioVoice> out;
   out.reserve(impl_->voices.size());
-  for (auto& v : impl_->voices)
-    out.push_back({v.id, v.clip, v.source, v.oneShot, v.loop, v.paused, impl_->EffectiveVolume(v),
-                   v.position});
+  for (const Impl::Voice& v : impl_->voices) {
+    out.push_back(v);
+    out.back().volume = impl_->EffectiveVolume(v);
+  }
   return out;
 }
 
