@@ -1,5 +1,7 @@
 // Cost of a windowed frame of the patrol scene at 1280x720 (world step, scene and UI drawing,
-// swap) under whatever GL the machine has; under Xvfb that is Mesa's software renderer. Each
+// swap) under whatever GL the machine has; under Xvfb that is Mesa's software renderer. It plays
+// the busiest patrol levels as the catalogue has them (the night and the day street with six cars
+// allowed) and, for comparison with older figures, the first level. Each
 // frame reads one pixel back before its clock stops, so the frame is really drawn (a swap alone
 // may leave the rasteriser's work queued). Run it on a display (xvfb-run); LP_NUM_THREADS=1 gives
 // the one-render-thread figure. Also prints the resident memory of the window process.
@@ -19,6 +21,7 @@
 #include "desktop/GlApi.h"
 #include "engine_api/Clock.h"
 #include "engine_api/EngineLayers.h"
+#include "engine_api/PlayerPrefs.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/UI.h"
 #include "engine_api/World.h"
@@ -81,7 +84,12 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   wo.scenes = MakeGameScenes(LoadLevelCatalogue(GameAssets::Path("catalogue.json")));
   kw::World world(wo);
   kw::InstallEngineLayers(world);
-  kw::SceneManager::LoadScene(1);
+  world.MakeCurrent();
+  const int level = static_cast<int>(state.range(2));
+  kw::PlayerPrefs::SetInt("currentLevelPref", level);
+  kw::PlayerPrefs::SetInt("fakeLevelPref", level);
+  // The start scene, as the game launches: its controller opens the stored level's mode scene.
+  world.LoadFirstScene(0);
 
   kw::DesktopOptions o;
   o.width = static_cast<int>(state.range(0));
@@ -107,9 +115,16 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     benchmark::DoNotOptimize(pixel);
   };
+  // As a player starts the level: once the loading panel has gone, Play on the menu.
+  const auto loading = [&world] {
+    if (kw::SceneManager::GetActiveSceneName() != "GamePlay") return true;
+    kw::GameObject* panel = world.Find("HUD/LoadingPanel");
+    return !panel || panel->activeInHierarchy();
+  };
+  for (int i = 0; i < 1200 && (i < 30 || loading()); ++i) session.Step(), finish();
   for (int i = 0; i < 30; ++i) session.Step(), finish();
   for (kw::Button* b : world.FindObjectsOfType<kw::Button>())
-    if (b->gameObject().name == "PlayButton") b->Press();
+    if (b->gameObject().name == "PlayButton" && b->gameObject().activeInHierarchy()) b->Press();
   for (int i = 0; i < 300; ++i) session.Step(), finish();  // the level fills with traffic
   const double rssWarm = ResidentMiB();
 
@@ -129,9 +144,9 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   const ThreadCpu cpu1 = ThreadCpuMs();
   const kw::DesktopStats stats = session.stats();
   const char* threads = std::getenv("LP_NUM_THREADS");
-  std::printf("\npatrol scene %dx%d in a window, render threads: %s, %d meshes, %d draw calls, %lld triangles, "
+  std::printf("\npatrol level %d of the catalogue, %dx%d in a window, render threads: %s, %d meshes, %d draw calls, %lld triangles, "
               "%d merged groups, %d shadow casters (shadows %s, msaa %s, merging %s):\n",
-              o.width, o.height, threads ? threads : "all (LP_NUM_THREADS unset)",
+              level, o.width, o.height, threads ? threads : "all (LP_NUM_THREADS unset)",
               stats.meshesDrawn, stats.drawCalls, stats.triangles, stats.mergedGroups, stats.shadowCasters,
               o.shadows < 0 ? "auto" : o.shadows ? "on" : "off",
               o.antialiasSamples < 0 ? "auto" : std::to_string(o.antialiasSamples).c_str(),
@@ -145,7 +160,14 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   PrintNote("GL errors", stats.glErrors, "");
 }
 
-BENCHMARK(BM_PatrolSceneFrame)->Args({1280, 720})->Unit(benchmark::kMillisecond)->Iterations(1);
+// Catalogue 13: "Midnight Patrol" (night street, six cars); 18: "Sunday Drivers" (day street,
+// six cars); 0: the first level (five cars), the scene earlier figures were measured on.
+BENCHMARK(BM_PatrolSceneFrame)
+    ->Args({1280, 720, 13})
+    ->Args({1280, 720, 18})
+    ->Args({1280, 720, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
