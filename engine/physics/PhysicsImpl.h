@@ -78,7 +78,16 @@ struct PhysicsSystem::Impl {
     Vec3 pendingVelocity{0, 0, 0};
   };
 
-  btDefaultCollisionConfiguration config;
+  // Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, about 3.6 MB
+  // written through at start. A level has a few dozen touching pairs; past the pool Bullet takes
+  // each new one from the heap, so the smaller pool changes no result.
+  static btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+  }
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   // Box pairs with a trigger side only test for overlap (engine/physics/TriggerOverlap.h).
   TriggerOverlapCreateFunc triggerPairs{
