@@ -73,9 +73,12 @@ class StaticScenery {
       g.baked = g.signature;
       g.cells.clear();
       for (const BakedCell& c : cells_) g.cells.push_back({c.centre, c.radius});
-      g.verts.clear();
-      g.indices.clear();
+      // The driver holds the uploaded cells: the bake's CPU copies (megabytes for a street)
+      // are given back, not kept for a bake that may never come.
+      std::vector<BakedVertex>().swap(g.verts);
+      std::vector<std::uint32_t>().swap(g.indices);
     }
+    std::vector<BakedCell>().swap(cells_);
   }
   // Every group drawn merged this frame: `f(parent, cells, handles)`, one handle per cell.
   template <class F>
