@@ -6,6 +6,8 @@
 #include <limits>
 #include <ostream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/SqliteStore.h"
 #include "engine_api/AssetsDir.h"
@@ -25,6 +27,25 @@ void CheckScript(const std::string& path) {
     throw CLI::ValidationError("--script", path + " is a folder, not a script file");
   if (!std::ifstream(path))
     throw CLI::ValidationError("--script", "cannot read the script " + path);
+}
+
+// An option that takes one of a few words, each standing for a number stored in `value`.
+void AddWordOption(CLI::App& cli, const std::string& name, int& value,
+                   std::vector<std::pair<std::string, int>> words, const std::string& help) {
+  std::string names;
+  for (const auto& w : words) names += (names.empty() ? "" : "|") + w.first;
+  cli.add_option_function<std::string>(
+         name,
+         [&value, name, words, names](const std::string& t) {
+           for (const auto& w : words)
+             if (t == w.first) {
+               value = w.second;
+               return;
+             }
+           throw CLI::ValidationError(name, "\"" + t + "\" is not one of " + names);
+         },
+         help)
+      ->type_name(names);
 }
 
 }  // namespace
@@ -67,16 +88,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, AppOption
                             "open the window in full screen, whatever was remembered");
   cli.add_flag("--windowed", o.windowed, "open as a window, whatever was remembered")->excludes(full);
   cli.add_option("--screenshot", o.screenshot, "window: write a PNG of the last frame here");
-  cli.add_option_function<std::string>(
-         "--shadows",
-         [&o](const std::string& t) {
-           if (t == "auto") o.shadows = -1;
-           else if (t == "on") o.shadows = 1;
-           else if (t == "off") o.shadows = 0;
-           else throw CLI::ValidationError("--shadows", "\"" + t + "\" is not on, off or auto");
-         },
-         "window: sun shadows on, off or auto (auto: on with a GPU, off on a software renderer)")
-      ->type_name("on|off|auto");
+  AddWordOption(cli, "--shadows", o.shadows, {{"on", 1}, {"off", 0}, {"auto", -1}},
+                "window: sun shadows on, off or auto (auto: on with a GPU, off on a software renderer)");
+  AddWordOption(cli, "--lamps", o.lamps, {{"pixel", 0}, {"pools", 1}, {"auto", -1}},
+                "window: night lamps lit per pixel, or as pools on the ground and per corner elsewhere "
+                "(auto: per pixel with a GPU, pools on a software renderer)");
   AddWholeOption<int>(cli, "--msaa", o.msaa, 0, 16,
                       "window: multisample anti-aliasing samples, 0 off (default: 4 with a GPU, "
                       "none on a software renderer)");

@@ -32,6 +32,7 @@ struct AppOptions {
   bool showFps = false;
   int shadows = -1;          // --shadows: -1 auto (by the driver), 0 off, 1 on
   int msaa = -1;             // --msaa: samples, -1 auto (by the driver), 0 off
+  int lamps = -1;            // --lamps: -1 auto (by the driver), 0 per pixel, 1 pools
 };
 
 // The exit status of a bad command line.

@@ -72,6 +72,7 @@ int RunScript(kw::World& world, const AppOptions& o) {
     d.frameCap = 0;
     d.shadows = o.shadows;
     d.antialiasSamples = o.msaa;
+    d.lampPools = o.lamps;
     window = std::make_unique<kw::desktop::DesktopSession>(world, d);
     if (const int rc = window->Open()) return rc;
     kw::Screen::SetSize(o.width, o.height);
@@ -108,6 +109,7 @@ kw::DesktopOptions WindowOptions(const AppOptions& o) {
   d.screenshotPath = o.screenshot;
   d.shadows = o.shadows;
   d.antialiasSamples = o.msaa;
+  d.lampPools = o.lamps;
   d.fullscreen = o.fullscreen;
   d.fullscreenChosen = o.fullscreen || o.windowed;
   d.sizeChosen = o.sizeGiven;

@@ -97,7 +97,8 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   o.vsync = false;
   o.frameCap = 0;
   o.hiddenWindow = true;
-  // The picture's costly parts, to compare: KW_BENCH_SHADOWS=1, KW_BENCH_MSAA=4, KW_BENCH_MERGE=0.
+  // The picture's costly parts, to compare: KW_BENCH_SHADOWS=1, KW_BENCH_MSAA=4, KW_BENCH_MERGE=0,
+  // KW_BENCH_LAMPS=0 (night lamps per pixel) or 1 (pools on the ground).
   const auto env = [](const char* name, int otherwise) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : otherwise;
@@ -105,6 +106,7 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   o.shadows = env("KW_BENCH_SHADOWS", -1);
   o.antialiasSamples = env("KW_BENCH_MSAA", -1);
   o.mergeScenery = env("KW_BENCH_MERGE", 1) != 0;
+  o.lampPools = env("KW_BENCH_LAMPS", -1);
   kw::desktop::DesktopSession session(world, o);
   if (session.Open() != 0) {
     state.SkipWithError("no window or GL context");
@@ -145,12 +147,12 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
   const kw::DesktopStats stats = session.stats();
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("\npatrol level %d of the catalogue, %dx%d in a window, render threads: %s, %d meshes, %d draw calls, %lld triangles, "
-              "%d merged groups, %d shadow casters (shadows %s, msaa %s, merging %s):\n",
+              "%d merged groups, %d shadow casters (shadows %s, msaa %s, merging %s, lamps %s):\n",
               level, o.width, o.height, threads ? threads : "all (LP_NUM_THREADS unset)",
               stats.meshesDrawn, stats.drawCalls, stats.triangles, stats.mergedGroups, stats.shadowCasters,
               o.shadows < 0 ? "auto" : o.shadows ? "on" : "off",
               o.antialiasSamples < 0 ? "auto" : std::to_string(o.antialiasSamples).c_str(),
-              o.mergeScenery ? "on" : "off");
+              o.mergeScenery ? "on" : "off", o.lampPools < 0 ? "auto" : o.lampPools ? "pools" : "pixel");
   PrintTimes("frame (drawn, pixel read back)", frames, "ms", "frames", 8, GoalOn::Median);
   PrintNote("CPU per frame, main thread", (cpu1.main - cpu0.main) / count, "ms");
   PrintNote("CPU per frame, render threads", (cpu1.others - cpu0.others) / count, "ms");

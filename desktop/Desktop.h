@@ -35,6 +35,9 @@ struct DesktopOptions {
   // Multisample anti-aliasing of the 3D world: samples, -1 by the driver (4 with a GPU, none on
   // a software rasteriser), 0 off.
   int antialiasSamples = -1;
+  // Night lamps: -1 by the driver (per pixel with a GPU, as pools on the ground on a software
+  // rasteriser), 0 per pixel, 1 pools.
+  int lampPools = -1;
   // Still scenery merged into large meshes; off only to compare pictures and timings.
   bool mergeScenery = true;
   std::string title = "Kerbwatch";

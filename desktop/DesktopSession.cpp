@@ -163,7 +163,8 @@ int DesktopSession::Open() {
   fe.texts = std::make_unique<WorldTextRenderer>(fe.fonts);
   const char* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   RenderQuality quality =
-      RenderQuality::ForDriver(driver ? driver : "", s.options.shadows, s.options.antialiasSamples);
+      RenderQuality::ForDriver(driver ? driver : "", s.options.shadows, s.options.antialiasSamples,
+                               s.options.lampPools);
   quality.mergeScenery = s.options.mergeScenery;
   // A damaged or missing look table stops the game with the entry it names, before any scene
   // draws: the window shows it until the player quits (the error card needs no table).
@@ -186,7 +187,8 @@ int DesktopSession::Open() {
     Debug::Log(std::string("Drawing with ") + (driver ? driver : "an unnamed driver") + ": sun shadows " +
              (fe.scene->quality().shadows ? "on" : "off") + ", anti-aliasing " +
              (fe.scene->quality().msaaSamples > 1 ? std::to_string(fe.scene->quality().msaaSamples) + "x" : "off") +
-             " (--shadows, --msaa)");
+             ", night lamps " + (fe.scene->quality().lampPools ? "as pools" : "per pixel") +
+             " (--shadows, --msaa, --lamps)");
   fe.ui = std::make_unique<UiDrawer>(fe.fonts);
   fe.ad = std::make_unique<AdOverlay>(fe.fonts);
   fe.overlay = std::make_unique<DebugOverlay>(fe.fonts);

@@ -146,7 +146,7 @@ bool RenderQuality::Software(std::string_view renderer) {
   return false;
 }
 
-RenderQuality RenderQuality::ForDriver(std::string_view renderer, int shadows, int samples) {
+RenderQuality RenderQuality::ForDriver(std::string_view renderer, int shadows, int samples, int lampPools) {
   const bool software = Software(renderer);
   RenderQuality q;
   q.shadows = shadows < 0 ? !software : shadows > 0;
@@ -154,6 +154,7 @@ RenderQuality RenderQuality::ForDriver(std::string_view renderer, int shadows, i
   q.shadowTaps = software ? 1 : 4;
   q.msaaSamples = samples < 0 ? (software ? 0 : 4) : samples;
   q.pixelFog = !software;
+  q.lampPools = lampPools < 0 ? software : lampPools > 0;
   return q;
 }
 
@@ -259,6 +260,10 @@ bool SceneRenderer::Init(const RenderQuality& quality) {
     } else {
       quality_.msaaSamples = std::min(quality_.msaaSamples, static_cast<int>(most));
     }
+  }
+  if (quality_.lampPools && !pools_.Init()) {
+    note_ = pools_.error() + "; lamps lit per pixel instead";
+    quality_.lampPools = false;
   }
   DrainGlErrors();
   return true;
@@ -381,6 +386,7 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
   stats_ = {};
   ++frame_;
   LightSet lights;
+  pools_.Clear();
   for (Light* l : world.FindObjectsOfType<Light>()) {
     if (!l->enabled()) continue;
     const Vec3 c = Rgb(l->color) * l->intensity;
@@ -391,6 +397,7 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
       }
     } else {
       lamps_.push_back({glm::vec4(l->transform().position(), l->range), c});
+      pools_.Add({l->transform().position(), l->range, c, l->type == LightType::Spot, l->transform().forward()});
     }
   }
   // The shader takes eight lamps: the ones whose pools reach nearest the first camera, so a long
@@ -416,6 +423,8 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
   }
   // A dim main light is the moon: no sun disc, no sun shadow, a night sky.
   lights.night = Luminance(lights.sunColor[0]) < 0.45f;
+  if (lights.night && quality_.lampPools)
+    for (int i = 0; i < lights.points; ++i) lights.pointColor[i] *= LightPools::kCornerStrength;
 
   // Gather every piece once for all cameras; each camera culls its own view.
   gathered_.clear();
@@ -539,7 +548,8 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   stats_.meshesDrawn += static_cast<int>(opaque_.size() + transparent_.size());
 
   // Lamps per pixel at night only (see kLitVertex); a variant the driver refuses falls back.
-  const GlShader* litPick = Lit(shadowsThisCamera_, lights.night ? lights.points : 0);
+  const bool pools = lights.night && quality_.lampPools;
+  const GlShader* litPick = Lit(shadowsThisCamera_, lights.night && !pools ? lights.points : 0);
   if (!litPick) litPick = Lit(false, 0);
   const GlShader& lit = *litPick;
   lit.Use();
@@ -583,6 +593,13 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   DrawItems(opaque_, false);
   // The sky goes behind what was drawn, so only the pixels left uncovered pay for it.
   if (!camera.clearDepthOnly) DrawSky(viewProj, camPos, lights);
+  if (pools) {
+    const long long t = pools_.Draw(viewProj, planes, camPos,
+                                    LightPools::UpwardLight(sky, lights.sunDir, lights.sunColor, lights.suns),
+                                    Vec3(rs.fog ? 1.0f : 0.0f, rs.fogStartDistance, rs.fogEndDistance));
+    stats_.triangles += t;
+    stats_.drawCalls += t > 0;
+  }
 
   DrawLines(world, viewProj, camPos);
 

@@ -15,6 +15,7 @@
 
 #include "desktop/GlApi.h"
 #include "desktop/GlShader.h"
+#include "desktop/LightPools.h"
 #include "desktop/ShadowMap.h"
 #include "desktop/StaticScenery.h"
 #include "engine_api/Math.h"
@@ -57,12 +58,16 @@ struct RenderQuality {
   // Fog worked out per pixel even where nothing else is (sun shadows and night lamps need the
   // pixel's place anyway); otherwise per corner, which leaves the fragment stage a plain copy.
   bool pixelFog = true;
+  // Night lamps as pools on the ground (LightPools) and per corner on everything else, instead
+  // of per pixel over the whole screen, which costs a software rasteriser most of its frame.
+  bool lampPools = false;
 
   // Software rasterisers (Mesa's llvmpipe and softpipe, SwiftShader) by their GL_RENDERER name.
   static bool Software(std::string_view renderer);
   // The quality for the driver named `renderer`: `shadows` (-1 by the driver, 0 off, 1 on) and
-  // `samples` (-1 by the driver, 0 off) as the window options ask.
-  static RenderQuality ForDriver(std::string_view renderer, int shadows, int samples);
+  // `samples` (-1 by the driver, 0 off) and `lampPools` (-1 by the driver, 0 per pixel, 1 pools)
+  // as the window options ask.
+  static RenderQuality ForDriver(std::string_view renderer, int shadows, int samples, int lampPools = -1);
 };
 
 class SceneRenderer {
@@ -174,6 +179,7 @@ class SceneRenderer {
   std::vector<float> lineVerts_;
   std::vector<BakedVertex> bakeScratch_;
   StaticScenery scenery_;
+  LightPools pools_;
   RenderQuality quality_;
   std::unique_ptr<ShadowMap> shadowMap_;
   bool shadowsThisCamera_ = false;

@@ -8,14 +8,15 @@ driver to end the first day; on a later day checks a licence and writes a fine, 
 Every step that reaches a screen writes `<folder>/<size>/<screen>.png`:
 
     patrol   menu garage garage-sirens free-cash settings patrol-day lock scan-card pa-shout
-             pull-over licence fine action car-offer rating level-complete patrol-night patrol-desert
+             pull-over licence fine action car-offer rating level-complete patrol-night
+             patrol-night-pullover patrol-desert
              chase chase-cockpit chase-outside no-internet
     others   ss-1 .. ss-7, ss-stage (stop-and-search), cs-1 .. cs-6, cs-garage (speed-scan): every
              step of each level; story-1 .. story-3 (the story films and decisions), named as
              tools/mode_screens.py says
 
     tools/screenshots.py [--build build/release] [--out screenshots] [--sizes 1280x720,720x1280]
-                         [--only patrol-day,lock,...]
+                         [--only patrol-day,lock,...] [--lamps pixel|pools|auto]
 
 A screen that cannot be reached (its button never shows) is reported and skipped, so the script
 always finishes; the exit status is 1 when any screen was missed.
@@ -30,6 +31,8 @@ import tempfile
 import mode_screens  # the stop-and-search and speed-scan levels, step by step
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# More window options for every game this script starts (--lamps).
+EXTRA_ARGS = []
 ROOT = os.path.dirname(HERE)
 
 
@@ -41,7 +44,7 @@ class Game:
             [binary, "--script", "-", "--window", "--width", str(width), "--height", str(height),
              "--data-dir", data_dir, "--seed", "3",
              # The full picture a GPU draws by default (a software renderer leaves these off).
-             "--shadows", "on", "--msaa", "4"],
+             "--shadows", "on", "--msaa", "4"] + EXTRA_ARGS,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
         self.width, self.height = width, height
         if prefs:
@@ -302,7 +305,7 @@ def no_internet_run(binary, w, h, out, only, missed):
     game.close()
 
 
-def level_run(binary, w, h, out, level, name, only, missed, chase=False):
+def level_run(binary, w, h, out, level, name, only, missed, chase=False, pull=False):
     if only and not any(n.startswith(name) for n in only):
         return
     game = start(binary, w, h, level)
@@ -310,6 +313,13 @@ def level_run(binary, w, h, out, level, name, only, missed, chase=False):
     game.step(240)
     if not game.shot(os.path.join(out, name + ".png")):
         missed.append(name)
+    # At night the pulled-over car stands in the patrol car's head lights and siren glow.
+    if pull and (not only or name + "-pullover" in only):
+        if pull_over(game):
+            game.step(60)
+            game.shot(os.path.join(out, name + "-pullover.png"))
+        else:
+            missed.append(name + "-pullover")
     if chase:
         if game.wait_active("HUD/Gameplay/ChaseButton", 3600):
             game.click("HUD/Gameplay/ChaseButton")
@@ -337,7 +347,10 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "screenshots"))
     parser.add_argument("--sizes", default="1280x720,720x1280")
     parser.add_argument("--only", default="")
+    parser.add_argument("--lamps", default="", help="night lamps: pixel, pools or auto (the game's --lamps)")
     args = parser.parse_args()
+    if args.lamps:
+        EXTRA_ARGS.extend(["--lamps", args.lamps])
     binary = os.path.join(args.build, "kerbwatch")
     only = set(filter(None, args.only.split(",")))
     missed = []
@@ -346,7 +359,7 @@ def main():
         out = os.path.join(args.out, size)
         os.makedirs(out, exist_ok=True)
         patrol_run(binary, w, h, out, only, missed)
-        level_run(binary, w, h, out, PATROL_NIGHT, "patrol-night", only, missed)
+        level_run(binary, w, h, out, PATROL_NIGHT, "patrol-night", only, missed, pull=True)
         level_run(binary, w, h, out, PATROL_DESERT, "patrol-desert", only, missed)
         level_run(binary, w, h, out, PATROL_CHASE, "chase", only, missed, chase=True)
         no_internet_run(binary, w, h, out, only, missed)

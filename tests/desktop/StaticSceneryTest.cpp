@@ -125,22 +125,26 @@ TEST(StaticScenery, CutsMergedTrianglesIntoCellsOfGroundInTheParentsSpace) {
 }
 
 TEST(RenderQuality, SoftwareDriversLeaveShadowsAndMultisamplingOffUnlessAsked) {
+  // lamps: -1 by the driver, 0 per pixel, 1 as pools on the ground.
   struct Case {
     const char* driver;
-    int shadows, samples;
+    int shadows, samples, lamps;
     bool wantShadows;
     int wantSamples;
+    bool wantPools;
   } cases[] = {
-      {"llvmpipe (LLVM 15.0.6, 256 bits)", -1, -1, false, 0},
-      {"llvmpipe (LLVM 15.0.6, 256 bits)", 1, 4, true, 4},
-      {"softpipe", -1, -1, false, 0},
-      {"Google SwiftShader", -1, -1, false, 0},
-      {"AMD Radeon RX 6600 (radeonsi, navi23)", -1, -1, true, 4},
-      {"Mesa Intel(R) UHD Graphics 620", 0, 0, false, 0},
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", -1, -1, -1, false, 0, true},
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 1, 4, 0, true, 4, false},
+      {"softpipe", -1, -1, -1, false, 0, true},
+      {"Google SwiftShader", -1, -1, -1, false, 0, true},
+      {"AMD Radeon RX 6600 (radeonsi, navi23)", -1, -1, -1, true, 4, false},
+      {"AMD Radeon RX 6600 (radeonsi, navi23)", -1, -1, 1, true, 4, true},
+      {"Mesa Intel(R) UHD Graphics 620", 0, 0, -1, false, 0, false},
   };
   for (const Case& c : cases) {
-    const RenderQuality q = RenderQuality::ForDriver(c.driver, c.shadows, c.samples);
+    const RenderQuality q = RenderQuality::ForDriver(c.driver, c.shadows, c.samples, c.lamps);
     EXPECT_EQ(q.shadows, c.wantShadows) << c.driver;
     EXPECT_EQ(q.msaaSamples, c.wantSamples) << c.driver;
+    EXPECT_EQ(q.lampPools, c.wantPools) << c.driver << " lamps " << c.lamps;
   }
 }
