@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desktop/DaylightLamps.h"
 #include "desktop/MaterialLook.h"
 #include "desktop/PrimitiveMesh.h"
 #include "desktop/models/ModelLibrary.h"
@@ -190,7 +191,7 @@ void SceneRenderer::Free(MeshBuffers& m) {
 
 bool SceneRenderer::Init(const RenderQuality& quality) {
   quality_ = quality;
-  if (!Lit(false, 0)) return false;
+  if (!Lit({}) || !Lit({.flat = true})) return false;
   if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment) ||
       !nightSky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, "#define NIGHT\n")) {
     error_ = "sky shader: " + sky_.error() + nightSky_.error();
@@ -269,19 +270,27 @@ bool SceneRenderer::Init(const RenderQuality& quality) {
   return true;
 }
 
-const GlShader* SceneRenderer::Lit(bool sunShadow, int lamps) {
-  lamps = std::clamp(lamps, 0, kMaxLamps);
-  std::unique_ptr<GlShader>& slot = lit_[sunShadow ? 1 : 0][lamps];
+const GlShader* SceneRenderer::Lit(const LitVariant& variant) {
+  const int lamps = std::clamp(variant.pixelLamps, 0, kMaxLamps);
+  const int suns = std::clamp(variant.suns, 1, 4);
+  const bool flat = variant.flat;
+  const bool sunShadow = variant.sunShadow && !flat;
+  const bool corner = variant.cornerLamps && !flat && lamps == 0;
+  const int key = (sunShadow ? 1 : 0) | (corner ? 2 : 0) | (flat ? 4 : 0) | (suns << 3) | (lamps << 6);
+  std::unique_ptr<GlShader>& slot = lit_[key];
   if (slot) return slot->id() ? slot.get() : nullptr;
   // Built when a scene first needs it: a night street compiles its lamp count once.
   slot = std::make_unique<GlShader>();
-  std::string defines;
+  std::string defines = "#define SUNS " + std::to_string(suns) + "\n";
+  if (flat) defines += "#define FLAT\n";
   if (sunShadow) defines += "#define SUN_SHADOW\n";
   if (lamps > 0) defines += "#define LAMPS " + std::to_string(lamps) + "\n";
-  if (sunShadow || lamps > 0 || quality_.pixelFog) defines += "#define PIXEL_FOG\n";
+  if (corner) defines += "#define CORNER_LAMPS\n";
+  if (!flat && (sunShadow || lamps > 0 || quality_.pixelFog)) defines += "#define PIXEL_FOG\n";
   if (!slot->Build(shaders::kLitVertex, shaders::kLitFragment, defines.c_str(), shaders::kLitShared)) {
     if (error_.empty()) error_ = "scene shader: " + slot->error();
-    if (sunShadow || lamps > 0) note_ = "a lighting variant failed to build, drawn plainer: " + slot->error();
+    if (sunShadow || lamps > 0 || corner || suns > 1)
+      note_ = "a lighting variant failed to build, drawn plainer: " + slot->error();
     return nullptr;
   }
   if (sunShadow) {
@@ -547,21 +556,32 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   for (Item& it : transparent_) it.distance = glm::length(it.centre - camPos);
   stats_.meshesDrawn += static_cast<int>(opaque_.size() + transparent_.size());
 
-  // Lamps per pixel at night only (see kLitVertex); a variant the driver refuses falls back.
+  // Lamps per pixel at night, or per corner with pools of light on the ground (LightPools); by
+  // day per corner, only the few that show beside the sun (see kLitVertex). A variant the driver
+  // refuses falls back to the plain one.
   const bool pools = lights.night && quality_.lampPools;
-  const GlShader* litPick = Lit(shadowsThisCamera_, lights.night && !pools ? lights.points : 0);
-  if (!litPick) litPick = Lit(false, 0);
+  glm::vec4 pointPos[8];
+  Vec3 pointColor[8];
+  std::copy(lights.pointPos, lights.pointPos + 8, pointPos);
+  std::copy(lights.pointColor, lights.pointColor + 8, pointColor);
+  const int points = lights.night ? lights.points
+                                  : DaylightLamps::Keep(pointPos, pointColor, lights.points, lights.sunColor[0], camPos);
+  LitVariant variant;
+  variant.sunShadow = shadowsThisCamera_;
+  variant.pixelLamps = lights.night && !pools ? points : 0;
+  variant.cornerLamps = (!lights.night || pools) && points > 0;
+  variant.suns = lights.suns;
+  const GlShader* litPick = Lit(variant);
+  if (!litPick) litPick = Lit({.suns = lights.suns});
+  if (!litPick) litPick = Lit({});
   const GlShader& lit = *litPick;
   lit.Use();
   glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform1f(lit.Uniform("uOutlinePixels"), 0.0f);
-  glUniform2f(lit.Uniform("uViewportSize"), static_cast<float>(vw), static_cast<float>(vh));
-  glUniform3fv(lit.Uniform("uSunDir"), 4, glm::value_ptr(lights.sunDir[0]));
-  glUniform3fv(lit.Uniform("uSunColor"), 4, glm::value_ptr(lights.sunColor[0]));
-  glUniform1i(lit.Uniform("uSunCount"), lights.suns);
-  glUniform4fv(lit.Uniform("uPointPos"), 8, glm::value_ptr(lights.pointPos[0]));
-  glUniform3fv(lit.Uniform("uPointColor"), 8, glm::value_ptr(lights.pointColor[0]));
-  glUniform1i(lit.Uniform("uPointCount"), lights.points);
+  glUniform3fv(lit.Uniform("uSunDir"), lights.suns, glm::value_ptr(lights.sunDir[0]));
+  glUniform3fv(lit.Uniform("uSunColor"), lights.suns, glm::value_ptr(lights.sunColor[0]));
+  glUniform4fv(lit.Uniform("uPointPos"), 8, glm::value_ptr(pointPos[0]));
+  glUniform3fv(lit.Uniform("uPointColor"), 8, glm::value_ptr(pointColor[0]));
+  glUniform1i(lit.Uniform("uPointCount"), points);
   // The hemisphere: the sky's light from above with a touch of its colour, the ground's bounce
   // below, warmer and dimmer.
   const Vec3 ambient = Rgb(rs.ambient);
@@ -573,7 +593,6 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   glUniform3f(lit.Uniform("uCameraPos"), camPos.x, camPos.y, camPos.z);
   glUniform3f(lit.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
   glUniform3f(lit.Uniform("uFog"), rs.fog ? 1.0f : 0.0f, rs.fogStartDistance, rs.fogEndDistance);
-  glUniform4f(lit.Uniform("uFlatColor"), 0, 0, 0, 0);
   if (shadowsThisCamera_) {
     glUniform1i(lit.Uniform("uShadowTaps"), quality_.shadowTaps);
     const glm::mat4 tex = shadowMap_->TextureMatrix();
@@ -947,7 +966,7 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     std::sort(parts.begin(), parts.end(),
               [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
     ++stats_.outlines;
-    const GlShader& flat = *Lit(false, 0);
+    const GlShader& flat = *Lit({.flat = true});
     flat.Use();
     glUniformMatrix4fv(flat.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform2f(flat.Uniform("uViewportSize"), static_cast<float>(vpWidth),
@@ -993,8 +1012,6 @@ void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vp
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    glUniform1f(flat.Uniform("uOutlinePixels"), 0.0f);
-    glUniform4f(flat.Uniform("uFlatColor"), 0, 0, 0, 0);
   }
 }
 

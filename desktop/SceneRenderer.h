@@ -7,6 +7,7 @@
 // the world is drawn into a multisampled picture and resolved into the window's before the UI.
 // Reads the scene graph only; never changes it.
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -147,10 +148,18 @@ class SceneRenderer {
   void CollectParts(GameObject& root, std::vector<Item>& parts);
   bool EnsureMultisampleTarget(int width, int height);
 
-  // The lit shader with or without the sun's shadow and with 0..kMaxLamps lamps per pixel.
+  // A variant of the lit shader (see kLitVertex): what a camera's light needs and nothing more,
+  // built the first time it is asked for.
+  struct LitVariant {
+    bool sunShadow = false;
+    int pixelLamps = 0;        // lamps lit per pixel (night), 0..kMaxLamps
+    int suns = 1;              // directional lights, 1..4
+    bool cornerLamps = false;  // lamps lit per corner (by day, the few that show)
+    bool flat = false;         // one colour, unlit: the outline's silhouette
+  };
   static constexpr int kMaxLamps = 8;
-  const GlShader* Lit(bool sunShadow, int lamps);
-  std::unique_ptr<GlShader> lit_[2][kMaxLamps + 1];
+  const GlShader* Lit(const LitVariant& variant);
+  std::map<int, std::unique_ptr<GlShader>> lit_;
   GlShader sky_, nightSky_, line_, shadow_;
   // Primitive shapes first (indexed by PrimitiveType), then the model library's meshes, then the
   // two particle shapes; merged scenery cells take free places after them.

@@ -6,12 +6,13 @@ namespace kw::desktop::shaders {
 // What both stages of the lit shader declare (GlShader puts it in each).
 inline constexpr const char* kLitShared = R"(
 uniform mat4 uViewProj;
+#ifdef FLAT
 uniform float uOutlinePixels;   // > 0: push the silhouette out by this many pixels
 uniform vec2 uViewportSize;
-uniform vec4 uFlatColor;        // a > 0: this colour unlit (outline, stencil marks)
-uniform vec3 uSunDir[4];        // direction the light travels; [0] is the one that casts shadows
-uniform vec3 uSunColor[4];
-uniform int uSunCount;
+uniform vec4 uFlatColor;        // this colour unlit (outline, stencil marks)
+#else
+uniform vec3 uSunDir[SUNS];     // direction the light travels; [0] is the one that casts shadows
+uniform vec3 uSunColor[SUNS];
 uniform vec3 uSkyAmbient;       // hemisphere: light from the sky above ...
 uniform vec3 uGroundAmbient;    // ... and bounced from the ground below
 uniform vec3 uCameraPos;
@@ -20,13 +21,16 @@ uniform vec3 uPointColor[8];
 uniform int uPointCount;
 uniform vec3 uFogColor;
 uniform vec3 uFog;              // on (0/1), start, end
+#endif
 #ifdef SUN_SHADOW
 uniform int uShadowTaps;        // 1 or 4 lookups (each a 2x2 filtered compare)
 uniform mat4 uShadowMatrix;     // world -> shadow map (xy texture, z depth)
 uniform vec2 uShadowTexel;      // one texel of the map, in texture units
 #endif
+#ifndef FLAT
 VARYING vec3 vColor;            // fully lit by sun and sky, glow and gloss included
 VARYING float vAlpha;
+#endif
 #ifdef PIXEL_FOG
 VARYING vec3 vWorld;
 VARYING vec3 vNormal;
@@ -41,10 +45,15 @@ VARYING float vDistance;        // to the camera, for the fog (close to linear o
 // is directional, so that light is the same over the whole face and is worked out once per
 // corner. What changes across a face is worked out per pixel: the sun's shadow (soft edges), the
 // fog that meets the sky at the horizon and, at night, the pools of street lamps, head lights
-// and siren lights on the long road faces. By day those lamps are faint beside the sun and are
-// added per corner. Variants: SUN_SHADOW; LAMPS (the number of lamps lit per pixel, so the loop
-// has a fixed length); PIXEL_FOG. Without any of them the fragment stage only passes the colour
-// on, which a software rasteriser fills several times faster, and the fog is set per corner.
+// and siren lights on the long road faces. Lamps added per corner (CORNER_LAMPS): by day the few
+// near the camera that show beside the sun (desktop/DaylightLamps.h); at night on a software
+// rasteriser every lamp, its pool on the ground drawn apart (desktop/LightPools.h). Variants: SUNS (how
+// many directional lights, so their loop has a fixed length); SUN_SHADOW; LAMPS (the number of
+// lamps lit per pixel); CORNER_LAMPS; PIXEL_FOG; FLAT (one colour, unlit: the outline's
+// silhouette). A software rasteriser runs every branch of a shader for every corner, so what a
+// frame does not need is left out of its variant rather than skipped. Without SUN_SHADOW, LAMPS
+// and PIXEL_FOG the fragment stage only passes the colour on, which a software rasteriser fills
+// several times faster, and the fog is set per corner.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -66,6 +75,7 @@ void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 wp = m * vec4(aPos, 1.0);
   vec4 clip = uViewProj * wp;
+#ifdef FLAT
   if (uOutlinePixels > 0.0) {
     // Push the vertex away from the object's centre on screen, a constant number of pixels.
     vec4 cc = uViewProj * vec4(iM3.xyz, 1.0);
@@ -73,21 +83,20 @@ void main() {
     if (dot(d, d) > 1e-12) clip.xy += normalize(d) * uOutlinePixels * 2.0 / uViewportSize * clip.w;
   }
   gl_Position = clip;
+#else
+  gl_Position = clip;
   vAlpha = iColor.a;
-  float distance = length(uCameraPos - wp.xyz);
+  vec3 eye = uCameraPos - wp.xyz;
+  float eye2 = dot(eye, eye);
+  float toEyeScale = inversesqrt(max(eye2, 1e-12));
+  float distance = eye2 * toEyeScale;
+  vec3 toEye = eye * toEyeScale;
   vec3 n = normalize(mat3(iN0, iN1, iN2) * aNormal);
 #ifdef PIXEL_FOG
   vWorld = wp.xyz;
   vDistance = distance;
   vNormal = n;
-  vShaded = vec3(0.0);
-  vLampBase = vec3(0.0);
 #endif
-  if (uFlatColor.a > 0.0) {
-    vColor = uFlatColor.rgb;
-    vAlpha = uFlatColor.a;
-    return;
-  }
 
   vec3 base = aColor;
   float emission, gloss;
@@ -120,26 +129,27 @@ void main() {
     }
   }
 
-  vec3 toEye = normalize(uCameraPos - wp.xyz);
   vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 specular = vec3(0.0);
   vec3 sunLight = vec3(0.0), sunGloss = vec3(0.0);
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uSunCount) break;
+  // The highlight's sharpness, 8 + 40 * gloss: pow(x, k) is worked out as (1 - (1 - x) k / 16)^16,
+  // four squarings, which stays within a third of a colour step of it for every gloss the game
+  // uses and costs a software rasteriser a fraction of pow().
+  float sharp = (8.0 + 40.0 * gloss) / 16.0;
+  for (int i = 0; i < SUNS; ++i) {
     vec3 l = -uSunDir[i];
     float facing = dot(n, l);
     // A soft sun: light wraps a little past the edge, so the facets shade in steps, not cliffs.
     vec3 d = uSunColor[i] * clamp((facing + 0.15) / 1.15, 0.0, 1.0);
-    vec3 s = vec3(0.0);
-    if (gloss > 0.0 && facing > 0.0) {
-      vec3 h = normalize(l + toEye);
-      s = uSunColor[i] * pow(max(dot(n, h), 0.0), 8.0 + 40.0 * gloss) * gloss * 0.35;
-    }
+    vec3 h = normalize(l + toEye);
+    float x = max(1.0 - (1.0 - max(dot(n, h), 0.0)) * sharp, 0.0);
+    x *= x; x *= x; x *= x; x *= x;
+    vec3 s = uSunColor[i] * (facing > 0.0 ? x * gloss * 0.35 : 0.0);
     if (i == 0 && facing > 0.0) { sunLight = d; sunGloss = s; }
     light += d;
     specular += s;
   }
-#ifndef LAMPS
+#ifdef CORNER_LAMPS
   for (int i = 0; i < 8; ++i) {
     if (i >= uPointCount) break;
     vec3 d = uPointPos[i].xyz - wp.xyz;
@@ -155,10 +165,9 @@ void main() {
   vShaded = (base * sunLight * 0.65 + sunGloss) * paint;
   vLampBase = base * paint;
 #else
-  if (uFog.x > 0.5) {
-    float f = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
-    vColor = mix(vColor, uFogColor, f);
-  }
+  float f = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0) * uFog.x;
+  vColor = mix(vColor, uFogColor, f);
+#endif
 #endif
 }
 )";
@@ -185,10 +194,11 @@ float SunShadow(vec3 world) {
 #endif
 
 void main() {
-#ifndef PIXEL_FOG
+#if defined(FLAT)
+  fragColor = uFlatColor;
+#elif !defined(PIXEL_FOG)
   fragColor = vec4(vColor, vAlpha);
 #else
-  if (uFlatColor.a > 0.0) { fragColor = uFlatColor; return; }
   vec3 col = vColor;
 #ifdef SUN_SHADOW
   col -= vShaded * (1.0 - SunShadow(vWorld));
