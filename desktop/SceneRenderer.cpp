@@ -17,6 +17,7 @@
 #include "desktop/models/ModelLibrary.h"
 #include "desktop/models/ParticleLook.h"
 #include "desktop/SceneShaders.h"
+#include "desktop/ShownCameras.h"
 #include "desktop/WorldTextRenderer.h"
 #include "engine_api/Camera.h"
 #include "engine_api/Effects.h"
@@ -409,11 +410,20 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
       pools_.Add({l->transform().position(), l->range, c, l->type == LightType::Spot, l->transform().forward()});
     }
   }
-  // The shader takes eight lamps: the ones whose pools reach nearest the first camera, so a long
-  // street of lamps lights the stretch the player sees, not whichever lamps were made first.
-  const auto cameraList = Camera::allCameras();
-  if (lamps_.size() > 8 && !cameraList.empty()) {
-    const Vec3 eye = cameraList.front()->transform().position();
+  // Only the cameras whose pictures are not wiped by a later one are drawn (ShownCameras).
+  shown_.clear();
+  {
+    const auto all = Camera::allCameras();
+    std::vector<CameraView> views;
+    for (const Camera* c : all) views.push_back({c->viewport, !c->clearDepthOnly});
+    const std::vector<bool> keep = ShownCameras(views, width, height);
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (keep[i]) shown_.push_back(all[i]);
+  }
+  // The shader takes eight lamps: the ones whose pools reach nearest the first camera shown, so a
+  // long street of lamps lights the stretch the player sees, not whichever lamps were made first.
+  if (lamps_.size() > 8 && !shown_.empty()) {
+    const Vec3 eye = shown_.front()->transform().position();
     const auto reach = [&eye](const Lamp& a) { return glm::distance(Vec3(a.pos), eye) - a.pos.w; };
     std::partial_sort(lamps_.begin(), lamps_.begin() + 8, lamps_.end(),
                       [&reach](const Lamp& a, const Lamp& b) { return reach(a) < reach(b); });
@@ -468,13 +478,12 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
   // Pieces drawn without merged vertices read their own paint slots.
   glVertexAttrib2f(kMaterialAttribute, -1.0f, 0.0f);
 
-  const auto cameras = Camera::allCameras();
-  if (cameras.empty()) {
+  if (shown_.empty()) {
     glViewport(0, 0, width, height);
     glClearColor(0.08f, 0.09f, 0.11f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-  for (Camera* cam : cameras) {
+  for (Camera* cam : shown_) {
     RenderCamera(world, *cam, width, height, texts, lights);
     ++stats_.cameras;
   }
@@ -525,11 +534,8 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
                                  WorldTextRenderer* texts, const LightSet& lights) {
   DrawShadowMap(camera, lights);
 
-  const Vec4 v = camera.viewport;
-  const int vx = static_cast<int>(std::lround(v.x * width));
-  const int vw = std::max(1, static_cast<int>(std::lround(v.z * width)));
-  const int vh = std::max(1, static_cast<int>(std::lround(v.w * height)));
-  const int vy = height - static_cast<int>(std::lround(v.y * height)) - vh;
+  const PixelRect rect = PixelRect::Of(camera.viewport, width, height);
+  const int vx = rect.x, vy = rect.y, vw = rect.width, vh = rect.height;
   glViewport(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vy, vw, vh);

@@ -173,6 +173,7 @@ class SceneRenderer {
   struct Rolling { Vec3 lastPos; float turn = 0; long long seen = 0; };
   std::unordered_map<const void*, Rolling> rolling_;
   long long frame_ = 0;
+  std::vector<Camera*> shown_;  // this frame's cameras whose pictures show, in drawing order
   GLuint instanceVbo_ = 0;
   std::size_t instanceCapacity_ = 0;
   GLuint skyVao_ = 0;
