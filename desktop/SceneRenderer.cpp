@@ -16,6 +16,7 @@
 #include "desktop/PrimitiveMesh.h"
 #include "desktop/models/ModelLibrary.h"
 #include "desktop/models/ParticleLook.h"
+#include "desktop/models/PropModels.h"
 #include "desktop/SceneShaders.h"
 #include "desktop/ShownCameras.h"
 #include "desktop/WorldTextRenderer.h"
@@ -419,6 +420,12 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
     const std::vector<bool> keep = ShownCameras(views, width, height);
     for (std::size_t i = 0; i < all.size(); ++i)
       if (keep[i]) shown_.push_back(all[i]);
+    std::vector<LevelOfDetail::Eye> eyes;
+    for (const Camera* c : shown_)
+      eyes.push_back(LevelOfDetail::EyeOf(c->transform().position(), c->fieldOfView,
+                                          static_cast<float>(PixelRect::Of(c->viewport, width, height).height)));
+    const RenderSettingsData& rs = RenderSettings::Get();
+    lod_.Aim(eyes, rs.fog ? rs.fogEndDistance : 0.0f);
   }
   // The shader takes eight lamps: the ones whose pools reach nearest the first camera shown, so a
   // long street of lamps lights the stretch the player sees, not whichever lamps were made first.
@@ -832,6 +839,8 @@ void SceneRenderer::GatherModels(World& world) {
     if (ModelCandidate(*r) && scenery_.Merged(r->transform().parent())) continue;
     const Transform& t = r->transform();
     const glm::mat4 object = t.localToWorldMatrix();
+    const Detail detail = DetailOf(*r, object);
+    if (detail == Detail::Hidden) continue;
     float turn = 0;
     if (const float radius = library_->WheelRadius(r->model); radius > 0) {
       Rolling& roll = rolling_[r];
@@ -842,7 +851,7 @@ void SceneRenderer::GatherModels(World& world) {
       turn = roll.turn;
     }
     parts.clear();
-    if (!library_->Parts(*r, turn, parts)) continue;
+    if (!library_->Parts(*r, turn, parts, detail)) continue;
     UploadNewModelMeshes();
     const Instance inst = ModelLook(*r, sirenHalf);
     Instance glass = inst;
@@ -855,6 +864,40 @@ void SceneRenderer::GatherModels(World& world) {
   if (frame_ % 120 == 0) {
     for (auto it = rolling_.begin(); it != rolling_.end();)
       it = it->second.seen < frame_ - 1 ? rolling_.erase(it) : std::next(it);
+  }
+}
+
+Detail SceneRenderer::DetailOf(const ModelRenderer& r, const glm::mat4& object) {
+  const ModelLibrary::Entry* e = library_->Find(r.model);
+  if (!e) return Detail::Near;
+  switch (e->family) {
+    case ModelFamily::Car: return lod_.For(ModelFamily::Car, Vec3(object[3]), 0);
+    case ModelFamily::Person: {
+      // A seated person inside a far car is behind its opaque glass: decided by the car, so the
+      // driver goes exactly when the glass turns opaque.
+      if (r.pose == FigurePose::Sitting) {
+        int depth = 0;
+        for (const Transform* up = r.transform().parent(); up && depth < 6; up = up->parent(), ++depth) {
+          const ModelRenderer* car = up->gameObject().GetComponent<ModelRenderer>();
+          const ModelLibrary::Entry* ce = car && car->enabled() ? library_->Find(car->model) : nullptr;
+          if (ce && ce->family == ModelFamily::Car)
+            return lod_.For(ModelFamily::Car, up->position(), 0) == Detail::Near ? Detail::Near : Detail::Hidden;
+        }
+      }
+      return lod_.For(ModelFamily::Person, Vec3(object[3]), 0);
+    }
+    case ModelFamily::Scenery: {
+      if (!SceneryHasOutline(e->kind)) return Detail::Near;
+      static thread_local std::vector<ModelPart> near;
+      near.clear();
+      if (!library_->Parts(r, 0, near)) return Detail::Near;
+      const glm::mat3 lin(object);
+      const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
+      UploadNewModelMeshes();
+      const float radius = meshes_[static_cast<std::size_t>(modelMesh_[static_cast<std::size_t>(near.front().mesh)])].boundingRadius;
+      return lod_.For(ModelFamily::Scenery, Vec3(object[3]), radius * scale);
+    }
+    default: return Detail::Near;
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "desktop/GlApi.h"
 #include "desktop/GlShader.h"
+#include "desktop/LevelOfDetail.h"
 #include "desktop/LightPools.h"
 #include "desktop/ShadowMap.h"
 #include "desktop/StaticScenery.h"
@@ -134,6 +135,8 @@ class SceneRenderer {
   void GatherMeshes(World& world);
   void GatherModels(World& world);
   void GatherParticles(World& world);
+  // How much of `r` (placed by `object`) to draw this frame (LevelOfDetail).
+  Detail DetailOf(const ModelRenderer& r, const glm::mat4& object);
   void GatherMerged();
   // Notes every still-standing candidate with StaticScenery and bakes the groups that settled.
   void MergeScenery(World& world);
@@ -174,6 +177,7 @@ class SceneRenderer {
   std::unordered_map<const void*, Rolling> rolling_;
   long long frame_ = 0;
   std::vector<Camera*> shown_;  // this frame's cameras whose pictures show, in drawing order
+  LevelOfDetail lod_;            // aimed at them each frame
   GLuint instanceVbo_ = 0;
   std::size_t instanceCapacity_ = 0;
   GLuint skyVao_ = 0;

@@ -18,6 +18,9 @@ struct CarShape {
   float wheelRadius = 0.33f;
   bool police = false;
   float wheelbase() const { return length * (style == CarStyle::Van ? 0.62f : 0.6f); }
+  float wheelWidth() const { return style == CarStyle::Suv || style == CarStyle::Pickup ? 0.3f : 0.24f; }
+  // The wheels' centres stand this far either side of the middle.
+  float wheelX() const { return width * 0.5f - wheelWidth() * 0.42f; }
 };
 
 // Where the body's outline runs, seen from the left side: the lower body and the glass house as
@@ -36,12 +39,19 @@ ModelMesh BuildCarBody(const CarShape& shape, int sirenStyle);
 // The glass house the renderer draws see-through over the body (so the driver shows).
 ModelMesh BuildCarGlass(const CarShape& shape);
 float CabinHalfWidth(const CarShape& shape);
+// The car as it is drawn far from the camera, in one opaque mesh: the same outline, size, paint
+// slots, lamps, livery band and light bar, the glass house opaque (nothing inside is drawn), the
+// wheels with fewer sides and standing still, and the parts a few pixels across left out or
+// drawn as the face that shows (trim, lamps, plates, pillars, the word on the doors as one block
+// per letter). A car past the switch distance is a few dozen pixels long, where none of that reads.
+ModelMesh BuildFarCar(const CarShape& shape, int sirenStyle);
 // One wheel of radius 1 and width 1 around the origin, axle along x, rim on the +x face; the
 // library scales and mirrors it per car.
 ModelMesh BuildWheel();
 // A light bar centred at the origin on its base: style 0 red/blue bar, 1 a single red dome,
 // 2 twin blue, 3 amber bar, 4 the two-colour party bar. Lenses are SirenA/SirenB slots.
-void BuildSirenBar(MeshBuilder& b, Vec3 base, int style, float width);
+// `far`: the same lenses and slots as plain boxes (the far car's).
+void BuildSirenBar(MeshBuilder& b, Vec3 base, int style, float width, bool far = false);
 constexpr int kSirenStyles = 5;
 // The bar's width for a style (the dome is round).
 float SirenWidth(int style);

@@ -30,10 +30,15 @@ void Bottom(MeshBuilder& b, FigureStyle s) {
   else b.Colour(Color::White(), Paint::Secondary);
 }
 
-void Hair(MeshBuilder& b, int hair, bool cap) {
+void Hair(MeshBuilder& b, int hair, bool cap, bool far) {
   b.Colour(kHairColours[(hair / kHairStyles) % 5]);
   const int shape = hair % kHairStyles;
   const Vec3 c(0, 0.13f, 0);
+  if (far) {
+    b.Sphere(c + Vec3(0, 0.03f, -0.01f), {0.125f, 0.1f, 0.125f}, 6, 3);
+    if (shape == 2) b.Box(c + Vec3(0, -0.09f, -0.05f), {0.25f, 0.2f, 0.12f});
+    return;
+  }
   switch (shape) {
     case 0:  // short
       b.Sphere(c + Vec3(0, 0.03f, -0.01f), {0.125f, 0.1f, 0.125f}, 8, 4);
@@ -58,18 +63,21 @@ void Hair(MeshBuilder& b, int hair, bool cap) {
 
 }  // namespace
 
-ModelMesh BuildFigurePart(FigureStyle style, FigurePart part, int hair) {
+ModelMesh BuildFigurePart(FigureStyle style, FigurePart part, int hair, bool far) {
   MeshBuilder b;
+  const float round = far ? 0.0f : 1.0f;
+  const int limbSides = far ? 4 : 6;
   switch (part) {
     case FigurePart::Torso: {
       Bottom(b, style);
-      b.Box({0, 0.06f, 0}, {0.36f, 0.16f, 0.22f}, 0.04f);                      // hips
+      b.Box({0, 0.06f, 0}, {0.36f, 0.16f, 0.22f}, 0.04f * round);              // hips
       Top(b, style);
       const float chest = style == FigureStyle::OfficerLady ? 0.38f : 0.42f;
-      b.Box({0, 0.3f, 0}, {chest, 0.36f, 0.24f}, 0.06f);                        // chest
-      b.Box({0, 0.47f, 0}, {chest + 0.04f, 0.08f, 0.22f}, 0.04f);               // shoulders
+      b.Box({0, 0.3f, 0}, {chest, 0.36f, 0.24f}, 0.06f * round);                // chest
+      b.Box({0, 0.47f, 0}, {chest + 0.04f, 0.08f, 0.22f}, 0.04f * round);       // shoulders
       b.Colour(Color::White(), Paint::Skin);
-      b.Cylinder({0, 0.5f, 0}, {0, 0.62f, 0}, 0.055f, 6);                       // neck
+      b.Cylinder({0, 0.5f, 0}, {0, 0.62f, 0}, 0.055f, limbSides);               // neck
+      if (far) break;
       if (Uniformed(style)) {
         b.Colour(0x111317);
         b.Box({0, 0.13f, 0}, {0.38f, 0.05f, 0.24f});                            // belt
@@ -90,23 +98,26 @@ ModelMesh BuildFigurePart(FigureStyle style, FigurePart part, int hair) {
     }
     case FigurePart::Head: {
       b.Colour(Color::White(), Paint::Skin);
-      b.Sphere({0, 0.13f, 0}, {0.115f, 0.13f, 0.12f}, 10, 6);
-      b.Box({0, 0.115f, 0.12f}, {0.03f, 0.05f, 0.04f}, 0.01f);                  // nose
-      for (float sx : {-1.0f, 1.0f}) b.Sphere({sx * 0.115f, 0.12f, 0}, {0.02f, 0.035f, 0.025f}, 5, 3);  // ears
-      b.Colour(0x1B1B1F);
-      for (float sx : {-1.0f, 1.0f}) {
-        b.Box({sx * 0.045f, 0.15f, 0.108f}, {0.026f, 0.032f, 0.02f});           // eyes
-        b.Box({sx * 0.048f, 0.19f, 0.108f}, {0.05f, 0.012f, 0.02f});            // brows
+      b.Sphere({0, 0.13f, 0}, {0.115f, 0.13f, 0.12f}, far ? 6 : 10, far ? 4 : 6);
+      if (!far) {
+        b.Box({0, 0.115f, 0.12f}, {0.03f, 0.05f, 0.04f}, 0.01f);                // nose
+        for (float sx : {-1.0f, 1.0f}) b.Sphere({sx * 0.115f, 0.12f, 0}, {0.02f, 0.035f, 0.025f}, 5, 3);  // ears
+        b.Colour(0x1B1B1F);
+        for (float sx : {-1.0f, 1.0f}) {
+          b.Box({sx * 0.045f, 0.15f, 0.108f}, {0.026f, 0.032f, 0.02f});         // eyes
+          b.Box({sx * 0.048f, 0.19f, 0.108f}, {0.05f, 0.012f, 0.02f});          // brows
+        }
+        b.Colour(0x9E4B45);
+        b.Box({0, 0.07f, 0.11f}, {0.06f, 0.014f, 0.02f});                       // mouth
       }
-      b.Colour(0x9E4B45);
-      b.Box({0, 0.07f, 0.11f}, {0.06f, 0.014f, 0.02f});                         // mouth
       const bool cap = Uniformed(style);
-      Hair(b, hair, cap);
+      Hair(b, hair, cap, far);
       if (cap) {
         b.Colour(kNavy);
-        b.Cylinder({0, 0.2f, -0.01f}, {0, 0.28f, -0.01f}, 0.13f, 10);
+        b.Cylinder({0, 0.2f, -0.01f}, {0, 0.28f, -0.01f}, 0.13f, far ? 6 : 10);
         b.Colour(0x111317);
         b.Box({0, 0.2f, 0.1f}, {0.22f, 0.02f, 0.12f});                          // peak
+        if (far) break;
         b.Colour(0xE3B53A);
         b.Box({0, 0.245f, 0.125f}, {0.05f, 0.05f, 0.02f});                      // cap badge
       }
@@ -115,27 +126,27 @@ ModelMesh BuildFigurePart(FigureStyle style, FigurePart part, int hair) {
     case FigurePart::UpperArmL:
     case FigurePart::UpperArmR:
       Top(b, style);
-      b.Capsule({0, -0.02f, 0}, {0, -kUpperArm + 0.04f, 0}, 0.058f, 6);
+      b.Capsule({0, -0.02f, 0}, {0, -kUpperArm + 0.04f, 0}, 0.058f, limbSides);
       break;
     case FigurePart::ForearmL:
     case FigurePart::ForearmR:
       if (Uniformed(style)) b.Colour(kNavy);
       else b.Colour(Color::White(), Paint::Skin);  // rolled sleeves
-      b.Capsule({0, -0.01f, 0}, {0, -0.22f, 0}, 0.05f, 6);
+      b.Capsule({0, -0.01f, 0}, {0, -0.22f, 0}, 0.05f, limbSides);
       b.Colour(Color::White(), Paint::Skin);
-      b.Box({0, -0.29f, 0.005f}, {0.06f, 0.1f, 0.085f}, 0.02f);                 // hand
+      b.Box({0, -0.29f, 0.005f}, {0.06f, 0.1f, 0.085f}, 0.02f * round);         // hand
       break;
     case FigurePart::ThighL:
     case FigurePart::ThighR:
       Bottom(b, style);
-      b.Capsule({0, -0.02f, 0}, {0, -kUpperLeg + 0.03f, 0}, 0.075f, 6);
+      b.Capsule({0, -0.02f, 0}, {0, -kUpperLeg + 0.03f, 0}, 0.075f, limbSides);
       break;
     case FigurePart::ShinL:
     case FigurePart::ShinR:
       Bottom(b, style);
-      b.Capsule({0, -0.01f, 0}, {0, -0.36f, 0}, 0.065f, 6);
+      b.Capsule({0, -0.01f, 0}, {0, -0.36f, 0}, 0.065f, limbSides);
       b.Colour(kShoe);
-      b.Box({0, -0.41f, 0.04f}, {0.1f, 0.08f, 0.24f}, 0.025f);                  // shoe
+      b.Box({0, -0.41f, 0.04f}, {0.1f, 0.08f, 0.24f}, 0.025f * round);          // shoe
       break;
   }
   return b.Build();

@@ -20,7 +20,9 @@ constexpr int kHairStyles = 5;
 enum class FigureStyle { Civilian, Officer, OfficerLady, Dancer };
 
 // The mesh of one part around its joint (the joint at the origin, the limb hanging down -y).
-ModelMesh BuildFigurePart(FigureStyle style, FigurePart part, int hair);
+// `far`: as a person far from the camera is drawn, a few pixels tall: the same clothes, skin,
+// hair and cap in fewer facets, without the face, badge and seams.
+ModelMesh BuildFigurePart(FigureStyle style, FigurePart part, int hair, bool far = false);
 
 // Where each part's joint sits for a pose at `time` seconds, relative to the feet.
 std::array<glm::mat4, kFigurePartCount> PoseFigure(FigurePose pose, float time);

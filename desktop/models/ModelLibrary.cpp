@@ -79,23 +79,28 @@ float ModelLibrary::WheelRadius(std::string_view name) const {
   return e && e->family == Family::Car ? e->car.wheelRadius : 0.0f;
 }
 
-bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<ModelPart>& out) {
+bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<ModelPart>& out, Detail detail) {
   const Entry* found = Find(r.model);
   if (!found) return false;
   const Entry& e = *found;
+  const bool far = detail != Detail::Near;
   switch (e.family) {
     case Family::Car: {
       const CarShape s = e.car;
       // Police bodies wear the light bar of their variant; variant -1 leaves the roof bare for a
       // scene that mounts its own siren.
       const int siren = s.police ? (r.variant < 0 ? -1 : r.variant % kSirenStyles) : -1;
+      if (far) {
+        out.push_back({Mesh(r.model + "#far" + std::to_string(siren), [&] { return BuildFarCar(s, siren); })});
+        return true;
+      }
       const int body = Mesh(r.model + "#" + std::to_string(siren), [&] { return BuildCarBody(s, siren); });
       out.push_back({body, glm::mat4(1.0f)});
       out.push_back({Mesh(r.model + "#glass", [&] { return BuildCarGlass(s); }), glm::mat4(1.0f), true});
       const int wheel = Mesh("wheel", [] { return BuildWheel(); });
-      const float width = s.style == CarStyle::Suv || s.style == CarStyle::Pickup ? 0.3f : 0.24f;
+      const float width = s.wheelWidth();
       const float rad = s.wheelRadius;
-      const float wx = s.width * 0.5f - width * 0.42f, wz = s.wheelbase() * 0.5f;
+      const float wx = s.wheelX(), wz = s.wheelbase() * 0.5f;
       for (float sx : {-1.0f, 1.0f}) {
         for (float sz : {-1.0f, 1.0f}) {
           glm::mat4 m = glm::translate(glm::mat4(1.0f), Vec3(sx * wx, rad, sz * wz));
@@ -116,8 +121,9 @@ bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<Mo
       for (int p = 0; p < kFigurePartCount; ++p) {
         const auto part = static_cast<FigurePart>(p);
         const bool head = part == FigurePart::Head;
-        const std::string key = "person." + e.kind + "#" + std::to_string(p) + (head ? "h" + std::to_string(hair) : "");
-        const int mesh = Mesh(key, [&] { return BuildFigurePart(style, part, hair); });
+        const std::string key = "person." + e.kind + "#" + std::to_string(p) + (head ? "h" + std::to_string(hair) : "") +
+                                (far ? "far" : "");
+        const int mesh = Mesh(key, [&] { return BuildFigurePart(style, part, hair, far); });
         out.push_back({mesh, pose[static_cast<std::size_t>(p)]});
       }
       return true;
@@ -127,7 +133,10 @@ bool ModelLibrary::Parts(const ModelRenderer& r, float wheelTurn, std::vector<Mo
       return true;
     case Family::Scenery: {
       const int v = std::abs(r.variant) % SceneryVariants(e.kind);
-      out.push_back({Mesh(r.model + "#" + std::to_string(v), [&] { return BuildScenery(e.kind, v); }), glm::mat4(1.0f)});
+      const bool outline = detail == Detail::Silhouette && SceneryHasOutline(e.kind);
+      out.push_back({Mesh(r.model + "#" + std::to_string(v) + (outline ? "outline" : ""),
+                          [&] { return BuildScenery(e.kind, v, outline); }),
+                     glm::mat4(1.0f)});
       return true;
     }
     case Family::Part: {

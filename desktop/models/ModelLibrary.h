@@ -18,6 +18,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "desktop/MeshBuilder.h"
+#include "desktop/LevelOfDetail.h"
 #include "desktop/NamedLooks.h"
 #include "desktop/models/CarModel.h"
 #include "desktop/models/FigureModel.h"
@@ -47,8 +48,9 @@ class ModelLibrary : public NamedLooks<ModelEntry> {
   using Entry = ModelEntry;
 
   // The parts that draw `r`; `wheelTurn` is the wheels' roll in radians. False (and nothing
-  // appended) for a name the table does not list.
-  bool Parts(const ModelRenderer& r, float wheelTurn, std::vector<ModelPart>& out);
+  // appended) for a name the table does not list. `detail` picks the far version of a car (one
+  // opaque mesh, wheels standing still) or a person, or the outline of a building (LevelOfDetail).
+  bool Parts(const ModelRenderer& r, float wheelTurn, std::vector<ModelPart>& out, Detail detail = Detail::Near);
   // A car's wheel radius (for turning the wheels by distance); 0 for other models.
   float WheelRadius(std::string_view name) const;
 

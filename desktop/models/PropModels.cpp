@@ -18,13 +18,22 @@ float Hash(int a, int b) {
   return static_cast<float>(h & 0xFFFF) / 65535.0f;
 }
 
-void Building(MeshBuilder& b, float w, float h, float d, std::uint32_t wall, int seed, bool shop) {
+void Building(MeshBuilder& b, float w, float h, float d, std::uint32_t wall, int seed, bool shop, bool outline) {
+  const float round = outline ? 0.0f : 1.0f;
   b.Colour(wall, Paint::Primary);
-  b.Box({0, h * 0.5f, 0}, {w, h, d}, 0.1f);
+  b.Box({0, h * 0.5f, 0}, {w, h, d}, 0.1f * round);
   b.Colour(0xB9B4AA);
-  b.Box({0, h + 0.15f, 0}, {w + 0.3f, 0.3f, d + 0.3f}, 0.05f);           // roof edge
+  b.Box({0, h + 0.15f, 0}, {w + 0.3f, 0.3f, d + 0.3f}, 0.05f * round);           // roof edge
   b.Colour(0x8D8A84);
-  b.Box({w * 0.2f, h + 0.7f, -d * 0.15f}, {w * 0.25f, 1.0f, d * 0.25f}, 0.05f);  // roof housing
+  b.Box({w * 0.2f, h + 0.7f, -d * 0.15f}, {w * 0.25f, 1.0f, d * 0.25f}, 0.05f * round);  // roof housing
+  if (outline) {
+    if (shop) {
+      const std::uint32_t awnings[] = {0xD64541, 0x27AE60, 0x3A7BD5, 0xF2994A};
+      b.Colour(awnings[seed % 4]);
+      b.TurnedBox({0, 3.4f, d * 0.5f + 0.7f}, {w * 0.9f, 0.12f, 1.5f}, -18, 0);
+    }
+    return;
+  }
   // Window grid on the front (+z) and sides; lit ones glow at night.
   const float floorH = 3.2f;
   const int floors = std::max(1, static_cast<int>((h - (shop ? 4.0f : 1.0f)) / floorH));
@@ -120,17 +129,20 @@ int SceneryVariants(std::string_view kind) {
   return 1;
 }
 
-ModelMesh BuildScenery(std::string_view kind, int variant) {
+bool SceneryHasOutline(std::string_view kind) { return kind == "building" || kind == "shop"; }
+
+ModelMesh BuildScenery(std::string_view kind, int variant, bool outline) {
   MeshBuilder b;
   const int v = variant % SceneryVariants(kind);
+  outline = outline && SceneryHasOutline(kind);
   if (kind == "building") {
     const float w[] = {16, 22, 14, 26, 18, 20};
     const float h[] = {24, 38, 16, 52, 30, 12};
     const float d[] = {16, 18, 14, 20, 16, 18};
-    Building(b, w[v], h[v], d[v], 0xFFFFFF, v + 1, v == 5);
+    Building(b, w[v], h[v], d[v], 0xFFFFFF, v + 1, v == 5, outline);
   } else if (kind == "shop") {
     const float w[] = {12, 16, 14};
-    Building(b, w[v], 7.5f + static_cast<float>(v) * 3.2f, 12, 0xFFFFFF, v + 11, true);
+    Building(b, w[v], 7.5f + static_cast<float>(v) * 3.2f, 12, 0xFFFFFF, v + 11, true, outline);
   } else if (kind == "house") {
     const float w = 8.0f + static_cast<float>(v) * 1.5f;
     b.Colour(0xFFFFFF, Paint::Primary);

@@ -10,7 +10,10 @@
 namespace kw::desktop {
 
 ModelMesh BuildProp(std::string_view kind);
-ModelMesh BuildScenery(std::string_view kind, int variant);
+// `outline`: only what shows of it where the fog paints it all in one colour (a building's blocks
+// and awning without windows, doors or chamfers), for the kinds `SceneryHasOutline` names.
+ModelMesh BuildScenery(std::string_view kind, int variant, bool outline = false);
+bool SceneryHasOutline(std::string_view kind);
 // How many shapes a scenery kind has (variants wrap around).
 int SceneryVariants(std::string_view kind);
 

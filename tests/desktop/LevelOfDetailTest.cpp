@@ -2,11 +2,15 @@
 // pictures later cameras wipe, cars and scenery far from the camera.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "desktop/LevelOfDetail.h"
 #include "desktop/ShownCameras.h"
+#include "desktop/models/ModelLibrary.h"
 
 using namespace kw::desktop;
+using kw::Vec3;
 using kw::Vec4;
 
 TEST(ShownCameras, APictureWipedByALaterCameraIsNotDrawn) {
@@ -25,4 +29,94 @@ TEST(ShownCameras, APictureWipedByALaterCameraIsNotDrawn) {
       {"wiped by the last of three", {{whole, true}, {inset, false}, {whole, true}}, {false, false, true}},
   };
   for (const Case& c : cases) EXPECT_EQ(ShownCameras(c.cameras, 1280, 720), c.shown) << c.what;
+}
+
+TEST(LevelOfDetail, EachKindSwitchesAtItsDistanceAsTheCameraSeesIt) {
+  LevelOfDetail lod;
+  const LevelOfDetail::Eye road = LevelOfDetail::EyeOf({0, 5, 0}, 60.0f, 720.0f);
+  struct Case {
+    const char* what;
+    std::vector<LevelOfDetail::Eye> eyes;
+    ModelFamily family;
+    float z, radius;
+    Detail want;
+  } cases[] = {
+      {"a car near the patrol car", {road}, ModelFamily::Car, 30, 2.5f, Detail::Near},
+      {"a car up the road", {road}, ModelFamily::Car, 60, 2.5f, Detail::Far},
+      {"the same car in a 20-degree zoom", {LevelOfDetail::EyeOf({0, 5, 0}, 20.0f, 720.0f)}, ModelFamily::Car, 60, 2.5f,
+       Detail::Near},
+      {"the same car in a window twice as tall", {LevelOfDetail::EyeOf({0, 5, 0}, 60.0f, 1440.0f)}, ModelFamily::Car,
+       60, 2.5f, Detail::Near},
+      {"a car far from one camera but near another", {road, LevelOfDetail::EyeOf({0, 2, 55}, 50, 720)},
+       ModelFamily::Car, 60, 2.5f, Detail::Near},
+      {"a person at the roadside", {road}, ModelFamily::Person, 20, 1, Detail::Near},
+      {"a person down the street", {road}, ModelFamily::Person, 40, 1, Detail::Far},
+      {"a prop is always whole", {road}, ModelFamily::Prop, 800, 1, Detail::Near},
+      {"a building inside the fog", {road}, ModelFamily::Scenery, 400, 30, Detail::Near},
+      {"a building reaching into the fog's end", {road}, ModelFamily::Scenery, 440, 30, Detail::Near},
+      {"a building past the fog's end", {road}, ModelFamily::Scenery, 480, 30, Detail::Silhouette},
+      {"no camera shows: everything whole", {}, ModelFamily::Car, 500, 2.5f, Detail::Near},
+  };
+  for (const Case& c : cases) {
+    lod.Aim(c.eyes, 420.0f);
+    EXPECT_EQ(lod.For(c.family, {0, 0, c.z}, c.radius), c.want) << c.what;
+  }
+  lod.Aim({road}, 0.0f);
+  EXPECT_EQ(lod.For(ModelFamily::Scenery, {0, 0, 2000}, 30), Detail::Near) << "without fog nothing is hidden";
+}
+
+namespace {
+std::set<int> SlotsOf(const kw::desktop::ModelMesh& m) {
+  std::set<int> slots;
+  for (const auto& v : m.vertices) slots.insert(static_cast<int>(v.slot + 0.5f));
+  return slots;
+}
+}  // namespace
+
+// The far car is the same car: its paint, trim colours, lamps, livery and the siren's two halves
+// all still take their colours and switches from the renderer, at the same size, with far fewer
+// triangles and nothing see-through.
+TEST(LevelOfDetail, AFarCarKeepsItsOutlinePaintSlotsAndLamps) {
+  ModelLibrary& lib = ModelLibrary::Shipped();
+  int cars = 0;
+  for (const std::string& name : lib.Names()) {
+    if (lib.Find(name)->family != ModelFamily::Car) continue;
+    ++cars;
+    for (int variant : {-1, 0, 1}) {
+      kw::ModelRenderer r;
+      r.model = name;
+      r.variant = variant;
+      std::vector<ModelPart> nearParts, farParts;
+      ASSERT_TRUE(lib.Parts(r, 0, nearParts, Detail::Near));
+      ASSERT_TRUE(lib.Parts(r, 0, farParts, Detail::Far));
+      ASSERT_EQ(farParts.size(), 1u) << name;
+      EXPECT_FALSE(farParts[0].seeThrough) << name;
+      std::set<int> nearSlots;
+      Vec3 nearLo(1e9f), nearHi(-1e9f);
+      std::size_t nearTriangles = 0;
+      for (const ModelPart& p : nearParts) {
+        const auto& m = lib.mesh(p.mesh);
+        nearTriangles += m.indices.size() / 3;
+        for (int s : SlotsOf(m)) nearSlots.insert(s);
+        for (const auto& v : m.vertices) {
+          const Vec3 q = Vec3(p.local * glm::vec4(v.position, 1));
+          nearLo = glm::min(nearLo, q);
+          nearHi = glm::max(nearHi, q);
+        }
+      }
+      const auto& far = lib.mesh(farParts[0].mesh);
+      EXPECT_EQ(SlotsOf(far), nearSlots) << name << " variant " << variant;
+      Vec3 lo(1e9f), hi(-1e9f);
+      for (const auto& v : far.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+      }
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(lo[k], nearLo[k], 0.05f) << name << " axis " << k;
+        EXPECT_NEAR(hi[k], nearHi[k], 0.05f) << name << " axis " << k;
+      }
+      EXPECT_LT(far.indices.size() / 3, nearTriangles / 4) << name;
+    }
+  }
+  EXPECT_GE(cars, 6);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// How much of a model the window draws, by how far it is from the cameras that show. Far from
+// every camera a car is a few dozen pixels long and a person a few pixels tall, so each draws its
+// far version (the same outline, size, paint slots and lamps with less inside); past the fog's end
+// the fog paints everything in its one colour, so a piece of scenery there draws only its outline
+// (a building without its windows), which is all that can show of it.
+//
+// Distances are measured as a 60-degree camera 720 pixels tall sees them: a camera that zooms in
+// or a taller window puts the switches further away, so a car switches at the same size on screen.
+#include <vector>
+
+#include "engine_api/Math.h"
+
+namespace kw::desktop {
+
+enum class ModelFamily;
+
+// Hidden: not drawn at all (a driver behind a far car's opaque glass).
+enum class Detail { Near, Far, Silhouette, Hidden };
+
+class LevelOfDetail {
+ public:
+  // Where a family switches to its far version, in metres as the 60-degree, 720-pixel camera sees.
+  static constexpr float kCarFar = 45.0f;      // a car 4.6 m long is then about 64 pixels
+  static constexpr float kPersonFar = 30.0f;   // a person is then about 36 pixels tall
+  static float FarDistance(ModelFamily family);
+
+  struct Eye {
+    Vec3 position{0};
+    float zoom = 1.0f;  // pixels per metre at 1 m, over the 60-degree, 720-pixel camera's
+  };
+  // The cameras that show this frame and the fog (`fogEnd` <= 0: no fog).
+  void Aim(const std::vector<Eye>& eyes, float fogEnd);
+  static Eye EyeOf(const Vec3& position, float fieldOfViewDeg, float viewportPixelsTall);
+
+  // For a model of `family` whose bounding sphere is (`centre`, `radius`).
+  Detail For(ModelFamily family, const Vec3& centre, float radius) const;
+  // The distance that decides, as the reference camera sees it: the nearest over the eyes.
+  float SeenDistance(const Vec3& p) const;
+  // Whether the fog hides everything of the sphere but its outline from every eye.
+  bool BeyondFog(const Vec3& centre, float radius) const;
+
+ private:
+  std::vector<Eye> eyes_;
+  float fogEnd_ = 0;
+};
+
+}  // namespace kw::desktop
