@@ -589,6 +589,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   if (!litPick) litPick = Lit({});
   const GlShader& lit = *litPick;
   lit.Use();
+  glUniform1f(lit.Uniform("uPoolLift"), pools ? LightPools::kGround + LightPools::kLift : 0.0f);
   glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform3fv(lit.Uniform("uSunDir"), lights.suns, glm::value_ptr(lights.sunDir[0]));
   glUniform3fv(lit.Uniform("uSunColor"), lights.suns, glm::value_ptr(lights.sunColor[0]));

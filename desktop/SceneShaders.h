@@ -19,6 +19,7 @@ uniform vec3 uCameraPos;
 uniform vec4 uPointPos[8];      // xyz, range
 uniform vec3 uPointColor[8];
 uniform int uPointCount;
+uniform float uPoolLift;        // > 0: the ground under this height is lit by light pools instead
 uniform vec3 uFogColor;
 uniform vec3 uFog;              // on (0/1), start, end
 #endif
@@ -150,8 +151,10 @@ void main() {
     specular += s;
   }
 #ifdef CORNER_LAMPS
+  // The road and pavements under light pools (LightPools) take the lamps from the pools alone.
+  int cornerLamps = uPoolLift > 0.0 && wp.y < uPoolLift && n.y > 0.7 ? 0 : uPointCount;
   for (int i = 0; i < 8; ++i) {
-    if (i >= uPointCount) break;
+    if (i >= cornerLamps) break;
     vec3 d = uPointPos[i].xyz - wp.xyz;
     float dist = length(d);
     float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
