@@ -89,10 +89,10 @@ std::vector<LightPools::Pool> LightPools::Plan(const std::vector<Lamp>& lamps, c
     p.height = lamp.pos.y - kGround;
     p.range = lamp.range;
     p.radius = GroundRadius(p.height, p.range);
-    if (p.radius < kSmallest) continue;
+    if (!(p.radius >= kSmallest)) continue;  // also a lamp at no real place (not a number)
     p.color = lamp.color;
     const float peak = Brightest(lamp.color * Falloff(p.height, p.range, 0), surfaceLight);
-    if (peak < kFaintest) continue;
+    if (!(peak >= kFaintest)) continue;
     p.layers = std::clamp(static_cast<int>(std::ceil(std::log2(1.0f + peak) - 1e-4f)), 1, kMaxLayers);
     p.centre = Vec3(lamp.pos.x, kGround + kLift, lamp.pos.z);
     p.along = p.across = p.radius;
@@ -104,8 +104,9 @@ std::vector<LightPools::Pool> LightPools::Plan(const std::vector<Lamp>& lamps, c
       p.across = p.radius * kBeamAcross;
       p.centre += Vec3(p.axis.x, 0, p.axis.y) * (p.along * kBeamAhead);
     }
-    p.reach = std::max(0.0f, glm::distance(eye, p.centre) - std::max(p.along, p.across));
-    if (p.reach > farthest) continue;
+    const float reach = glm::distance(eye, p.centre) - std::max(p.along, p.across);
+    if (!(reach <= farthest)) continue;  // also a lamp off the map (not a number)
+    p.reach = std::max(0.0f, reach);
     pools.push_back(p);
   }
   std::stable_sort(pools.begin(), pools.end(), [](const Pool& a, const Pool& b) { return a.reach < b.reach; });

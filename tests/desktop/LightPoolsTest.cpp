@@ -57,6 +57,9 @@ TEST(LightPools, PlanKeepsTheLampsThatLightTheGroundNearestFirst) {
       {"a light too faint beside the moon", Point({-2.8f, 5.6f, 20.0f}, 14.0f, Vec3(0.001f)), false},
       {"past the fog's end", Point({-2.8f, 5.6f, 300.0f}, 14.0f), false},
       {"siren glow over the road", Point({-12.5f, 1.6f, 2.0f}, 12.0f, Vec3(0.9f, 0.1f, 0.1f)), true},
+      {"a lamp at no real place", Point({-2.8f, std::nanf(""), 20.0f}, 14.0f), false},
+      {"a lamp off the map", Point({std::nanf(""), 5.6f, 20.0f}, 14.0f), false},
+      {"a colour that is not a number", Point({-2.8f, 5.6f, 20.0f}, 14.0f, Vec3(std::nanf(""))), false},
   };
   for (const Case& c : cases) {
     const auto pools = LightPools::Plan({c.lamp}, eye, 150.0f, kNightLight);
