@@ -43,6 +43,10 @@ bool LevelOfDetail::BeyondFog(const Vec3& centre, float radius) const {
   return true;
 }
 
+std::size_t LevelOfDetail::MergedIndices(const Vec3& centre, float radius, std::size_t all, std::size_t outline) const {
+  return BeyondFog(centre, radius) ? std::min(outline, all) : all;
+}
+
 Detail LevelOfDetail::For(ModelFamily family, const Vec3& centre, float radius) const {
   if (eyes_.empty()) return Detail::Near;
   if (family == ModelFamily::Scenery) return BeyondFog(centre, radius) ? Detail::Silhouette : Detail::Near;

@@ -7,6 +7,7 @@
 //
 // Distances are measured as a 60-degree camera 720 pixels tall sees them: a camera that zooms in
 // or a taller window puts the switches further away, so a car switches at the same size on screen.
+#include <cstddef>
 #include <vector>
 
 #include "engine_api/Math.h"
@@ -37,6 +38,9 @@ class LevelOfDetail {
   Detail For(ModelFamily family, const Vec3& centre, float radius) const;
   // The distance that decides, as the reference camera sees it: the nearest over the eyes.
   float SeenDistance(const Vec3& p) const;
+  // How many of a merged cell's indices to draw (StaticScenery's cells keep their outline
+  // first): all of them, windows lit at night included, unless the fog hides the cell whole.
+  std::size_t MergedIndices(const Vec3& centre, float radius, std::size_t all, std::size_t outline) const;
   // Whether the fog hides everything of the sphere but its outline from every eye.
   bool BeyondFog(const Vec3& centre, float radius) const;
 

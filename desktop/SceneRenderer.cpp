@@ -815,7 +815,10 @@ void SceneRenderer::GatherMerged() {
       item.mesh = handles[i];
       item.centre = Vec3(m * glm::vec4(cells[i].centre, 1.0f));
       item.radius = cells[i].radius * scale;
-      gathered_.push_back(item);
+      item.indexCount = static_cast<int>(lod_.MergedIndices(item.centre, item.radius,
+                                                             static_cast<std::size_t>(meshes_[static_cast<std::size_t>(item.mesh)].indexCount),
+                                                             cells[i].outlineIndices));
+      if (item.indexCount > 0) gathered_.push_back(item);
     }
   });
 }
@@ -993,14 +996,16 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, bool sortBackToFront) {
   std::size_t first = 0;
   while (first < items.size()) {
     std::size_t last = first + 1;
-    while (last < items.size() && items[last].mesh == items[first].mesh) ++last;
+    while (last < items.size() && items[last].mesh == items[first].mesh &&
+           items[last].indexCount == items[first].indexCount)
+      ++last;
     const MeshBuffers& b = meshes_[items[first].mesh];
+    const GLsizei count = items[first].indexCount < 0 ? b.indexCount : items[first].indexCount;
     glBindVertexArray(b.vao);
     BindInstanceAttributes(first);
-    glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(last - first));
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(last - first));
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<long long>(b.indexCount / 3) * static_cast<long long>(last - first);
+    stats_.triangles += static_cast<long long>(count / 3) * static_cast<long long>(last - first);
     first = last;
   }
 }

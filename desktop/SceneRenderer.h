@@ -112,6 +112,7 @@ class SceneRenderer {
     Vec3 centre{0};
     float radius = 0;
     bool casts = false;
+    int indexCount = -1;  // the first this many of the mesh's indices; -1: all
   };
   struct LightSet;
 

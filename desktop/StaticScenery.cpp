@@ -7,6 +7,8 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "desktop/MeshBuilder.h"
+
 namespace kw::desktop {
 
 std::uint64_t StaticScenery::Mix(std::uint64_t h, std::uint64_t v) {
@@ -92,9 +94,10 @@ void StaticScenery::Add(const Transform* parent, const std::vector<BakedVertex>&
 void StaticScenery::Cut(Group& g) {
   cells_.clear();
   // Each triangle goes to the cell of its centre; vertices are copied per cell (faces never
-  // share a vertex across the flat-shaded facets anyway).
+  // share a vertex across the flat-shaded facets anyway). The outline's triangles go first, then
+  // the colouring ones (BakedCell::outlineIndices).
   std::map<std::pair<int, int>, std::size_t> cellOf;
-  for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3) {
+  auto place = [&](std::size_t i) {
     const Vec3 c = (g.verts[g.indices[i]].position + g.verts[g.indices[i + 1]].position +
                     g.verts[g.indices[i + 2]].position) / 3.0f;
     const std::pair<int, int> key{static_cast<int>(std::floor(c.x / kCellSize)),
@@ -106,7 +109,12 @@ void StaticScenery::Cut(Group& g) {
       cell.indices.push_back(static_cast<std::uint32_t>(cell.vertices.size()));
       cell.vertices.push_back(g.verts[g.indices[i + static_cast<std::size_t>(k)]]);
     }
-  }
+  };
+  for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3)
+    if (!OnlyColours(g.verts[g.indices[i]])) place(i);
+  for (BakedCell& cell : cells_) cell.outlineIndices = cell.indices.size();
+  for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3)
+    if (OnlyColours(g.verts[g.indices[i]])) place(i);
   for (BakedCell& cell : cells_) {
     Vec3 lo(1e30f), hi(-1e30f);
     for (const BakedVertex& v : cell.vertices) {
@@ -116,6 +124,11 @@ void StaticScenery::Cut(Group& g) {
     cell.centre = (lo + hi) * 0.5f;
     cell.radius = glm::length(hi - lo) * 0.5f;
   }
+}
+
+bool StaticScenery::OnlyColours(const BakedVertex& v) {
+  const auto slot = static_cast<Paint>(static_cast<int>(v.slot + 0.5f));
+  return slot == Paint::Glass || slot == Paint::Glow || slot == Paint::NightGlow;
 }
 
 void StaticScenery::Drop(Group& g) {

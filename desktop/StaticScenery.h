@@ -37,7 +37,10 @@ struct BakedVertex {
 
 struct BakedCell {
   std::vector<BakedVertex> vertices;
+  // The cell's outline first (walls, roofs, trunks, posts), then what only colours a surface it
+  // lies flush on (windows, lit signs): past the fog's end only the first `outlineIndices` show.
   std::vector<std::uint32_t> indices;
+  std::size_t outlineIndices = 0;
   Vec3 centre{0};  // in the parent's space
   float radius = 0;
 };
@@ -72,7 +75,7 @@ class StaticScenery {
       g.merged = true;
       g.baked = g.signature;
       g.cells.clear();
-      for (const BakedCell& c : cells_) g.cells.push_back({c.centre, c.radius});
+      for (const BakedCell& c : cells_) g.cells.push_back({c.centre, c.radius, c.outlineIndices});
       // The driver holds the uploaded cells: the bake's CPU copies (megabytes for a street)
       // are given back, not kept for a bake that may never come.
       std::vector<BakedVertex>().swap(g.verts);
@@ -95,7 +98,10 @@ class StaticScenery {
   struct Cell {
     Vec3 centre;  // in the parent's space
     float radius;
+    std::size_t outlineIndices;  // see BakedCell
   };
+  // Whether a merged triangle only colours the surface it lies flush on (a window, a lit sign).
+  static bool OnlyColours(const BakedVertex& v);
 
  private:
   struct Group {

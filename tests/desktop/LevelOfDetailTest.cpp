@@ -2,11 +2,13 @@
 // pictures later cameras wipe, cars and scenery far from the camera.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
 #include "desktop/LevelOfDetail.h"
 #include "desktop/ShownCameras.h"
+#include "desktop/StaticScenery.h"
 #include "desktop/models/ModelLibrary.h"
 
 using namespace kw::desktop;
@@ -119,4 +121,56 @@ TEST(LevelOfDetail, AFarCarKeepsItsOutlinePaintSlotsAndLamps) {
     }
   }
   EXPECT_GE(cars, 6);
+}
+
+// A merged street cell keeps its windows (lit ones glowing at night) as long as any of it is
+// inside the fog's reach; only where the fog paints the whole cell in its colour does it draw
+// just its outline, which StaticScenery puts first in the cell.
+TEST(LevelOfDetail, AFarCellKeepsItsLitWindowsUntilTheFogHidesItWhole) {
+  StaticScenery s;
+  const kw::Transform* street = reinterpret_cast<const kw::Transform*>(std::uintptr_t{0x1000});
+  bool asked = false;
+  for (long long f = 1; !asked && f < 100; ++f) {
+    s.BeginFrame(f);
+    for (int i = 0; i < StaticScenery::kMinMembers; ++i) s.Note(street, static_cast<std::uint64_t>(i));
+    s.Settle();
+    asked = s.NeedsBake(street);
+  }
+  ASSERT_TRUE(asked);
+  auto tri = [](Paint slot, float emission) {
+    const float sl = static_cast<float>(slot);
+    return std::vector<BakedVertex>{{{0, 0, 0}, {0, 0, 1}, {1, 1, 1}, sl, emission},
+                                    {{1, 0, 0}, {0, 0, 1}, {1, 1, 1}, sl, emission},
+                                    {{0, 1, 0}, {0, 0, 1}, {1, 1, 1}, sl, emission}};
+  };
+  const glm::mat4 at(1.0f);
+  s.Add(street, tri(Paint::NightGlow, 1.0f), {0, 1, 2}, at);  // a lit window, added first
+  s.Add(street, tri(Paint::Primary, 0.0f), {0, 1, 2}, at);    // the wall it lies on
+  s.Add(street, tri(Paint::Glass, 0.0f), {0, 1, 2}, at);      // a dark window
+  std::vector<BakedCell> got;
+  s.FinishBakes([&](const kw::Transform*, std::vector<BakedCell>& cells, std::vector<int>& handles) {
+    got = cells;
+    handles.assign(cells.size(), 1);
+  });
+  ASSERT_EQ(got.size(), 1u);
+  const BakedCell& cell = got[0];
+  ASSERT_EQ(cell.outlineIndices, 3u);
+  EXPECT_EQ(static_cast<Paint>(static_cast<int>(cell.vertices[cell.indices[0]].slot)), Paint::Primary);
+
+  LevelOfDetail lod;
+  struct Case {
+    const char* what;
+    float fogEnd, z;
+    std::size_t want;
+  } cases[] = {
+      {"night: a cell up the street", 300, 250, 9},
+      {"night: a cell reaching into the fog's end", 300, 320, 9},
+      {"night: a cell past the fog's end", 300, 350, 3},
+      {"day: the same cell, the fog reaching further", 420, 350, 9},
+      {"no fog", 0, 5000, 9},
+  };
+  for (const Case& c : cases) {
+    lod.Aim({LevelOfDetail::EyeOf({0, 5, 0}, 60, 720)}, c.fogEnd);
+    EXPECT_EQ(lod.MergedIndices({0, 0, c.z}, 30, cell.indices.size(), cell.outlineIndices), c.want) << c.what;
+  }
 }
