@@ -14,12 +14,7 @@ bool AdOverlay::Showing(const std::shared_ptr<AdScreen>& screen) const {
   return screen && screen->Current().has_value();
 }
 
-Rect AdOverlay::BannerRect(float width, float height) {
-  // A phone's point: its short side is about 360 of them.
-  const float dp = std::min(width, height) / 360.0f;
-  const float w = std::min(width, 320.0f * dp), h = 50.0f * dp;
-  return {(width - w) * 0.5f, height - h, w, h};
-}
+Rect AdOverlay::BannerRect(float width, float height) { return BannerStrip(width, height); }
 
 std::optional<Rect> AdOverlay::BannerArea(const std::shared_ptr<AdScreen>& screen, float width,
                                           float height) {

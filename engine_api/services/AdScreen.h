@@ -2,8 +2,11 @@
 // The full-screen ad that is on screen now, as the desktop frontend draws it (a full-screen
 // overlay with a countdown and a close button) and as automation reads and closes it; and the
 // banner strip at the bottom centre, drawn while it is shown and loaded.
+#include <algorithm>
 #include <optional>
 #include <string>
+
+#include "engine_api/Rect.h"
 
 namespace kw {
 
@@ -16,6 +19,15 @@ struct AdOnScreen {
   bool closable = false; // the close button is offered (rewarded ads: only once earned, or early)
   bool rewardEarned = false;
 };
+
+// Where the banner strip sits on a screen of this size, in pixels from the top left: a phone
+// banner's 320 by 50 points (a point is 1/360 of the screen's short side), centred on the bottom
+// edge. The interface keeps what a player taps out of it, since a touch there is the banner's.
+inline Rect BannerStrip(float width, float height) {
+  const float dp = std::min(width, height) / 360.0f;
+  const float w = std::min(width, 320.0f * dp), h = 50.0f * dp;
+  return {(width - w) * 0.5f, height - h, w, h};
+}
 
 class AdScreen {
  public:

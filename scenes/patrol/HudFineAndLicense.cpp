@@ -113,6 +113,9 @@ void BuildHudFineAndLicense(kw::World& world, const SharedHud& shared) {
   hud::MakeButton(world, verdict, "ArrestButton", "ARREST", {{250, 0}, {440, 150}},
                   Rgba(200, 50, 50), Call(ui, &UIController::OnArrestLicenseClicked));
   verdict->SetActive(false);
+  // On a landscape screen the licence, the driver's claim and the verdict buttons stand in the
+  // record's column at the left, so the driver at the window stays in sight while they talk.
+  for (kw::GameObject* go : {card, bubble, first, pointing, verdict}) WideInLeftColumn(go);
   licence->SetActive(false);
   ui->buttonsFirst = first;
   ui->buttonsAfterSuspiciousClicked = pointing;

@@ -23,7 +23,8 @@ void BuildTouchControls(kw::World& world, const SharedHud& shared) {
   pad->transform().SetAsFirstSibling();
   shared.ui->touchPad = pad;
 
-  kw::GameObject* stick = hud::Node(world, shared.root, "Joystick", {{260, 300}, {360, 360}, {0, 0}});
+  // Its base clears the banner strip along the bottom of a phone.
+  kw::GameObject* stick = hud::Node(world, shared.root, "Joystick", {{260, 340}, {360, 360}, {0, 0}});
   hud::AddImage(stick, Rgba(255, 255, 255, 0.25f), "JoystickBase");
   kw::GameObject* knob = hud::Node(world, stick, "Knob", {{0, 0}, {150, 150}});
   hud::AddImage(knob, Rgba(255, 255, 255, 0.8f), "JoystickKnob")->raycastTarget = false;

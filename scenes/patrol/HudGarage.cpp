@@ -61,9 +61,11 @@ void BuildHudGarage(kw::World& world, const SharedHud& shared, const HudContent&
   panel->SetActive(false);  // the buttons mark themselves when the garage opens
   hud::AddImage(panel, Rgba(10, 15, 30, 0.6f));
   // Under the day and cash counters, which stay on screen over the garage.
-  hud::Label(world, panel, "Title", "GARAGE", {{0, 785}, {600, 100}}, 80, Rgba(255, 215, 64));
-  SetGarageLooks(*garage, BuildGarageTabs(world, panel, Call(garage, &UpgradeManager::OnCarSelectionClicked),
-                                          Call(garage, &UpgradeManager::OnSirenSelectionClicked)));
+  kw::GameObject* title = &hud::Label(world, panel, "Title", "GARAGE", {{0, 785}, {600, 100}}, 80, Rgba(255, 215, 64))
+                              ->gameObject();
+  const GarageTabs tabs = BuildGarageTabs(world, panel, Call(garage, &UpgradeManager::OnCarSelectionClicked),
+                                          Call(garage, &UpgradeManager::OnSirenSelectionClicked));
+  SetGarageLooks(*garage, tabs);
 
   kw::GameObject* cars = hud::Node(world, panel, "Cars", {{0, -60}, {960, 1200}});
   kw::GameObject* sirens = hud::Node(world, panel, "Sirens", {{0, -60}, {960, 1200}});
@@ -87,7 +89,7 @@ void BuildHudGarage(kw::World& world, const SharedHud& shared, const HudContent&
   garage->sirenSelectionGO = sirens;
 
   kw::Ref<kw::GameObject> panelRef(panel);
-  kw::Button* close = hud::MakeButton(world, panel, "CloseButton", "BACK TO PATROL", {{0, -820}, {560, 140}},
+  kw::Button* close = hud::MakeButton(world, panel, "CloseButton", "BACK TO PATROL", {{0, -700}, {560, 140}},
                   Rgba(40, 170, 70), [panelRef] {
                     if (panelRef) panelRef->SetActive(false);
                     UIController* hud = UIController::Instance();
@@ -95,6 +97,12 @@ void BuildHudGarage(kw::World& world, const SharedHud& shared, const HudContent&
                     if (UpgradeManager* g = UpgradeManager::Instance()) g->SetReferences();
                   });
   close->gameObject().AddComponent<kw::BackKeyTarget>()->priority = 1;
+  // The garage view looks at the car from in front and to its side, which puts the car in the
+  // middle of the screen: on a landscape screen the garage stands in the left column so the
+  // car it sells stays in sight beside the list.
+  for (kw::GameObject* go : {title, &tabs.carTab->gameObject(), &tabs.sirenTab->gameObject(), cars, sirens,
+                             &close->gameObject()})
+    WideInLeftColumn(go);
   ui->carSelectionPanel = panel;
 
   BuildCarOffer(world, shared, garage, content);

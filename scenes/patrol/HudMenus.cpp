@@ -36,8 +36,8 @@ void BuildHudMenus(kw::World& world, const SharedHud& shared) {
   pulse->xyzDownScaleRep = 0.96f;
   ui->playButton = &play->gameObject();
 
-  hud::MakeButton(world, menu, "FreeCashButton", "FREE CASH", {{-260, -560}, {420, 150}},
-                  Rgba(230, 160, 30), Call(ui, &UIController::OnMainMenuGetCashBttnClicked));
+  auto* freeCash = hud::MakeButton(world, menu, "FreeCashButton", "FREE CASH", {{-260, -560}, {420, 150}},
+                                   Rgba(230, 160, 30), Call(ui, &UIController::OnMainMenuGetCashBttnClicked));
   auto* garage = hud::MakeButton(world, menu, "GarageButton", "GARAGE", {{260, -560}, {420, 150}},
                                  Rgba(60, 110, 200), [] {
                                    UIController* hud = UIController::Instance();
@@ -54,9 +54,15 @@ void BuildHudMenus(kw::World& world, const SharedHud& shared) {
   hand->SetActive(false);
   if (GameManager* gm = GameManager::Instance()) gm->upgrageBttnHand.emplace_back(hand);
 
-  hud::MakeButton(world, menu, "SettingsButton", "SETTINGS", {{0, -760}, {420, 120}},
-                  Rgba(90, 90, 110), Call(ui, &UIController::OnSettingsClicked))
-      ->gameObject().AddComponent<kw::BackKeyTarget>();
+  // Above the banner strip on a phone; on a landscape screen, where the strip is taller beside
+  // the short side, the three buttons stand in one row above it instead.
+  auto* settings = hud::MakeButton(world, menu, "SettingsButton", "SETTINGS", {{0, -700}, {420, 120}},
+                                   Rgba(90, 90, 110), Call(ui, &UIController::OnSettingsClicked));
+  settings->gameObject().AddComponent<kw::BackKeyTarget>();
+  const float row = -520;
+  WideAt(&freeCash->gameObject(), {0.5f, 0.5f}, {-520, row});
+  WideAt(&garage->gameObject(), {0.5f, 0.5f}, {0, row});
+  WideAt(&settings->gameObject(), {0.5f, 0.5f}, {520, row});
   menu->SetActive(false);
   ui->mainmenuPanel = menu;
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine_api/Application.h"
 #include "engine_api/SceneManager.h"
 #include "engine_api/UI.h"
+#include "engine_api/services/AdScreen.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelCatalogue.h"
 #include "tests/support/TestWorld.h"
@@ -116,6 +118,85 @@ TEST_P(HudLayout, PulledOverDriverStaysInSight) {
   EXPECT_GT(hand.x + hand.width * 0.5f, arrest.x);
   EXPECT_LT(hand.x + hand.width * 0.5f, arrest.x + arrest.width);
   EXPECT_GT(hand.y, arrest.y + arrest.height * 0.5f);
+}
+
+// The licence check happens at the same window: on a landscape screen the licence, the driver's
+// claim and the verdict buttons keep out of it, and in both shapes they stay apart.
+TEST_P(HudLayout, LicenceLeavesTheDriverInSight) {
+  const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+  kw::GameObject* panel = tw->Find("HUD/LicensePanel");
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  tw.RunSeconds(1.0);
+  const kw::Rect window{w * 0.4f, h * 0.38f, w * 0.2f, h * 0.2f};
+  const kw::Rect card = RectOf("HUD/LicensePanel/Card"), bubble = RectOf("HUD/LicensePanel/Bubble");
+  EXPECT_FALSE(Overlap(card, bubble));
+  for (const char* button : {"ButtonsFirst/ApproveButton", "ButtonsFirst/SuspiciousButton"}) {
+    const kw::Rect r = RectOf(std::string("HUD/LicensePanel/") + button);
+    EXPECT_FALSE(Overlap(r, bubble)) << button;
+    EXPECT_FALSE(Overlap(r, card)) << button;
+    if (w > h) {
+      EXPECT_FALSE(Overlap(r, window)) << button << " covers the driver's window";
+    }
+  }
+  if (w > h) {
+    EXPECT_FALSE(Overlap(card, window)) << "the licence covers the driver's window";
+    EXPECT_FALSE(Overlap(bubble, window)) << "the driver's claim covers the driver's window";
+  }
+}
+
+// The garage looks at the car it sells, in the middle of the screen, from in front and to its
+// side: on a landscape screen the list stands beside that car instead of over it.
+TEST_P(HudLayout, GarageListLeavesTheCarInSight) {
+  const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+  if (w <= h) GTEST_SKIP() << "on a phone held upright the list fills the width; each item shows its car";
+  kw::GameObject* panel = tw->Find("HUD/Garage");
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  tw->Find("HUD/Garage/Sirens")->SetActive(true);  // the other tab's list, in the same place
+  tw.RunSeconds(1.0);
+  const kw::Rect car{w * 0.42f, h * 0.3f, w * 0.3f, h * 0.35f};
+  for (const char* part : {"Title", "CarsTab", "SirensTab", "Cars/Car0", "Cars/Car4", "Sirens", "CloseButton"})
+    EXPECT_FALSE(Overlap(RectOf(std::string("HUD/Garage/") + part), car)) << part << " covers the car";
+}
+
+// The banner strip at the bottom takes every touch on it, so a control under it could not be
+// pressed (and would show only at its edges): each screen's controls stay above or beside it,
+// in the place they have while their panel shows.
+TEST_P(HudLayout, TappedControlsStayClearOfTheBanner) {
+  const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+  const kw::Rect banner = kw::BannerStrip(w, h);
+  const struct {
+    const char* panel;
+    std::vector<const char*> controls;
+  } screens[] = {
+      {"HUD/MainMenu", {"PlayButton", "FreeCashButton", "GarageButton", "SettingsButton"}},
+      {"HUD/Garage", {"CloseButton", "Cars/Car4", "CarsTab", "SirensTab"}},
+      {"HUD/GetCashPanel", {"Box/ClaimButton", "Box/NoThanksButton"}},
+      {"HUD/SettingsPanel", {"Box/CloseButton"}},
+      {"HUD/CarOffer", {"ClaimButton", "NoThanksButton"}},
+      {"HUD/LevelComplete", {"GetCashButton", "NoThanksButton"}},
+      {"HUD/ScanPanel", {"Buttons/PullOverButton", "Buttons/RamButton"}},
+      {"HUD/ActionPanel", {"Buttons/ArrestButton", "Buttons/LicenseButton"}},
+      {"HUD/LicensePanel", {"ButtonsFirst/ApproveButton", "ButtonsFirst/SuspiciousButton"}},
+      {"HUD/FinePanel", {"FineSlider", "Simple/CollectButton"}},
+      {"HUD", {"Joystick"}},  // the chase's stick, held and dragged round its base
+  };
+  for (const auto& screen : screens) {
+    kw::GameObject* panel = tw->Find(screen.panel);
+    ASSERT_NE(panel, nullptr) << screen.panel;
+    const bool shown = panel->activeSelf();
+    panel->SetActive(true);
+    tw.RunSeconds(1.0);  // past the pop-in, in the screen's own place
+    for (const char* control : screen.controls) {
+      const std::string path = std::string(screen.panel) + "/" + control;
+      const kw::Rect r = RectOf(path);
+      EXPECT_GT(r.width, 0.0f) << path;
+      EXPECT_FALSE(Overlap(r, banner)) << path << " at " << r.x << "," << r.y << " size " << r.width << "x"
+                                       << r.height << " reaches under the banner from y " << banner.y;
+    }
+    panel->SetActive(shown);
+  }
 }
 
 // Text that wraps or shrinks to its box keeps a margin inside what frames it, so a long caption
