@@ -82,18 +82,20 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
                               Call(mode, &GameManager_Cs::OnTap));
   tap->GetComponent<kw::RectTransform>()->StretchToParent();
   hud::Label(world, menu, "Title", "SPEED TRAP", {{0, 620}, {960, 160}}, 110, Rgba(255, 215, 64));
-  hud::Label(world, menu, "Hint", "TAP TO START YOUR SHIFT", {{0, -520}, {960, 100}}, 56);
+  hud::Label(world, menu, "Hint", "TAP TO START YOUR SHIFT", {{0, -470}, {960, 100}}, 56);
   hud::Label(world, menu, "DayCaption", "DAY", {{-60, 480}, {160, 90}}, 56, Rgba(180, 200, 230));
   ui->dayNumTextMenu = hud::Label(world, menu, "Day", "", {{60, 480}, {160, 90}}, 64);
   kw::GameObject* garagePanel = hud::Cover(world, root, "Garage");
   kw::Ref<kw::GameObject> menuRef(menu), garageRef(garagePanel);
-  hud::MakeButton(world, menu, "GarageButton", "GARAGE", {{-250, -760}, {420, 140}}, Rgba(40, 110, 200),
+  // The menu's and the garage's buttons sit above the banner strip along the bottom, which is
+  // taller beside a landscape screen's short side.
+  hud::MakeButton(world, menu, "GarageButton", "GARAGE", {{-250, -610}, {420, 140}}, Rgba(40, 110, 200),
                   [menuRef, garageRef] {
                     if (menuRef) menuRef->SetActive(false);
                     if (garageRef) garageRef->SetActive(true);
                     if (UpgradeManager_Cs* g = UpgradeManager_Cs::Instance()) g->LerpToUpgradeView();
                   });
-  hud::MakeButton(world, menu, "FreeCarButton", "FREE CAR (AD)", {{250, -760}, {420, 140}}, Rgba(200, 120, 30),
+  hud::MakeButton(world, menu, "FreeCarButton", "FREE CAR (AD)", {{250, -610}, {420, 140}}, Rgba(200, 120, 30),
                   Call(garage, &UpgradeManager_Cs::SecondAdCarUnlock));
   mode->_TapScreen = &tap->gameObject();
   ui->mainmenuPanel = menu;
@@ -122,7 +124,7 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
         }));
   garage->carSelectionGO = cars;
   garage->sirenSelectionGO = sirens;
-  hud::MakeButton(world, garagePanel, "CloseButton", "BACK TO THE ROAD", {{0, -820}, {560, 140}}, Rgba(40, 170, 70),
+  hud::MakeButton(world, garagePanel, "CloseButton", "BACK TO THE ROAD", {{0, -610}, {560, 140}}, Rgba(40, 170, 70),
                   [menuRef, garageRef] {
                     if (garageRef) garageRef->SetActive(false);
                     if (menuRef) menuRef->SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine_api/Camera.h"
 #include "engine_api/Transform.h"
 #include "engine_api/UI.h"
+#include "engine_api/services/AdScreen.h"
 #include "tests/speed_scan/SpeedScanSceneWorld.h"
 
 namespace {
@@ -82,6 +83,21 @@ TEST_P(SpeedScanLayout, PatrolCarStaysClearOfTheButtonsInThePlayView) {
     EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= GetParam().width && p.y <= GetParam().height) << p.x << "," << p.y;
     EXPECT_FALSE(Overlap(point, bar)) << "the action bar covers the patrol car at " << p.x << "," << p.y;
     EXPECT_FALSE(Overlap(point, stick)) << "the joystick covers the patrol car at " << p.x << "," << p.y;
+  }
+}
+
+// The banner strip along the bottom takes the touches on it: the start screen's and the garage's
+// buttons and the joystick stay above or beside it.
+TEST_P(SpeedScanLayout, ControlsStayClearOfTheBanner) {
+  SpeedScanSceneWorld scene(1);
+  kw::Screen::SetSize(GetParam().width, GetParam().height);
+  scene.tw.Frames(2);
+  const kw::Rect banner = kw::BannerStrip(static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+  for (const char* path : {"HUD/MainMenu/GarageButton", "HUD/MainMenu/FreeCarButton", "HUD/Garage/CloseButton",
+                           "HUD/Garage/Cars/Car4", "HUD/Gameplay/Joystick", "HUD/Gameplay/RestartButton"}) {
+    const kw::Rect r = RectOf(tw_find(scene, path));
+    EXPECT_GT(r.width, 0.0f) << path;
+    EXPECT_FALSE(Overlap(r, banner)) << path << " reaches under the banner: " << r.y + r.height << " > " << banner.y;
   }
 }
 
