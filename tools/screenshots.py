@@ -10,7 +10,7 @@ Every step that reaches a screen writes `<folder>/<size>/<screen>.png`:
     patrol   menu garage garage-sirens free-cash settings patrol-day lock scan-card pa-shout
              pull-over licence fine action car-offer rating level-complete patrol-night
              patrol-night-pullover patrol-desert
-             chase chase-cockpit chase-outside no-internet
+             chase chase-ad chase-cockpit chase-outside no-internet
     others   ss-1 .. ss-7, ss-stage (stop-and-search), cs-1 .. cs-6, cs-garage (speed-scan): every
              step of each level; story-1 .. story-3 (the story films and decisions), named as
              tools/mode_screens.py says
@@ -169,13 +169,19 @@ def pull_over(game, save=None):
     game.step(40)
     save("scan-card")
     game.pointer("up", 2)
-    # Some drivers only pull over after a warning over the loudspeaker.
-    if game.wait_active("HUD/ScanPanel/Buttons/PAButton", 60) and game.click("HUD/ScanPanel/Buttons/PAButton"):
-        game.step(20)
-        save("pa-shout")
     if not game.wait_active("HUD/ScanPanel/Buttons/PullOverButton", 600):
         return False
     game.click("HUD/ScanPanel/Buttons/PullOverButton")
+    # A stubborn driver only stops after a warning or two over the loudspeaker: the warn button
+    # takes the pull-over's place, and each warning shows the shout while the button waits.
+    shouted = False
+    for _ in range(5):
+        if game.wait_active("HUD/ActionPanel", 100):
+            return True
+        if game.click("HUD/ScanPanel/Buttons/PAButton") and not shouted:
+            game.step(20)
+            save("pa-shout")
+            shouted = True
     return game.wait_active("HUD/ActionPanel", 900)
 
 
@@ -256,13 +262,14 @@ def patrol_run(binary, w, h, out, only, missed):
     game.close()
 
     # The licence check opens after the first few levels: a later day shows it and the fine.
-    if only and not ({"licence", "fine"} & only):
+    # Later drivers also need warnings first, which shows the loudspeaker's shout.
+    if only and not ({"licence", "fine", "pa-shout"} & only):
         return
     game = start(binary, w, h, PATROL_LATER_DAY, 5000)
     game.click("HUD/MainMenu/PlayButton")
     game.step(200)
     for _ in range(3):
-        if pull_over(game):
+        if pull_over(game, lambda name: save(game, name) if name == "pa-shout" else None):
             break
         game.step(120)
     else:
@@ -315,15 +322,23 @@ def level_run(binary, w, h, out, level, name, only, missed, chase=False, pull=Fa
         missed.append(name)
     # At night the pulled-over car stands in the patrol car's head lights and siren glow.
     if pull and (not only or name + "-pullover" in only):
-        if pull_over(game):
-            game.step(60)
-            game.shot(os.path.join(out, name + "-pullover.png"))
+        for _ in range(3):
+            if pull_over(game):
+                game.step(60)
+                game.shot(os.path.join(out, name + "-pullover.png"))
+                break
+            game.step(120)
         else:
             missed.append(name + "-pullover")
     if chase:
         if game.wait_active("HUD/Gameplay/ChaseButton", 3600):
             game.click("HUD/Gameplay/ChaseButton")
             game.step(5)
+            if game.send({"cmd": "ad"}).get("onScreen"):
+                game.step(60)
+                game.shot(os.path.join(out, name + "-ad.png"))  # the rewarded ad, counting down
+            else:
+                missed.append(name + "-ad")
             # The chase is a rewarded ad's prize: sit through it and close it as a player does.
             watch_ad(game)
             game.step(150)
