@@ -408,13 +408,15 @@ TEST_F(DesktopSmoke, KeysWalkTheFocusRingThroughTheMenuAndTheSettings) {
   };
   Screen::SetSize(1280, 720);
   const std::string menuShot = ArtifactDir() + "/focus-ring-menu.png";
+  // On a landscape screen the menu's free cash, garage and settings buttons stand in one row
+  // under Play.
   session(menuShot, {{2, SDLK_TAB}, {6, SDLK_DOWN}}, 20);
-  EXPECT_GT(yellowAround(Load(menuShot), rectOf("FreeCashButton")), 20) << "no ring over FREE CASH";
+  EXPECT_GT(yellowAround(Load(menuShot), rectOf("GarageButton")), 20) << "no ring over GARAGE";
 
   const bool vsyncBefore = Application::vSync();
   const std::string panelShot = ArtifactDir() + "/focus-ring-settings.png";
   session(panelShot,
-          {{2, SDLK_TAB}, {4, SDLK_DOWN}, {6, SDLK_DOWN}, {8, SDLK_RETURN}, {12, SDLK_UP},
+          {{2, SDLK_TAB}, {4, SDLK_DOWN}, {6, SDLK_RIGHT}, {8, SDLK_RETURN}, {12, SDLK_UP},
            {14, SDLK_RETURN}},
           40);
   EXPECT_NE(Application::vSync(), vsyncBefore) << "the vsync switch was not flipped";
