@@ -178,10 +178,13 @@ std::vector<kw::Prefab> MakeSpeedScanLevels(const std::vector<SpeedScanLevel>& l
       const char* signs[2] = {"NO SMOKERS\nON THIS ROAD", "CARS ON FIRE\nPULL THEM OVER"};
       const kw::Color signColour[2] = {{0.35f, 0.35f, 0.4f, 1}, {0.95f, 0.35f, 0.1f, 1}};
       for (int s = 0; s < 2; ++s) {
-        // Over the board's face, which shows its plain poster when no sign is up.
-        kw::GameObject& sign = Child(board, s == 0 ? "SmokeSign" : "FireSign", {0, 6.5f, 0.3f});
-        Mesh(sign, kw::PrimitiveType::Cube, kw::Vec3(0), {8.4f, 3.4f, 0.1f}, signColour[s]).emission = 0.3f;
-        auto* text = Child(sign, "Text", {0, 0, 0.1f}).AddComponent<kw::TextMesh>();
+        // Over the board's face, which shows its plain poster when no sign is up. The sign is a
+        // deep panel from the board's face to well in front of the poster's slogan: the texts on
+        // the road are drawn pulled a little towards the camera, and with the sign's face only a
+        // few centimetres ahead the slogan showed through it, the two texts over each other.
+        kw::GameObject& sign = Child(board, s == 0 ? "SmokeSign" : "FireSign", {0, 6.5f, 0.42f});
+        Mesh(sign, kw::PrimitiveType::Cube, kw::Vec3(0), {8.4f, 3.4f, 0.45f}, signColour[s]).emission = 0.3f;
+        auto* text = Child(sign, "Text", {0, 0, 0.25f}).AddComponent<kw::TextMesh>();
         text->text = signs[s];
         text->color = kw::Color::White();
         text->characterSize = 0.85f;

@@ -147,7 +147,8 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
   hud::AddImage(knob, Rgba(255, 255, 255, 0.7f), "JoystickKnob")->raycastTarget = false;
   auto* joystick = stick->AddComponent<kw::Joystick>();
   joystick->knob = knob->GetComponent<kw::RectTransform>();
-  hud::Label(world, stick, "Caption", "HOLD & SWING", {{0, -220}, {360, 60}}, 34);
+  // Over the stick: under it the caption would fall behind the banner strip on a phone.
+  hud::Label(world, stick, "Caption", "HOLD & SWING", {{0, 215}, {360, 60}}, 34);
   gameplay->SetActive(false);
   ui->gameplayPanel = gameplay;
 
@@ -179,7 +180,7 @@ void BuildSpeedScanHud(kw::World& world, const SharedHud& shared, const HudConte
   box->SetActive(false);
   screen->ObjectiveBox = box;
 
-  kw::GameObject* actionBar = hud::Node(world, screenObject, "ActionBar", {{-260, 330}, {440, 420}, {1, 0}});
+  kw::GameObject* actionBar = hud::Node(world, screenObject, "ActionBar", {{-260, 370}, {440, 420}, {1, 0}});
   hud::MakeButton(world, actionBar, "PullOverButton", "PULL OVER", {{0, 110}, {420, 170}}, Rgba(40, 110, 200),
                   Call(actions, &ActionManager_Cs::PullOver));
   screen->_SpikeButton = hud::MakeButton(world, actionBar, "SpikeButton", "SPIKE", {{0, -100}, {420, 170}},

@@ -94,7 +94,9 @@ TEST_P(SpeedScanLayout, ControlsStayClearOfTheBanner) {
   scene.tw.Frames(2);
   const kw::Rect banner = kw::BannerStrip(static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
   for (const char* path : {"HUD/MainMenu/GarageButton", "HUD/MainMenu/FreeCarButton", "HUD/Garage/CloseButton",
-                           "HUD/Garage/Cars/Car4", "HUD/Gameplay/Joystick", "HUD/Gameplay/RestartButton"}) {
+                           "HUD/Garage/Cars/Car4", "HUD/Gameplay/Joystick", "HUD/Gameplay/Joystick/Caption",
+                           "HUD/Gameplay/RestartButton", "HUD/SpeedScan/ActionBar/PullOverButton",
+                           "HUD/SpeedScan/ActionBar/SpikeButton"}) {
     const kw::Rect r = RectOf(tw_find(scene, path));
     EXPECT_GT(r.width, 0.0f) << path;
     EXPECT_FALSE(Overlap(r, banner)) << path << " reaches under the banner: " << r.y + r.height << " > " << banner.y;
