@@ -12,6 +12,14 @@ void WideScreenPlacement::KeepBuiltPlaceAsUpright() {
   uprightPosition = rect.anchoredPosition;
 }
 
+WideScreenPlacement& WideScreenPlacement::Give(kw::GameObject& go, kw::Vec2 anchor, kw::Vec2 position) {
+  auto* place = go.AddComponent<WideScreenPlacement>();
+  place->KeepBuiltPlaceAsUpright();
+  place->wideAnchor = anchor;
+  place->widePosition = position;
+  return *place;
+}
+
 void WideScreenPlacement::OnEnable() { Apply(); }
 void WideScreenPlacement::LateUpdate() { Apply(); }
 

@@ -17,6 +17,9 @@ class WideScreenPlacement : public kw::Component {
 
   // Takes the element's current anchor and position as its upright place.
   void KeepBuiltPlaceAsUpright();
+  // Gives `go` the component: the place it was built with for an upright screen, `position` from
+  // `anchor` (a point of its parent) for a landscape one.
+  static WideScreenPlacement& Give(kw::GameObject& go, kw::Vec2 anchor, kw::Vec2 position);
   // Whether the screen counts as wide now.
   static bool ScreenIsWide();
 

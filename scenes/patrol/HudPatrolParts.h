@@ -15,10 +15,7 @@ inline const kw::Vec2 kActionButtonsWide{kActionColumnX, -250};
 // Gives `go` a place for a landscape screen (from `anchor`, a point of its parent), keeping the
 // place it was built with for an upright screen.
 inline void WideAt(kw::GameObject* go, kw::Vec2 anchor, kw::Vec2 position) {
-  auto* place = go->AddComponent<WideScreenPlacement>();
-  place->KeepBuiltPlaceAsUpright();
-  place->wideAnchor = anchor;
-  place->widePosition = position;
+  WideScreenPlacement::Give(*go, anchor, position);
 }
 
 // Gives `go` its wide place at the left edge, keeping the place it was built with for an

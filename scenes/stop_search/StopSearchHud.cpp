@@ -6,6 +6,7 @@
 #include "engine_api/Input.h"
 #include "patrol_hud/UIController.h"
 #include "presentation/UIScaleAnimation.h"
+#include "presentation/WideScreenPlacement.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/stop_search/StopSearchBuilders.h"
 #include "stop_search/CustomizationManager_SS.h"
@@ -62,8 +63,12 @@ void BuildMenu(kw::World& world, kw::GameObject* root, UIController* ui, Referen
              Rgba(255, 215, 64));
   hud::Label(world, menu, "Subtitle", "Check the papers. Open the trunk. Trust your gut.",
              {{0, -330}, {1000, 70}, {0.5f, 1}}, 40, Rgba(200, 215, 240));
-  hud::MakeButton(world, menu, "OutfitButton", "OUTFITS", {{-300, 150}, {340, 130}, {0.5f, 0}},
-                  Rgba(120, 70, 170), Call(outfits, &CustomizationManager_SS::OnMainMenuCustomizationBttnClicked));
+  // The bottom row keeps above the banner strip, which is taller beside a landscape screen's
+  // short side: there the outfits button stands beside the play button instead of under it.
+  auto* outfitButton = hud::MakeButton(world, menu, "OutfitButton", "OUTFITS", {{-300, 240}, {340, 130}, {0.5f, 0}},
+                                       Rgba(120, 70, 170),
+                                       Call(outfits, &CustomizationManager_SS::OnMainMenuCustomizationBttnClicked));
+  WideScreenPlacement::Give(outfitButton->gameObject(), {0.5f, 0}, {-600, 420});
   ui->mainmenuPanel = menu;
   refs->menuPanel = menu;
   refs->taptoplayBttn = hud::MakeButton(world, root, "TapToPlay", "TAP TO PLAY",
@@ -73,7 +78,9 @@ void BuildMenu(kw::World& world, kw::GameObject* root, UIController* ui, Referen
 }
 
 void BuildSlider(kw::World& world, kw::GameObject* root, ReferenceManager_SS* refs) {
-  kw::GameObject* bar = hud::Node(world, root, "CameraSlider", {{0, 150}, {900, 160}, {0.5f, 0}});
+  // Above the banner strip at the bottom, where a touch is the banner's.
+  kw::GameObject* bar = hud::Node(world, root, "CameraSlider", {{0, 240}, {900, 160}, {0.5f, 0}});
+  WideScreenPlacement::Give(*bar, {0.5f, 0}, {0, 360});
   hud::AddImage(bar, Rgba(10, 20, 40, 0.7f), "RoundedPanel");
   kw::Slider* slider = hud::MakeSlider(world, bar, "Slider", {{0, -20}, {800, 50}});
   slider->SetValueWithoutNotify(0.5f);
@@ -138,7 +145,11 @@ void BuildLicence(kw::World& world, kw::GameObject* root, ReferenceManager_SS* r
 }
 
 void BuildVerdict(kw::World& world, kw::GameObject* root, ReferenceManager_SS* refs) {
-  refs->trunkOkUI = Mark(world, root, "TrunkOk", {{330, 560}, {150, 150}, {0.5f, 0}}, Rgba(40, 200, 80), "CheckCircle");
+  // The verdict buttons clear the banner strip; on a landscape screen they stand higher so the
+  // lesson's hand under the arrest button clears it too. The trunk's tick and its caption stay
+  // over the buttons.
+  refs->trunkOkUI = Mark(world, root, "TrunkOk", {{330, 620}, {150, 150}, {0.5f, 0}}, Rgba(40, 200, 80), "CheckCircle");
+  WideScreenPlacement::Give(*refs->trunkOkUI.Get(), {0.5f, 0}, {330, 720});
   hud::Label(world, refs->trunkOkUI.Get(), "Text", "TRUNK CLEAR", {{0, -100}, {300, 50}}, 34, Rgba(120, 255, 140));
   refs->searchSuspectBttn = hud::MakeButton(world, root, "SearchButton", "SEARCH DRIVER",
                                             {{0, 380}, {600, 150}, {0.5f, 0}}, Rgba(230, 140, 30));
@@ -150,6 +161,9 @@ void BuildVerdict(kw::World& world, kw::GameObject* root, ReferenceManager_SS* r
   refs->arrestButton->gameObject().SetActive(false);
   refs->releaseButton->gameObject().SetActive(false);
   refs->arrestBttnHand = Hand(world, root, "ArrestHand", {{-230, 230}, {120, 120}, {0.5f, 0}});
+  WideScreenPlacement::Give(refs->arrestButton->gameObject(), {0.5f, 0}, {-230, 500});
+  WideScreenPlacement::Give(refs->releaseButton->gameObject(), {0.5f, 0}, {230, 500});
+  WideScreenPlacement::Give(*refs->arrestBttnHand.Get(), {0.5f, 0}, {-230, 350});
 
   kw::GameObject* fail = hud::Cover(world, root, "LevelFailPanel");
   hud::AddImage(fail, Rgba(40, 5, 5, 0.85f), "FullscreenOverlay");
