@@ -106,8 +106,10 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
     auto* dome = WorldPoint(hazard, "DomeLight", domeAt).AddComponent<kw::Light>();
     dome->type = kw::LightType::Point;
     dome->color = kw::Color{1.0f, 0.93f, 0.82f, 1};
-    dome->intensity = 1.6f;
-    dome->range = 2.0f;
+    // Bright enough that a face lit only at its corners reads at the close-up, short enough that
+    // it stays inside the cabin (the body's outer panels face away from it).
+    dome->intensity = 3.2f;
+    dome->range = 2.6f;
     hazard.SetActive(false);
     manager->_PulledOverAnim = &hazard;
 
