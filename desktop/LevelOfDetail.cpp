@@ -43,8 +43,26 @@ bool LevelOfDetail::BeyondFog(const Vec3& centre, float radius) const {
   return true;
 }
 
-std::size_t LevelOfDetail::MergedIndices(const Vec3& centre, float radius, std::size_t all, std::size_t outline) const {
-  return BeyondFog(centre, radius) ? std::min(outline, all) : all;
+std::size_t LevelOfDetail::MergedIndices(const StaticScenery::Cell& cell, const glm::mat4& parentToWorld,
+                                         std::size_t all) const {
+  const glm::mat3 lin(parentToWorld);
+  const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
+  const Vec3 centre(parentToWorld * glm::vec4(cell.centre, 1.0f));
+  if (BeyondFog(centre, cell.radius * scale)) return std::min(cell.outlineIndices, all);
+  // A mirroring parent turns faces inside out; no eye: nothing is known to face away.
+  if (eyes_.empty() || glm::determinant(lin) <= 0) return all;
+  const glm::mat4 toParent = glm::inverse(parentToWorld);
+  // The last facing some eye sees the front of: a face of the box's facing is turned away from
+  // an eye when the eye is behind the face's plane wherever in the box the face lies.
+  for (int f = 6; f >= 1; --f) {
+    const std::size_t end = cell.facingEnd[static_cast<std::size_t>(f)];
+    if (end == cell.facingEnd[static_cast<std::size_t>(f - 1)]) continue;  // no face this way
+    const Vec3 n = StaticScenery::kFacing[f];
+    const float nearest = glm::dot(n, glm::mix(cell.lo, cell.hi, glm::step(Vec3(0), n)));
+    for (const Eye& e : eyes_)
+      if (glm::dot(n, Vec3(toParent * glm::vec4(e.position, 1.0f))) >= nearest - 1e-3f) return std::min(end, all);
+  }
+  return std::min(cell.facingEnd[0], all);
 }
 
 Detail LevelOfDetail::For(ModelFamily family, const Vec3& centre, float radius) const {

@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
+#include "desktop/StaticScenery.h"
 #include "engine_api/Math.h"
 
 namespace kw::desktop {
@@ -39,8 +42,10 @@ class LevelOfDetail {
   // The distance that decides, as the reference camera sees it: the nearest over the eyes.
   float SeenDistance(const Vec3& p) const;
   // How many of a merged cell's indices to draw (StaticScenery's cells keep their outline
-  // first): all of them, windows lit at night included, unless the fog hides the cell whole.
-  std::size_t MergedIndices(const Vec3& centre, float radius, std::size_t all, std::size_t outline) const;
+  // first): the outline only where the fog hides the cell whole; else every window, lit ones at
+  // night included, but those at the end that face away from every eye (the renderer would cull
+  // them one by one after paying for their corners). `parentToWorld` places the cell.
+  std::size_t MergedIndices(const StaticScenery::Cell& cell, const glm::mat4& parentToWorld, std::size_t all) const;
   // Whether the fog hides everything of the sphere but its outline from every eye.
   bool BeyondFog(const Vec3& centre, float radius) const;
 

@@ -815,9 +815,8 @@ void SceneRenderer::GatherMerged() {
       item.mesh = handles[i];
       item.centre = Vec3(m * glm::vec4(cells[i].centre, 1.0f));
       item.radius = cells[i].radius * scale;
-      item.indexCount = static_cast<int>(lod_.MergedIndices(item.centre, item.radius,
-                                                             static_cast<std::size_t>(meshes_[static_cast<std::size_t>(item.mesh)].indexCount),
-                                                             cells[i].outlineIndices));
+      const auto all = static_cast<std::size_t>(meshes_[static_cast<std::size_t>(item.mesh)].indexCount);
+      item.indexCount = static_cast<int>(lod_.MergedIndices(cells[i], m, all));
       if (item.indexCount > 0) gathered_.push_back(item);
     }
   });

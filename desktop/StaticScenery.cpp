@@ -113,8 +113,13 @@ void StaticScenery::Cut(Group& g) {
   for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3)
     if (!OnlyColours(g.verts[g.indices[i]])) place(i);
   for (BakedCell& cell : cells_) cell.outlineIndices = cell.indices.size();
-  for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3)
-    if (OnlyColours(g.verts[g.indices[i]])) place(i);
+  for (int facing = 0; facing < 7; ++facing) {
+    for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3) {
+      const BakedVertex& v = g.verts[g.indices[i]];
+      if (OnlyColours(v) && FacingOf(v.normal) == facing) place(i);
+    }
+    for (BakedCell& cell : cells_) cell.facingEnd[static_cast<std::size_t>(facing)] = cell.indices.size();
+  }
   for (BakedCell& cell : cells_) {
     Vec3 lo(1e30f), hi(-1e30f);
     for (const BakedVertex& v : cell.vertices) {
@@ -123,7 +128,15 @@ void StaticScenery::Cut(Group& g) {
     }
     cell.centre = (lo + hi) * 0.5f;
     cell.radius = glm::length(hi - lo) * 0.5f;
+    cell.lo = lo;
+    cell.hi = hi;
   }
+}
+
+int StaticScenery::FacingOf(const Vec3& normal) {
+  for (int f = 1; f < 7; ++f)
+    if (glm::dot(normal, kFacing[f]) > 0.999f) return f;
+  return 0;
 }
 
 bool StaticScenery::OnlyColours(const BakedVertex& v) {

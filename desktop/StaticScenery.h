@@ -11,6 +11,7 @@
 //
 // CPU side only: the renderer uploads the baked cells, keeps one buffer handle per cell and draws
 // them with the parent's pose.
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -41,8 +42,12 @@ struct BakedCell {
   // lies flush on (windows, lit signs): past the fog's end only the first `outlineIndices` show.
   std::vector<std::uint32_t> indices;
   std::size_t outlineIndices = 0;
+  // The colouring triangles come by the way they face (StaticScenery::kFacing), each facing's
+  // ending here, so windows turned away from every camera are left off the end of the draw.
+  std::array<std::size_t, 7> facingEnd{};
   Vec3 centre{0};  // in the parent's space
   float radius = 0;
+  Vec3 lo{0}, hi{0};  // the box round it, in the parent's space
 };
 
 class StaticScenery {
@@ -75,7 +80,7 @@ class StaticScenery {
       g.merged = true;
       g.baked = g.signature;
       g.cells.clear();
-      for (const BakedCell& c : cells_) g.cells.push_back({c.centre, c.radius, c.outlineIndices});
+      for (const BakedCell& c : cells_) g.cells.push_back({c.centre, c.radius, c.outlineIndices, c.facingEnd, c.lo, c.hi});
       // The driver holds the uploaded cells: the bake's CPU copies (megabytes for a street)
       // are given back, not kept for a bake that may never come.
       std::vector<BakedVertex>().swap(g.verts);
@@ -99,7 +104,14 @@ class StaticScenery {
     Vec3 centre;  // in the parent's space
     float radius;
     std::size_t outlineIndices;  // see BakedCell
+    std::array<std::size_t, 7> facingEnd;
+    Vec3 lo, hi;
   };
+  // The ways a colouring triangle may face, in their order in a cell: any other way first, then
+  // along the axes of the parent's space, those a camera driving up the street (+z) sees from
+  // behind last.
+  static constexpr Vec3 kFacing[7] = {{0, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  static int FacingOf(const Vec3& normal);
   // Whether a merged triangle only colours the surface it lies flush on (a window, a lit sign).
   static bool OnlyColours(const BakedVertex& v);
 

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "desktop/LevelOfDetail.h"
 #include "desktop/ShownCameras.h"
 #include "desktop/StaticScenery.h"
@@ -125,7 +127,8 @@ TEST(LevelOfDetail, AFarCarKeepsItsOutlinePaintSlotsAndLamps) {
 
 // A merged street cell keeps its windows (lit ones glowing at night) as long as any of it is
 // inside the fog's reach; only where the fog paints the whole cell in its colour does it draw
-// just its outline, which StaticScenery puts first in the cell.
+// just its outline, which StaticScenery puts first in the cell. Windows every camera sees from
+// behind are left off the end of the draw.
 TEST(LevelOfDetail, AFarCellKeepsItsLitWindowsUntilTheFogHidesItWhole) {
   StaticScenery s;
   const kw::Transform* street = reinterpret_cast<const kw::Transform*>(std::uintptr_t{0x1000});
@@ -137,40 +140,50 @@ TEST(LevelOfDetail, AFarCellKeepsItsLitWindowsUntilTheFogHidesItWhole) {
     asked = s.NeedsBake(street);
   }
   ASSERT_TRUE(asked);
-  auto tri = [](Paint slot, float emission) {
+  // A triangle on the plane z = 0 facing +z or -z.
+  auto tri = [](Paint slot, float emission, float facing) {
     const float sl = static_cast<float>(slot);
-    return std::vector<BakedVertex>{{{0, 0, 0}, {0, 0, 1}, {1, 1, 1}, sl, emission},
-                                    {{1, 0, 0}, {0, 0, 1}, {1, 1, 1}, sl, emission},
-                                    {{0, 1, 0}, {0, 0, 1}, {1, 1, 1}, sl, emission}};
+    const Vec3 n(0, 0, facing), b = facing > 0 ? Vec3(1, 0, 0) : Vec3(0, 1, 0), c = facing > 0 ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+    return std::vector<BakedVertex>{{{0, 0, 0}, n, {1, 1, 1}, sl, emission}, {b, n, {1, 1, 1}, sl, emission},
+                                    {c, n, {1, 1, 1}, sl, emission}};
   };
   const glm::mat4 at(1.0f);
-  s.Add(street, tri(Paint::NightGlow, 1.0f), {0, 1, 2}, at);  // a lit window, added first
-  s.Add(street, tri(Paint::Primary, 0.0f), {0, 1, 2}, at);    // the wall it lies on
-  s.Add(street, tri(Paint::Glass, 0.0f), {0, 1, 2}, at);      // a dark window
+  s.Add(street, tri(Paint::Glass, 0.0f, 1), {0, 1, 2}, at);       // a dark window facing up the street
+  s.Add(street, tri(Paint::NightGlow, 1.0f, -1), {0, 1, 2}, at);  // a lit one facing down it
+  s.Add(street, tri(Paint::Primary, 0.0f, -1), {0, 1, 2}, at);    // the wall they lie on
   std::vector<BakedCell> got;
   s.FinishBakes([&](const kw::Transform*, std::vector<BakedCell>& cells, std::vector<int>& handles) {
     got = cells;
     handles.assign(cells.size(), 1);
   });
   ASSERT_EQ(got.size(), 1u);
-  const BakedCell& cell = got[0];
-  ASSERT_EQ(cell.outlineIndices, 3u);
-  EXPECT_EQ(static_cast<Paint>(static_cast<int>(cell.vertices[cell.indices[0]].slot)), Paint::Primary);
+  const BakedCell& baked = got[0];
+  ASSERT_EQ(baked.outlineIndices, 3u);
+  ASSERT_EQ(baked.indices.size(), 9u);
+  auto slotAt = [&](std::size_t i) { return static_cast<Paint>(static_cast<int>(baked.vertices[baked.indices[i]].slot)); };
+  EXPECT_EQ(slotAt(0), Paint::Primary);
+  EXPECT_EQ(slotAt(3), Paint::NightGlow) << "the window facing down the street before the one facing up it";
+  const StaticScenery::Cell cell{baked.centre, baked.radius, baked.outlineIndices, baked.facingEnd, baked.lo, baked.hi};
 
+  const LevelOfDetail::Eye road = LevelOfDetail::EyeOf({0, 5, 0}, 60, 720);
+  const LevelOfDetail::Eye behind = LevelOfDetail::EyeOf({0, 5, 600}, 60, 720);
   LevelOfDetail lod;
   struct Case {
     const char* what;
+    std::vector<LevelOfDetail::Eye> eyes;
     float fogEnd, z;
     std::size_t want;
   } cases[] = {
-      {"night: a cell up the street", 300, 250, 9},
-      {"night: a cell reaching into the fog's end", 300, 320, 9},
-      {"night: a cell past the fog's end", 300, 350, 3},
-      {"day: the same cell, the fog reaching further", 420, 350, 9},
-      {"no fog", 0, 5000, 9},
+      {"night: a cell up the street keeps its lit window", {road}, 300, 250, 6},
+      {"night: a cell just inside the fog's end", {road}, 300, 299, 6},
+      {"night: a cell past the fog's end", {road}, 300, 350, 3},
+      {"day: the same cell, the fog reaching further", {road}, 420, 350, 6},
+      {"no fog", {road}, 0, 5000, 6},
+      {"a second camera sees the window facing up the street", {road, behind}, 420, 350, 9},
   };
   for (const Case& c : cases) {
-    lod.Aim({LevelOfDetail::EyeOf({0, 5, 0}, 60, 720)}, c.fogEnd);
-    EXPECT_EQ(lod.MergedIndices({0, 0, c.z}, 30, cell.indices.size(), cell.outlineIndices), c.want) << c.what;
+    lod.Aim(c.eyes, c.fogEnd);
+    const glm::mat4 place = glm::translate(glm::mat4(1.0f), Vec3(0, 0, c.z));
+    EXPECT_EQ(lod.MergedIndices(cell, place, baked.indices.size()), c.want) << c.what;
   }
 }
