@@ -56,13 +56,19 @@ void DragPad(kw::World& world, kw::GameObject* panel) {
 void BuildMenu(kw::World& world, kw::GameObject* root, UIController* ui, ReferenceManager_SS* refs,
                CustomizationManager_SS* outfits) {
   kw::GameObject* menu = hud::Cover(world, root, "SSMenu");
-  // The band only frames the title: touches pass through to the skip and settings buttons on it.
-  hud::Panel(world, menu, "TitleBand", {{0, -260}, {1080, 260}, {0.5f, 1}}, Rgba(10, 20, 40, 0.75f))
-      ->raycastTarget = false;
-  hud::Label(world, menu, "Title", "STOP & SEARCH", {{0, -230}, {1000, 120}, {0.5f, 1}}, 92,
-             Rgba(255, 215, 64));
-  hud::Label(world, menu, "Subtitle", "Check the papers. Open the trunk. Trust your gut.",
-             {{0, -330}, {1000, 70}, {0.5f, 1}}, 40, Rgba(200, 215, 240));
+  // The band only frames the title: touches pass through it. On a phone it stands under the skip
+  // and settings buttons, which it covered, drawn over them; a landscape screen has them in its
+  // corners, clear of the band.
+  kw::GameObject* band = &hud::Panel(world, menu, "TitleBand", {{0, -510}, {1080, 260}, {0.5f, 1}},
+                                     Rgba(10, 20, 40, 0.75f))->gameObject();
+  band->GetComponent<kw::Image>()->raycastTarget = false;
+  kw::GameObject* title = &hud::Label(world, menu, "Title", "STOP & SEARCH", {{0, -480}, {1000, 120}, {0.5f, 1}},
+                                      92, Rgba(255, 215, 64))->gameObject();
+  kw::GameObject* subtitle = &hud::Label(world, menu, "Subtitle", "Check the papers. Open the trunk. Trust your gut.",
+                                         {{0, -580}, {1000, 70}, {0.5f, 1}}, 40, Rgba(200, 215, 240))->gameObject();
+  WideScreenPlacement::Give(*band, {0.5f, 1}, {0, -260});
+  WideScreenPlacement::Give(*title, {0.5f, 1}, {0, -230});
+  WideScreenPlacement::Give(*subtitle, {0.5f, 1}, {0, -330});
   // The bottom row keeps above the banner strip, which is taller beside a landscape screen's
   // short side: there the outfits button stands beside the play button instead of under it.
   auto* outfitButton = hud::MakeButton(world, menu, "OutfitButton", "OUTFITS", {{-300, 240}, {340, 130}, {0.5f, 0}},

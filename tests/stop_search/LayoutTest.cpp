@@ -52,6 +52,11 @@ TEST_P(StopSearchLayout, ControlsStayClearOfTheBannerAndOfEachOther) {
     for (const char* button : {"ArrestButton", "ReleaseButton", "SearchButton"})
       EXPECT_FALSE(Overlap(rect(tick), rect(button))) << tick << " / " << button;
   EXPECT_FALSE(Overlap(rect("SSMenu/OutfitButton"), rect("TapToPlay")));
+  // The title's band stays off the skip and settings buttons it would be drawn over.
+  for (const char* button : {"SkipLevelButton", "SettingsButton"}) {
+    EXPECT_GT(rect(button).width, 0.0f) << button;
+    EXPECT_FALSE(Overlap(rect("SSMenu/TitleBand"), rect(button))) << button;
+  }
   // The hand points at the arrest button from under it.
   const kw::Rect hand = rect("ArrestHand"), arrest = rect("ArrestButton");
   EXPECT_GT(hand.x + hand.width * 0.5f, arrest.x);
