@@ -176,7 +176,6 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() {
   for (auto& m : meshes_) Free(m);
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
-  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
   if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
   if (lineVbo_) glDeleteBuffers(1, &lineVbo_);
   if (msaaFramebuffer_) glDeleteFramebuffers(1, &msaaFramebuffer_);
@@ -194,9 +193,8 @@ void SceneRenderer::Free(MeshBuffers& m) {
 bool SceneRenderer::Init(const RenderQuality& quality) {
   quality_ = quality;
   if (!Lit({}) || !Lit({.flat = true})) return false;
-  if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment) ||
-      !nightSky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, "#define NIGHT\n")) {
-    error_ = "sky shader: " + sky_.error() + nightSky_.error();
+  if (!sky_.Init()) {
+    error_ = sky_.error();
     return false;
   }
   if (!line_.Build(shaders::kLineVertex, shaders::kLineFragment)) {
@@ -221,20 +219,6 @@ bool SceneRenderer::Init(const RenderQuality& quality) {
     error_ = library_->error();
     return false;
   }
-  // The sky is one triangle over the whole viewport.
-  static const float kSkyTri[] = {-1, -1, 3, -1, -1, 3};
-  glGenVertexArrays(1, &skyVao_);
-  glBindVertexArray(skyVao_);
-  GLuint skyVbo = 0;
-  glGenBuffers(1, &skyVbo);
-  glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof kSkyTri, kSkyTri, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glBindVertexArray(0);
-  // The VAO keeps the buffer alive; the name can go.
-  glDeleteBuffers(1, &skyVbo);
-
   glGenVertexArrays(1, &lineVao_);
   glBindVertexArray(lineVao_);
   glGenBuffers(1, &lineVbo_);
@@ -625,7 +609,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   SortNearShapesFirst(opaque_);
   DrawItems(opaque_, false);
   // The sky goes behind what was drawn, so only the pixels left uncovered pay for it.
-  if (!camera.clearDepthOnly) DrawSky(viewProj, camPos, lights);
+  if (!camera.clearDepthOnly) DrawSky(viewProj, camPos, camera.farClipPlane, lights);
   if (pools) {
     const long long t = pools_.Draw(viewProj, planes, camPos,
                                     LightPools::UpwardLight(sky, lights.sunDir, lights.sunColor, lights.suns),
@@ -922,37 +906,12 @@ void SceneRenderer::GatherParticles(World& world) {
   }
 }
 
-void SceneRenderer::DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos,
+void SceneRenderer::DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, float farPlane,
                             const LightSet& lights) {
-  const RenderSettingsData& rs = RenderSettings::Get();
-  const GlShader& sky = lights.night ? nightSky_ : sky_;
-  sky.Use();
-  const glm::mat4 inv = glm::inverse(viewProj);
-  glUniformMatrix4fv(sky.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-  glUniform3f(sky.Uniform("uCameraPos"), cameraPos.x, cameraPos.y, cameraPos.z);
-  glUniform3f(sky.Uniform("uTop"), rs.skyTop.r, rs.skyTop.g, rs.skyTop.b);
-  glUniform3f(sky.Uniform("uBottom"), rs.skyBottom.r, rs.skyBottom.g, rs.skyBottom.b);
-  const Color ground = rs.fog ? rs.fogColor : Color{rs.skyBottom.r * 0.6f, rs.skyBottom.g * 0.6f,
-                                                    rs.skyBottom.b * 0.6f, 1};
-  glUniform3f(sky.Uniform("uGround"), ground.r, ground.g, ground.b);
-  glUniform3fv(sky.Uniform("uSunDir"), 1, glm::value_ptr(lights.sunDir[0]));
-  const Vec3 sunColour = lights.sunColor[0];
-  glUniform3f(sky.Uniform("uSunColor"), sunColour.x, sunColour.y, sunColour.z);
-  // The moon hangs low on the side the moonlight travels to, where the road camera sees it.
-  Vec3 across(lights.sunDir[0].x, 0, lights.sunDir[0].z);
-  across = glm::dot(across, across) > 1e-6f ? glm::normalize(across) : Vec3(0, 0, 1);
-  const Vec3 moon = glm::normalize(across * 0.9f + Vec3(0, 0.42f, 0));
-  glUniform3f(sky.Uniform("uMoonDir"), moon.x, moon.y, moon.z);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats_.drawCalls;
-  glDepthMask(GL_TRUE);
-  glEnable(GL_CULL_FACE);
+  stats_.drawCalls += sky_.Draw(viewProj, cameraPos, farPlane, RenderSettings::Get(), lights.sunDir[0],
+                                lights.sunColor[0], lights.night);
 }
+
 void SceneRenderer::UploadInstances(const Instance* data, std::size_t count) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Instance));

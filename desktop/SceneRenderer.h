@@ -19,6 +19,7 @@
 #include "desktop/LevelOfDetail.h"
 #include "desktop/LightPools.h"
 #include "desktop/ShadowMap.h"
+#include "desktop/SkyBackdrop.h"
 #include "desktop/StaticScenery.h"
 #include "engine_api/Math.h"
 #include "engine_api/Render.h"
@@ -118,7 +119,7 @@ class SceneRenderer {
 
   void RenderCamera(World& world, Camera& camera, int width, int height,
                     WorldTextRenderer* texts, const LightSet& lights);
-  void DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, const LightSet& lights);
+  void DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, float farPlane, const LightSet& lights);
   void DrawShadowMap(const Camera& camera, const LightSet& lights);
   void DrawItems(std::vector<Item>& items, bool sortBackToFront);
   // Groups `items` by shape (one instanced draw each), the groups ordered by their nearest piece.
@@ -164,7 +165,8 @@ class SceneRenderer {
   static constexpr int kMaxLamps = 8;
   const GlShader* Lit(const LitVariant& variant);
   std::map<int, std::unique_ptr<GlShader>> lit_;
-  GlShader sky_, nightSky_, line_, shadow_;
+  GlShader line_, shadow_;
+  SkyBackdrop sky_;
   // Primitive shapes first (indexed by PrimitiveType), then the model library's meshes, then the
   // two particle shapes; merged scenery cells take free places after them.
   std::vector<MeshBuffers> meshes_;
@@ -181,7 +183,6 @@ class SceneRenderer {
   LevelOfDetail lod_;            // aimed at them each frame
   GLuint instanceVbo_ = 0;
   std::size_t instanceCapacity_ = 0;
-  GLuint skyVao_ = 0;
   GLuint lineVao_ = 0, lineVbo_ = 0;
   std::vector<Item> gathered_, gatheredGlass_, opaque_, transparent_, casters_;
   struct Lamp {
