@@ -48,6 +48,39 @@ float CornerOf(const SpriteStyle& style, const Rect& r) {
   }
 }
 
+// The card's soft drop shadow, 5 px down: darkest under the card and fading to nothing 8.75 px
+// out, as one ring whose corners carry the fade (a software rasteriser pays per triangle, and
+// three stacked anti-aliased rounded rectangles cost five times as many for the same shadow).
+void CardShadow(ImDrawList& list, const Rect& r, float radius, float alpha) {
+  constexpr int kSteps = 5;  // per rounded corner: the shadow is soft, its edge has no outline
+  constexpr float kInner = 1.25f, kOuter = 8.75f, kDrop = 5.0f;
+  // Three layers of 9 % each stacked under the card.
+  const float dark = 1.0f - std::pow(1.0f - 0.09f * alpha, 3.0f);
+  const ImU32 inner = ToIm({0, 0, 0, dark}), outer = ToIm({0, 0, 0, 0});
+  const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+  const float cr = std::min(radius, std::min(r.width, r.height) * 0.5f);
+  const ImVec2 centres[4] = {{r.x + r.width - cr, r.y + r.height - cr + kDrop}, {r.x + cr, r.y + r.height - cr + kDrop},
+                             {r.x + cr, r.y + cr + kDrop}, {r.x + r.width - cr, r.y + cr + kDrop}};
+  constexpr int kPoints = 4 * (kSteps + 1);
+  list.PrimReserve(kPoints * 6 + (kPoints - 2) * 3, kPoints * 2);
+  const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+  for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k <= kSteps; ++k) {
+      const float a = 1.5707963f * (static_cast<float>(c) + static_cast<float>(k) / kSteps);
+      const ImVec2 d(std::cos(a), std::sin(a));
+      list.PrimWriteVtx(ImVec2(centres[c].x + d.x * (cr + kInner), centres[c].y + d.y * (cr + kInner)), uv, inner);
+      list.PrimWriteVtx(ImVec2(centres[c].x + d.x * (cr + kOuter), centres[c].y + d.y * (cr + kOuter)), uv, outer);
+    }
+  }
+  for (int i = 0; i < kPoints; ++i) {
+    const auto a = static_cast<ImDrawIdx>(base + i * 2), b = static_cast<ImDrawIdx>(base + ((i + 1) % kPoints) * 2);
+    for (ImDrawIdx idx : {a, b, static_cast<ImDrawIdx>(b + 1), a, static_cast<ImDrawIdx>(b + 1), static_cast<ImDrawIdx>(a + 1)})
+      list.PrimWriteIdx(idx);
+  }
+  for (int i = 1; i + 1 < kPoints; ++i)
+    for (int v : {0, i, i + 1}) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + v * 2));
+}
+
 void FillShapeOf(ImDrawList& list, const SpriteStyle& style, const Rect& r, ImU32 col) {
   const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
   if (style.shape == SpriteShape::None) return;
@@ -268,12 +301,7 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
   } else {
     if (style.shape == SpriteShape::Card) {
       // A soft drop shadow under every card.
-      const float radius = CornerOf(style, r);
-      for (int i = 3; i >= 1; --i) {
-        const float grow = static_cast<float>(i) * 2.5f;
-        list.AddRectFilled(ImVec2(r.x - grow, r.y - grow + 5), ImVec2(r.x + r.width + grow, r.y + r.height + grow + 5),
-                           ToIm({0, 0, 0, 0.09f * fill.a}), radius + grow);
-      }
+      CardShadow(list, r, CornerOf(style, r), fill.a);
     }
     if (style.bevel) {
       Rect shadow = r;
