@@ -98,7 +98,9 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
   fillImage->raycastTarget = false;
   hud::Label(world, bar, "Caption", "SHIFT PROGRESS", {{0, 56}, {600, 50}}, 34);
 
-  auto* race = hud::MakeButton(world, panel, "RaceButton", "RACE", {{-200, 260}, {280, 280}, {1, 0}},
+  // Just above the banner strip on a phone held upright, where the strip spans nearly the whole
+  // bottom edge; its hint stands over it for the same reason.
+  auto* race = hud::MakeButton(world, panel, "RaceButton", "RACE", {{-200, 295}, {280, 280}, {1, 0}},
                                Rgba(214, 69, 65));
   // Round like a pedal, so it reads as the one control that is held rather than tapped.
   auto* raceFace = race->gameObject().GetComponent<kw::Image>();
@@ -110,10 +112,10 @@ void BuildHudGameplay(kw::World& world, const SharedHud& shared) {
   hold->onRelease.AddSceneBinding([] {
     if (ScanManager* scan = ScanManager::Instance()) scan->OnRaceButtonUnPressed();
   });
-  // Under the button and part of it, so the hint goes whenever the button does (the lesson
+  // Over the button and part of it, so the hint goes whenever the button does (the lesson
   // hides the button; a hint left alone would name a button that is not there).
   kw::GameObject* raceHint =
-      &hud::Label(world, &race->gameObject(), "RaceHint", "HOLD TO RACE", {{0, -180}, {360, 60}}, 34)
+      &hud::Label(world, &race->gameObject(), "RaceHint", "HOLD TO RACE", {{0, 175}, {360, 60}}, 34)
            ->gameObject();
   auto* raceLook = race->gameObject().AddComponent<RaceButtonLook>();
   raceLook->button = race;

@@ -181,6 +181,8 @@ TEST_P(HudLayout, TappedControlsStayClearOfTheBanner) {
       {"HUD/LicensePanel", {"ButtonsFirst/ApproveButton", "ButtonsFirst/SuspiciousButton"}},
       {"HUD/FinePanel", {"FineSlider", "Simple/CollectButton"}},
       {"HUD", {"Joystick"}},  // the chase's stick, held and dragged round its base
+      // The race pedal, and its hint, which would read only at its edges under the strip.
+      {"HUD/Gameplay", {"RaceButton", "RaceButton/RaceHint"}},
   };
   for (const auto& screen : screens) {
     kw::GameObject* panel = tw->Find(screen.panel);
