@@ -158,16 +158,19 @@ SharedHud BuildSharedHud(kw::World& world, const HudContent& content,
 
   world.CreateGameObject("IapPanel", &root->transform())->AddComponent<IapPanel>();
 
-  // The coin sits beside the balance rather than behind it, so the digits stay readable.
+  // The coin sits beside the balance rather than behind it, so the digits stay readable. Both
+  // counters are in the cards' navy, near opaque: at night a lit window behind a see-through
+  // pill showed through the digits.
+  const kw::Color counter = Rgba(30, 42, 68, 0.92f);
   kw::GameObject* cash = hud::Node(world, root, "Cash", {{-220, -70}, {380, 100}, {1, 1}});
-  hud::AddImage(cash, Rgba(0, 0, 0, 0.55f), "CounterPill");
+  hud::AddImage(cash, counter, "CounterPill");
   hud::AddImage(hud::Node(world, cash, "Coin", {{-135, 0}, {76, 76}}), kw::Color::White(), "Coin")
       ->raycastTarget = false;
   kw::GameObject* cashTextGo = hud::Node(world, cash, "CashText", {{40, 0}, {270, 100}});
   ui->cashText = hud::AddText(cashTextGo, "0", 56, Rgba(255, 215, 64));
 
   kw::GameObject* day = hud::Node(world, root, "Day", {{220, -70}, {380, 100}, {0, 1}});
-  hud::AddImage(day, Rgba(0, 0, 0, 0.55f), "CounterPill");
+  hud::AddImage(day, counter, "CounterPill");
   hud::Label(world, day, "Caption", "DAY", {{-95, 0}, {150, 100}}, 44, Rgba(180, 200, 230));
   ui->dayNumTextGameplay =
       hud::AddText(hud::Node(world, day, "DayText", {{60, 0}, {200, 100}}), "1", 56);
