@@ -182,6 +182,37 @@ void BuildSirenBar(MeshBuilder& b, Vec3 base, int style, float width, bool far) 
   b.Box(base + Vec3(0, 0.15f, 0), {0.08f, 0.11f, 0.28f});
 }
 
+namespace {
+
+// The painted lower body. A pickup's bed is open: the body below the bed floor runs the full
+// length, the front part rises to the belt, and thin walls close the bed. The far version has the
+// same outline with plain edges and its bed floor as one face.
+void LowerBody(MeshBuilder& b, const CarShape& s, const CarProfile& p, bool farVersion) {
+  const float W = s.width * 0.5f, L = s.length * 0.5f;
+  b.Colour(Color::White(), Paint::Primary);
+  if (s.style != CarStyle::Pickup) {
+    b.Extrude(p.lower, W, farVersion ? 0.0f : 0.08f);
+    return;
+  }
+  const float bodyBevel = farVersion ? 0.0f : 0.06f, wallBevel = farVersion ? 0.0f : 0.02f;
+  const float floorY = p.belt - 0.42f;
+  b.Extrude({{-L + 0.1f, p.sill}, {L - 0.18f, p.sill}, {L, p.sill + 0.14f}, {L, floorY}, {-L, floorY},
+             {-L, p.sill + 0.1f}}, W, bodyBevel);
+  const float cabRear = p.cabin[0].x;
+  b.Extrude({{cabRear, floorY}, {L, floorY}, {L, p.belt - 0.2f}, {L - 0.3f, p.belt}, {cabRear, p.belt}}, W,
+            bodyBevel);
+  const float bedLen = cabRear + L;
+  const float bedZ = -L + bedLen * 0.5f;
+  for (float sx : {-1.0f, 1.0f})
+    b.Box({sx * (W - 0.05f), (floorY + p.belt) * 0.5f, bedZ}, {0.1f, p.belt - floorY, bedLen}, wallBevel);
+  b.Box({0, (floorY + p.belt) * 0.5f, -L + 0.05f}, {s.width - 0.1f, p.belt - floorY, 0.1f}, wallBevel);
+  b.Colour(0x3A3D42);
+  if (farVersion) Face(b, {0, floorY + 0.02f, bedZ}, {s.width - 0.2f, 0, bedLen - 0.2f}, {0, 1, 0});
+  else b.Box({0, floorY + 0.01f, bedZ}, {s.width - 0.2f, 0.02f, bedLen - 0.2f});
+}
+
+}  // namespace
+
 ModelMesh BuildCarBody(const CarShape& s, int sirenStyle) {
   MeshBuilder b;
   const CarProfile p = ProfileOf(s);
@@ -190,28 +221,7 @@ ModelMesh BuildCarBody(const CarShape& s, int sirenStyle) {
   const float r = s.wheelRadius;
 
   // Lower body in paint, the glass house in glass with the roof and pillars in paint over it.
-  b.Colour(Color::White(), Paint::Primary);
-  if (s.style == CarStyle::Pickup) {
-    // The bed is open: the body below the bed floor runs the full length, the front part rises
-    // to the belt, and thin walls close the bed.
-    const float floorY = p.belt - 0.42f;
-    std::vector<Vec2> low = {{-L + 0.1f, p.sill}, {L - 0.18f, p.sill}, {L, p.sill + 0.14f}, {L, floorY},
-                             {-L, floorY}, {-L, p.sill + 0.1f}};
-    b.Extrude(low, W, 0.06f);
-    const float cabRear = p.cabin[0].x;
-    std::vector<Vec2> front = {{cabRear, floorY}, {L, floorY}, {L, p.belt - 0.2f}, {L - 0.3f, p.belt},
-                               {cabRear, p.belt}};
-    b.Extrude(front, W, 0.06f);
-    const float bedLen = cabRear + L;
-    const float bedZ = -L + bedLen * 0.5f;
-    for (float sx : {-1.0f, 1.0f})
-      b.Box({sx * (W - 0.05f), (floorY + p.belt) * 0.5f, bedZ}, {0.1f, p.belt - floorY, bedLen}, 0.02f);
-    b.Box({0, (floorY + p.belt) * 0.5f, -L + 0.05f}, {s.width - 0.1f, p.belt - floorY, 0.1f}, 0.02f);
-    b.Colour(0x3A3D42);
-    b.Box({0, floorY + 0.01f, bedZ}, {s.width - 0.2f, 0.02f, bedLen - 0.2f});
-  } else {
-    b.Extrude(p.lower, W, 0.08f);
-  }
+  LowerBody(b, s, p, false);
   const float cabinHalf = CabinHalfWidth(s);
   // The cabin's inside, seen through the glass: seats, dashboard and the steering wheel on the
   // driver's (left) side.
@@ -321,10 +331,6 @@ ModelMesh BuildCarBody(const CarShape& s, int sirenStyle) {
   return b.Build();
 }
 
-}  // namespace kw::desktop
-
-namespace kw::desktop {
-
 ModelMesh BuildFarCar(const CarShape& s, int sirenStyle) {
   MeshBuilder b;
   const CarProfile p = ProfileOf(s);
@@ -332,22 +338,7 @@ ModelMesh BuildFarCar(const CarShape& s, int sirenStyle) {
   const float wb = s.wheelbase() * 0.5f;
   const float r = s.wheelRadius;
   const float cabinHalf = CabinHalfWidth(s);
-  b.Colour(Color::White(), Paint::Primary);
-  if (s.style == CarStyle::Pickup) {
-    const float floorY = p.belt - 0.42f;
-    b.Extrude({{-L + 0.1f, p.sill}, {L - 0.18f, p.sill}, {L, p.sill + 0.14f}, {L, floorY}, {-L, floorY},
-               {-L, p.sill + 0.1f}}, W, 0);
-    const float cabRear = p.cabin[0].x;
-    b.Extrude({{cabRear, floorY}, {L, floorY}, {L, p.belt - 0.2f}, {L - 0.3f, p.belt}, {cabRear, p.belt}}, W, 0);
-    const float bedLen = cabRear + L;
-    const float bedZ = -L + bedLen * 0.5f;
-    for (float sx : {-1.0f, 1.0f}) b.Box({sx * (W - 0.05f), (floorY + p.belt) * 0.5f, bedZ}, {0.1f, p.belt - floorY, bedLen});
-    b.Box({0, (floorY + p.belt) * 0.5f, -L + 0.05f}, {s.width - 0.1f, p.belt - floorY, 0.1f});
-    b.Colour(0x3A3D42);
-    Face(b, {0, floorY + 0.02f, bedZ}, {s.width - 0.2f, 0, bedLen - 0.2f}, {0, 1, 0});
-  } else {
-    b.Extrude(p.lower, W, 0);
-  }
+  LowerBody(b, s, p, true);
   // The glass house, opaque: the shade the see-through glass takes over the dark cabin.
   b.Colour(0x2F3B47, Paint::Glass);
   b.Extrude(p.cabin, cabinHalf, 0);
