@@ -16,6 +16,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "bench/GameWorld.h"
 #include "bench/Samples.h"
 #include "desktop/DesktopSession.h"
 #include "desktop/GlApi.h"
@@ -78,18 +79,13 @@ void BM_PatrolSceneFrame(benchmark::State& state) {
     return;
   }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  kw::WorldOptions wo;
-  wo.seed = 7;
-  wo.clock = std::make_shared<kw::VirtualClock>(60.0);
-  wo.scenes = MakeGameScenes(LoadLevelCatalogue(GameAssets::Path("catalogue.json")));
-  kw::World world(wo);
-  kw::InstallEngineLayers(world);
-  world.MakeCurrent();
+  // The game as it launches: the platform's local services (the device's memory decides the
+  // quality and with it the fog, the simulated ad networks fill the banner), then the start
+  // scene, whose controller opens the stored level's mode scene.
   const int level = static_cast<int>(state.range(2));
-  kw::PlayerPrefs::SetInt("currentLevelPref", level);
-  kw::PlayerPrefs::SetInt("fakeLevelPref", level);
-  // The start scene, as the game launches: its controller opens the stored level's mode scene.
-  world.LoadFirstScene(0);
+  const std::unique_ptr<kw::World> started = kw::bench::StartGameWorld(
+      LoadLevelCatalogue(GameAssets::Path("catalogue.json")), std::make_shared<kw::VirtualClock>(60.0), level);
+  kw::World& world = *started;
 
   kw::DesktopOptions o;
   o.width = static_cast<int>(state.range(0));
