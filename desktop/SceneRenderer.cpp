@@ -67,6 +67,24 @@ glm::mat4 MeshMatrix(const Transform& t, const MeshRenderer& r) {
   return glm::scale(m, r.meshScale);
 }
 
+// The most `lin` lengthens any vector (its largest singular value), so a piece's bounding sphere
+// stays one after its transform (culling, the lamps that reach it). That is the longest column
+// only when the columns are square to each other; a piece turned under a parent scaled unevenly
+// is sheared. The square root of the largest eigenvalue of lin^T lin, in closed form.
+float Stretch(const glm::mat3& lin) {
+  const glm::mat3 g = glm::transpose(lin) * lin;
+  const float off = g[0][1] * g[0][1] + g[0][2] * g[0][2] + g[1][2] * g[1][2];
+  const float longest = std::max({g[0][0], g[1][1], g[2][2]});
+  if (off <= 1e-12f * longest * longest) return std::sqrt(longest);
+  const float q = (g[0][0] + g[1][1] + g[2][2]) / 3.0f;
+  const float p = std::sqrt(((g[0][0] - q) * (g[0][0] - q) + (g[1][1] - q) * (g[1][1] - q) +
+                             (g[2][2] - q) * (g[2][2] - q) + 2.0f * off) / 6.0f);
+  const glm::mat3 b = (g - glm::mat3(q)) / p;
+  const float phi = std::acos(std::clamp(glm::determinant(b) * 0.5f, -1.0f, 1.0f)) / 3.0f;
+  // A hair over, so rounding never makes the sphere smaller than the piece.
+  return std::sqrt(std::max(longest, q + 2.0f * p * std::cos(phi))) * 1.00001f;
+}
+
 glm::mat4 LocalMatrix(const Transform& t) {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), t.localPosition());
   m *= glm::mat4_cast(t.localRotation());
@@ -580,6 +598,18 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   glUniform4fv(lit.Uniform("uPointPos"), 8, glm::value_ptr(pointPos[0]));
   glUniform3fv(lit.Uniform("uPointColor"), 8, glm::value_ptr(pointColor[0]));
   glUniform1i(lit.Uniform("uPointCount"), points);
+  // With lamps per corner each draw gets only the lamps that reach one of its pieces (LampReach);
+  // the per-pixel lamps have their count built into the variant and take the whole list.
+  lampsPerDraw_ = nullptr;
+  if (variant.cornerLamps && litPick == Lit(variant)) {
+    drawLamps_.reach.SetLamps(pointPos, points);
+    drawLamps_.pos = pointPos;
+    drawLamps_.colour = pointColor;
+    drawLamps_.posAt = lit.Uniform("uPointPos");
+    drawLamps_.colourAt = lit.Uniform("uPointColor");
+    drawLamps_.countAt = lit.Uniform("uPointCount");
+    lampsPerDraw_ = &drawLamps_;
+  }
   // The hemisphere: the sky's light from above with a touch of its colour, the ground's bounce
   // below, warmer and dimmer.
   const Vec3 ambient = Rgb(rs.ambient);
@@ -630,6 +660,8 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
     glDisable(GL_BLEND);
   }
 
+  lampsPerDraw_ = nullptr;  // the lamp list on this camera's stack goes out of scope
+
   if (texts) {
     stats_.drawCalls += texts->Draw(world, viewProj, camPos, rs);
   }
@@ -652,7 +684,7 @@ void SceneRenderer::SortNearShapesFirst(std::vector<Item>& items) {
 
 void SceneRenderer::Push(int mesh, const glm::mat4& m, const Instance& look, bool transparent, bool casts) {
   const glm::mat3 lin(m);
-  const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
+  const float scale = Stretch(lin);
   if (scale < 1e-6f) return;  // scaled to nothing: hidden
   Item item;
   item.mesh = mesh;
@@ -787,7 +819,7 @@ void SceneRenderer::GatherMerged() {
                              const std::vector<int>& handles) {
     const glm::mat4 m = parent->localToWorldMatrix();
     const glm::mat3 lin(m);
-    const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
+    const float scale = Stretch(lin);
     if (scale < 1e-6f) return;
     Item item;
     item.instance = plain;
@@ -959,6 +991,7 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, bool sortBackToFront) {
       ++last;
     const MeshBuffers& b = meshes_[items[first].mesh];
     const GLsizei count = items[first].indexCount < 0 ? b.indexCount : items[first].indexCount;
+    if (lampsPerDraw_) GiveDrawItsLamps(items, first, last);
     glBindVertexArray(b.vao);
     BindInstanceAttributes(first);
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(last - first));
@@ -966,6 +999,26 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, bool sortBackToFront) {
     stats_.triangles += static_cast<long long>(count / 3) * static_cast<long long>(last - first);
     first = last;
   }
+}
+
+void SceneRenderer::GiveDrawItsLamps(const std::vector<Item>& items, std::size_t first, std::size_t last) {
+  DrawLamps& d = *lampsPerDraw_;
+  d.reach.BeginDraw();
+  for (std::size_t i = first; i < last; ++i) d.reach.AddPiece(items[i].centre, items[i].radius);
+  if (!d.reach.Choose()) return;
+  const std::vector<int>& chosen = d.reach.chosen();
+  glm::vec4 pos[LampReach::kMost];
+  Vec3 colour[LampReach::kMost];
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    pos[i] = d.pos[chosen[i]];
+    colour[i] = d.colour[chosen[i]];
+  }
+  const auto n = static_cast<GLsizei>(chosen.size());
+  if (n > 0) {
+    glUniform4fv(d.posAt, n, glm::value_ptr(pos[0]));
+    glUniform3fv(d.colourAt, n, glm::value_ptr(colour[0]));
+  }
+  glUniform1i(d.countAt, n);
 }
 
 void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vpWidth,

@@ -16,6 +16,7 @@
 
 #include "desktop/GlApi.h"
 #include "desktop/GlShader.h"
+#include "desktop/LampReach.h"
 #include "desktop/LevelOfDetail.h"
 #include "desktop/LightPools.h"
 #include "desktop/ShadowMap.h"
@@ -122,6 +123,8 @@ class SceneRenderer {
   void DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, float farPlane, const LightSet& lights);
   void DrawShadowMap(const Camera& camera, const LightSet& lights);
   void DrawItems(std::vector<Item>& items, bool sortBackToFront);
+  // Sets the lit shader's lamps to those reaching items [first, last) (one instanced draw).
+  void GiveDrawItsLamps(const std::vector<Item>& items, std::size_t first, std::size_t last);
   // Groups `items` by shape (one instanced draw each), the groups ordered by their nearest piece.
   void SortNearShapesFirst(std::vector<Item>& items);
   void DrawOutlines(World& world, const glm::mat4& viewProj, int vpWidth, int vpHeight);
@@ -191,6 +194,16 @@ class SceneRenderer {
   };
   std::vector<Lamp> lamps_;  // this frame's point lights, before the nearest eight are chosen
   std::vector<Instance> upload_;
+  // While the lit pass of a camera draws with lamps per corner: the lamps each draw is given
+  // (null otherwise, and for the shadow map and outlines).
+  struct DrawLamps {
+    LampReach reach;
+    const glm::vec4* pos = nullptr;
+    const Vec3* colour = nullptr;
+    GLint posAt = -1, colourAt = -1, countAt = -1;
+  };
+  DrawLamps drawLamps_;
+  DrawLamps* lampsPerDraw_ = nullptr;
   std::vector<float> nearest_;  // per mesh: its nearest piece this camera (SortNearShapesFirst)
   std::vector<float> lineVerts_;
   std::vector<BakedVertex> bakeScratch_;

@@ -152,9 +152,13 @@ void main() {
   }
 #ifdef CORNER_LAMPS
   // The road and pavements under light pools (LightPools) take the lamps from the pools alone.
-  int cornerLamps = uPoolLift > 0.0 && wp.y < uPoolLift && n.y > 0.7 ? 0 : uPointCount;
-  for (int i = 0; i < 8; ++i) {
-    if (i >= cornerLamps) break;
+  // Each draw is given only the lamps that reach it (desktop/LampReach.h), often none. The loop
+  // runs to the uniform count, so a software rasteriser leaves it after that many turns for the
+  // whole batch of corners; with a fixed bound of eight and the count as a break per corner it
+  // paid for all eight turns whatever the count (measured on llvmpipe).
+  bool poolGround = uPoolLift > 0.0 && wp.y < uPoolLift && n.y > 0.7;
+  for (int i = 0; i < uPointCount; ++i) {
+    if (poolGround) break;
     vec3 d = uPointPos[i].xyz - wp.xyz;
     float dist = length(d);
     float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
