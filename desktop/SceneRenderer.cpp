@@ -558,7 +558,9 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   if (camera.clearDepthOnly) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   } else {
-    glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
+    // The sky covers all the world leaves; where it would be its ground colour it is not drawn.
+    const Vec3 ground = SkyBackdrop::Ground(rs);
+    glClearColor(ground.x, ground.y, ground.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
 
@@ -639,7 +641,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   SortNearShapesFirst(opaque_);
   DrawItems(opaque_, false);
   // The sky goes behind what was drawn, so only the pixels left uncovered pay for it.
-  if (!camera.clearDepthOnly) DrawSky(viewProj, camPos, camera.farClipPlane, lights);
+  if (!camera.clearDepthOnly) DrawSky(viewProj, camPos, camera.farClipPlane, vw, vh, lights);
   if (pools) {
     const long long t = pools_.Draw(viewProj, planes, camPos,
                                     LightPools::UpwardLight(sky, lights.sunDir, lights.sunColor, lights.suns),
@@ -938,10 +940,10 @@ void SceneRenderer::GatherParticles(World& world) {
   }
 }
 
-void SceneRenderer::DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, float farPlane,
-                            const LightSet& lights) {
-  stats_.drawCalls += sky_.Draw(viewProj, cameraPos, farPlane, RenderSettings::Get(), lights.sunDir[0],
-                                lights.sunColor[0], lights.night);
+void SceneRenderer::DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, float farPlane, int width,
+                            int height, const LightSet& lights) {
+  stats_.drawCalls += sky_.Draw(viewProj, cameraPos, farPlane, width, height, RenderSettings::Get(),
+                                lights.sunDir[0], lights.sunColor[0], lights.night);
 }
 
 void SceneRenderer::UploadInstances(const Instance* data, std::size_t count) {

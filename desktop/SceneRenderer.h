@@ -120,7 +120,8 @@ class SceneRenderer {
 
   void RenderCamera(World& world, Camera& camera, int width, int height,
                     WorldTextRenderer* texts, const LightSet& lights);
-  void DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, float farPlane, const LightSet& lights);
+  void DrawSky(const glm::mat4& viewProj, const Vec3& cameraPos, float farPlane, int width, int height,
+               const LightSet& lights);
   void DrawShadowMap(const Camera& camera, const LightSet& lights);
   void DrawItems(std::vector<Item>& items, bool sortBackToFront);
   // Sets the lit shader's lamps to those reaching items [first, last) (one instanced draw).

@@ -1,14 +1,19 @@
 #pragma once
 // The sky behind the world: a vertical gradient from the horizon colour to the zenith's, the fog
 // colour below the horizon, the sun's disc and halo by day, the moon and a field of stars by night.
-// The gradient (and the stars) are one triangle over the viewport, shaded per pixel with nothing
-// else in it; the sun and the moon are small caps of their own, drawn only where they are. All of
-// it goes after the opaque world at the far plane, so a software rasteriser only shades the sky
-// the world left uncovered. (A dome of rings worked out per corner cost llvmpipe more than it
-// saved: its many thin triangles each pay for setup and for every tile they touch.)
+// The gradient (and the stars) are shaded per pixel with nothing else in them; the sun and the
+// moon are small caps of their own, drawn only where they are. All of it goes after the opaque
+// world at the far plane, so a software rasteriser only shades the sky the world left uncovered.
+// It still pays for the depth test of every block it covers, so the gradient is not one triangle
+// over the viewport but the cells of a coarse grid (Plan) less those that look so far down that
+// the sky there is its ground colour: the camera clears to that colour instead, and a camera
+// looking down at a car hardly touches the sky at all. (A dome of rings worked out per corner
+// cost llvmpipe more than it saved: its many thin triangles each pay for setup and for every
+// tile they touch; the grid's shown cells go as a few long rectangles.)
 //
-// Callers may rely on: Draw leaves depth test on (less-or-equal), depth writes and face culling
-// on, blending off; it binds its own programs and vertex arrays.
+// Callers may rely on: a camera that draws the sky clears its colour to `Ground`; Draw leaves
+// depth test on (less-or-equal), depth writes and face culling on, blending off; it binds its own
+// programs and vertex arrays.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,15 +38,29 @@ class SkyBackdrop {
 
   // The sky's colour well under the horizon: the fog's where there is fog.
   static Vec3 Ground(const RenderSettingsData& rs);
+  // The height (the sine of a ray's angle over the horizon, negative under it) at and below which
+  // the sky is exactly `Ground`, never above the horizon: the rays under it are a convex cone.
+  static float GroundLevel(const RenderSettingsData& rs);
+
+  // The grid over a viewport: about square cells, kShortSide of them across the shorter side,
+  // and whether each shows any sky that is not its ground colour (row by row, the bottom row
+  // first). A cell whose four corner rays all point under `groundLevel` lies under it whole (the
+  // rays under it are a convex cone and a cell's rays are blends of its corners').
+  static constexpr int kShortSide = 9;
+  struct Grid {
+    int columns = 0, rows = 0;
+    std::vector<bool> shows;
+  };
+  static void Plan(const glm::mat4& viewProj, const Vec3& eye, int width, int height, float groundLevel, Grid& grid);
   // Where the moon hangs for a main light travelling along `lightDir`: low on the side the
   // moonlight travels to, where the road camera sees it.
   static Vec3 MoonDirection(const Vec3& lightDir);
 
-  // Draws the sky for a camera at `eye` whose far plane is `farPlane` from it; the sun (its
-  // light travels along `sunDir`, zero `sunColor` for none) or, at `night`, the moon and stars.
-  // Returns the draw calls made.
-  int Draw(const glm::mat4& viewProj, const Vec3& eye, float farPlane, const RenderSettingsData& rs,
-           const Vec3& sunDir, const Vec3& sunColor, bool night);
+  // Draws the sky for a camera at `eye` whose far plane is `farPlane` from it, over a viewport
+  // `width` x `height` pixels; the sun (its light travels along `sunDir`, zero `sunColor` for
+  // none) or, at `night`, the moon and stars. Returns the draw calls made.
+  int Draw(const glm::mat4& viewProj, const Vec3& eye, float farPlane, int width, int height,
+           const RenderSettingsData& rs, const Vec3& sunDir, const Vec3& sunColor, bool night);
 
  private:
   struct Mesh {
@@ -52,8 +71,13 @@ class SkyBackdrop {
   static void Free(Mesh& m);
   void DrawPiece(const GlShader& shader, const Mesh& cap, const glm::mat4& viewProj, const Vec3& eye, float radius,
                  const Vec3& towards);
+  // The shown cells as rectangles, runs of a row joined with the same run of the rows above.
+  int UploadCells();
   GlShader day_, night_, sun_, moon_;
-  Mesh screen_, sunCap_, moonCap_;
+  Mesh cells_, sunCap_, moonCap_;
+  Grid grid_;
+  std::vector<float> cellCorners_;
+  std::vector<std::uint32_t> cellIndices_;
   std::string error_;
 };
 
