@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "desktop/CircleSegments.h"
 #include "desktop/FontBank.h"
 #include "engine_api/services/AdScreen.h"
 #include "imgui.h"
@@ -22,6 +23,40 @@ std::optional<Rect> AdOverlay::BannerArea(const std::shared_ptr<AdScreen>& scree
   return BannerRect(width, height);
 }
 
+namespace {
+
+// The strip and its shadow, 3 px right and 2 px up, as the shadow's rounded card under the
+// strip's would look. Only the band of the round corners is drawn as two layers; under it the
+// shapes are plain rectangles, so the strip over its shadow is one layer of the colour the two
+// blend to and the shadow is drawn only in the 3 px it shows by (a software rasteriser pays for
+// every blended pixel, and the shadow under the strip was most of the banner's).
+void DrawStrip(ImDrawList& list, ImVec2 a, ImVec2 b, float radius) {
+  constexpr float kShadowA = 70.0f / 255.0f, kFillA = 235.0f / 255.0f;
+  const ImU32 shadow = IM_COL32(0, 0, 0, 70), fill = IM_COL32(30, 42, 68, 235);
+  const float band = std::floor(a.y + radius + 1.0f);  // the first row below the round corners
+  if (band >= b.y) {
+    list.AddRectFilled(ImVec2(a.x + 3, a.y - 2), ImVec2(b.x + 3, b.y), shadow, radius,
+                       ImDrawFlags_RoundCornersTop);
+    list.AddRectFilled(a, b, fill, radius, ImDrawFlags_RoundCornersTop);
+    return;
+  }
+  list.PushClipRect(ImVec2(a.x - 1, a.y - 3), ImVec2(b.x + 4, band), true);
+  list.AddRectFilled(ImVec2(a.x + 3, a.y - 2), ImVec2(b.x + 3, band + 2), shadow, radius,
+                     ImDrawFlags_RoundCornersTop);
+  list.AddRectFilled(a, ImVec2(b.x, band + 2), fill, radius, ImDrawFlags_RoundCornersTop);
+  list.PopClipRect();
+  // Fill over shadow: alpha 1 - (1 - f)(1 - s), colour scaled so colour x alpha stays the fill's.
+  const float both = 1.0f - (1.0f - kFillA) * (1.0f - kShadowA);
+  const auto scaled = [&](float v) { return static_cast<int>(std::lround(v * kFillA / both)); };
+  const ImU32 over =
+      IM_COL32(scaled(30), scaled(42), scaled(68), static_cast<int>(std::lround(both * 255)));
+  list.AddRectFilled(ImVec2(a.x, band), ImVec2(a.x + 3, b.y), fill);
+  list.AddRectFilled(ImVec2(a.x + 3, band), ImVec2(b.x, b.y), over);
+  list.AddRectFilled(ImVec2(b.x, band), ImVec2(b.x + 3, b.y), shadow);
+}
+
+}  // namespace
+
 void AdOverlay::DrawBanner(ImDrawList& list, const std::shared_ptr<AdScreen>& screen, float width,
                            float height) {
   const std::optional<Rect> area = BannerArea(screen, width, height);
@@ -33,9 +68,7 @@ void AdOverlay::DrawBanner(ImDrawList& list, const std::shared_ptr<AdScreen>& sc
   // upper corners are round.
   const float radius = 16.0f * unit / 720.0f;
   const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
-  list.AddRectFilled(ImVec2(a.x + 3, a.y - 2), ImVec2(b.x + 3, b.y), IM_COL32(0, 0, 0, 70), radius,
-                     ImDrawFlags_RoundCornersTop);
-  list.AddRectFilled(a, b, IM_COL32(30, 42, 68, 235), radius, ImDrawFlags_RoundCornersTop);
+  DrawStrip(list, a, b, radius);
   list.AddRect(a, ImVec2(b.x, b.y + radius), IM_COL32(74, 92, 130, 255), radius,
                ImDrawFlags_RoundCornersTop, 2.0f);
 
@@ -108,7 +141,8 @@ void AdOverlay::Draw(ImDrawList& list, const std::shared_ptr<AdScreen>& screen, 
   if (ad->closable) {
     const Rect r = CloseButtonRect(width, height);
     const ImVec2 c(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
-    list.AddCircleFilled(c, r.width * 0.5f, IM_COL32(240, 240, 245, 235), 32);
+    list.AddCircleFilled(c, r.width * 0.5f, IM_COL32(240, 240, 245, 235),
+                         CircleSegments(r.width * 0.5f, 32));
     const float k = r.width * 0.2f;
     list.AddLine(ImVec2(c.x - k, c.y - k), ImVec2(c.x + k, c.y + k), IM_COL32(20, 20, 30, 255), 3.0f);
     list.AddLine(ImVec2(c.x - k, c.y + k), ImVec2(c.x + k, c.y - k), IM_COL32(20, 20, 30, 255), 3.0f);

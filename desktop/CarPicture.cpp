@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "desktop/CircleSegments.h"
 #include "desktop/FontBank.h"
 #include "desktop/models/ModelLibrary.h"
 #include "imgui.h"
@@ -86,10 +87,13 @@ void DrawCarPicture(ImDrawList& list, const FontBank& fonts, const SpriteStyle& 
   for (float z : {-car.wheelbase() * 0.5f, car.wheelbase() * 0.5f}) {
     const ImVec2 c = P({z, car.wheelRadius});
     const float wr = car.wheelRadius * k;
-    list.AddCircleFilled(c, wr * 1.12f, Col({0.12f, 0.12f, 0.14f, 1}, alpha), 24);  // arch
-    list.AddCircleFilled(c, wr, Col({0.1f, 0.1f, 0.11f, 1}, alpha), 24);
-    list.AddCircleFilled(c, wr * 0.55f, Col({0.79f, 0.8f, 0.83f, 1}, alpha), 18);
-    list.AddCircleFilled(c, wr * 0.18f, Col({0.45f, 0.47f, 0.5f, 1}, alpha), 10);
+    list.AddCircleFilled(c, wr * 1.12f, Col({0.12f, 0.12f, 0.14f, 1}, alpha),
+                         CircleSegments(wr * 1.12f, 24));  // arch
+    list.AddCircleFilled(c, wr, Col({0.1f, 0.1f, 0.11f, 1}, alpha), CircleSegments(wr, 24));
+    list.AddCircleFilled(c, wr * 0.55f, Col({0.79f, 0.8f, 0.83f, 1}, alpha),
+                         CircleSegments(wr * 0.55f, 18));
+    list.AddCircleFilled(c, wr * 0.18f, Col({0.45f, 0.47f, 0.5f, 1}, alpha),
+                         CircleSegments(wr * 0.18f, 10));
   }
 }
 

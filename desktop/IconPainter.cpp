@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "desktop/CircleSegments.h"
 #include "desktop/FontBank.h"
 #include "desktop/models/CarModel.h"
 
@@ -69,9 +70,11 @@ void IconPainter::Paint(ImDrawList& list, SpriteIcon icon, ImVec2 c, float size,
     case SpriteIcon::None:
       return;
     case SpriteIcon::Coin: {
-      list.AddCircleFilled(c, s, Col(Mul({0.78f, 0.52f, 0.08f, 1}, tint)), 36);
-      list.AddCircleFilled(ImVec2(c.x, c.y - s * 0.04f), s * 0.86f, Col(Mul({0.99f, 0.8f, 0.2f, 1}, tint)), 36);
-      list.AddCircle(ImVec2(c.x, c.y - s * 0.04f), s * 0.66f, Col(Mul({0.85f, 0.6f, 0.1f, 1}, tint)), 32,
+      list.AddCircleFilled(c, s, Col(Mul({0.78f, 0.52f, 0.08f, 1}, tint)), CircleSegments(s, 36));
+      list.AddCircleFilled(ImVec2(c.x, c.y - s * 0.04f), s * 0.86f,
+                           Col(Mul({0.99f, 0.8f, 0.2f, 1}, tint)), CircleSegments(s * 0.86f, 36));
+      list.AddCircle(ImVec2(c.x, c.y - s * 0.04f), s * 0.66f,
+                     Col(Mul({0.85f, 0.6f, 0.1f, 1}, tint)), CircleSegments(s * 0.66f, 32),
                      std::max(1.0f, s * 0.08f));
       ImFont* bold = fonts_.Pick(size * 0.7f, true);
       const ImVec2 ts = bold->CalcTextSizeA(size * 0.7f, FLT_MAX, 0, "$");
@@ -178,7 +181,8 @@ void IconPainter::Paint(ImDrawList& list, SpriteIcon icon, ImVec2 c, float size,
         list.AddConvexPolyFilled(pts.data(), static_cast<int>(pts.size()), inkCol);
       }
       for (float z : {-shape.wheelbase() * 0.5f, shape.wheelbase() * 0.5f})
-        list.AddCircleFilled(Q({z, shape.wheelRadius}), shape.wheelRadius * k * s * 1.1f, inkCol, 16);
+        list.AddCircleFilled(Q({z, shape.wheelRadius}), shape.wheelRadius * k * s * 1.1f, inkCol,
+                             CircleSegments(shape.wheelRadius * k * s * 1.1f, 16));
       return;
     }
     case SpriteIcon::Sparkle: {
@@ -196,7 +200,7 @@ void IconPainter::Paint(ImDrawList& list, SpriteIcon icon, ImVec2 c, float size,
         list.PathArcTo(P(0, 0.6f), s * 0.38f * static_cast<float>(i), -0.75f * kPi, -0.25f * kPi, 12);
         list.PathStroke(inkCol, 0, line * 0.8f);
       }
-      list.AddCircleFilled(P(0, 0.6f), s * 0.14f, inkCol, 12);
+      list.AddCircleFilled(P(0, 0.6f), s * 0.14f, inkCol, CircleSegments(s * 0.14f, 12));
       list.AddLine(P(-0.75f, -0.75f), P(0.75f, 0.75f), Col({0.9f, 0.25f, 0.2f, ink.a}), line);
       return;
     }

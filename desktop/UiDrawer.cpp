@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/CarPicture.h"
+#include "desktop/CircleSegments.h"
 #include "desktop/FontBank.h"
 #include "desktop/ImageFill.h"
 #include "desktop/SpriteStyle.h"
@@ -85,7 +86,8 @@ void FillShapeOf(ImDrawList& list, const SpriteStyle& style, const Rect& r, ImU3
   const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
   if (style.shape == SpriteShape::None) return;
   if (style.shape == SpriteShape::Circle && std::abs(r.width - r.height) < 2.0f) {
-    list.AddCircleFilled(V(r.center()), std::min(r.width, r.height) * 0.5f, col, 40);
+    list.AddCircleFilled(V(r.center()), std::min(r.width, r.height) * 0.5f, col,
+                         CircleSegments(std::min(r.width, r.height) * 0.5f, 40));
     return;
   }
   list.AddRectFilled(a, b, col, CornerOf(style, r));
@@ -293,7 +295,7 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
     const ImVec2 pts[4] = {turn(ImVec2(bx - w * 0.5f, by)), turn(ImVec2(bx - w * 0.12f, r.y)),
                            turn(ImVec2(bx + w * 0.12f, r.y)), turn(ImVec2(bx + w * 0.5f, by))};
     list.AddConvexPolyFilled(pts, 4, col);
-    list.AddCircleFilled(turn(ImVec2(bx, by)), w * 0.5f, col, 20);
+    list.AddCircleFilled(turn(ImVec2(bx, by)), w * 0.5f, col, CircleSegments(w * 0.5f, 20));
   } else if (turn.any() && style.shape != SpriteShape::None) {
     const ImVec2 q[4] = {turn(ImVec2(r.x, r.y)), turn(ImVec2(r.x + r.width, r.y)),
                          turn(ImVec2(r.x + r.width, r.y + r.height)), turn(ImVec2(r.x, r.y + r.height))};
@@ -357,11 +359,15 @@ void UiDrawer::DrawPicture(ImDrawList& list, const SpriteStyle& style, const Rec
   if (hairStyle == 1)
     list.AddRectFilled(ImVec2(head.x - headR * 1.1f, head.y - headR * 0.2f),
                        ImVec2(head.x + headR * 1.1f, head.y + headR * 1.2f), hair, headR * 0.4f);
-  if (hairStyle != 2) list.AddCircleFilled(ImVec2(head.x, head.y - headR * 0.12f), headR * 1.06f, hair, 32);
-  list.AddCircleFilled(head, headR, skin, 32);
+  if (hairStyle != 2)
+    list.AddCircleFilled(ImVec2(head.x, head.y - headR * 0.12f), headR * 1.06f, hair,
+                         CircleSegments(headR * 1.06f, 32));
+  list.AddCircleFilled(head, headR, skin, CircleSegments(headR, 32));
   const ImU32 eye = ToIm({0.1f, 0.1f, 0.12f, alpha});
-  list.AddCircleFilled(ImVec2(head.x - headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye, 12);
-  list.AddCircleFilled(ImVec2(head.x + headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye, 12);
+  list.AddCircleFilled(ImVec2(head.x - headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye,
+                       CircleSegments(headR * 0.11f, 12));
+  list.AddCircleFilled(ImVec2(head.x + headR * 0.38f, head.y - headR * 0.05f), headR * 0.11f, eye,
+                       CircleSegments(headR * 0.11f, 12));
   list.AddLine(ImVec2(head.x - headR * 0.3f, head.y + headR * 0.45f),
                ImVec2(head.x + headR * 0.3f, head.y + headR * 0.45f), eye, std::max(1.0f, headR * 0.08f));
 }
@@ -477,8 +483,9 @@ void UiDrawer::DrawBareSliders(World& world, ImDrawList& list) {
       list.AddRectFilled(fa, fb, ToIm({0.25f * tint.r, 0.62f * tint.g, 0.95f * tint.b, tint.a}), thick * 0.5f);
     }
     const float kr = thick * 1.1f;
-    list.AddCircleFilled(knob, kr, ToIm({0.96f * tint.r, 0.96f * tint.g, 0.98f * tint.b, tint.a}), 24);
-    list.AddCircle(knob, kr, ToIm({0, 0, 0, 0.35f * tint.a}), 24, 1.5f);
+    list.AddCircleFilled(knob, kr, ToIm({0.96f * tint.r, 0.96f * tint.g, 0.98f * tint.b, tint.a}),
+                         CircleSegments(kr, 24));
+    list.AddCircle(knob, kr, ToIm({0, 0, 0, 0.35f * tint.a}), CircleSegments(kr, 24), 1.5f);
   }
 }
 
