@@ -592,43 +592,56 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   if (!litPick) litPick = Lit({.suns = lights.suns});
   if (!litPick) litPick = Lit({});
   const GlShader& lit = *litPick;
-  lit.Use();
-  glUniform1f(lit.Uniform("uPoolLift"), pools ? LightPools::kGround + LightPools::kLift : 0.0f);
-  glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(lit.Uniform("uSunDir"), lights.suns, glm::value_ptr(lights.sunDir[0]));
-  glUniform3fv(lit.Uniform("uSunColor"), lights.suns, glm::value_ptr(lights.sunColor[0]));
-  glUniform4fv(lit.Uniform("uPointPos"), 8, glm::value_ptr(pointPos[0]));
-  glUniform3fv(lit.Uniform("uPointColor"), 8, glm::value_ptr(pointColor[0]));
-  glUniform1i(lit.Uniform("uPointCount"), points);
-  // With lamps per corner each draw gets only the lamps that reach one of its pieces (LampReach);
-  // the per-pixel lamps have their count built into the variant and take the whole list.
-  lampsPerDraw_ = nullptr;
-  if (variant.cornerLamps && litPick == Lit(variant)) {
-    drawLamps_.reach.SetLamps(pointPos, points);
-    drawLamps_.pos = pointPos;
-    drawLamps_.colour = pointColor;
-    drawLamps_.posAt = lit.Uniform("uPointPos");
-    drawLamps_.colourAt = lit.Uniform("uPointColor");
-    drawLamps_.countAt = lit.Uniform("uPointCount");
-    lampsPerDraw_ = &drawLamps_;
-  }
   // The hemisphere: the sky's light from above with a touch of its colour, the ground's bounce
   // below, warmer and dimmer.
   const Vec3 ambient = Rgb(rs.ambient);
   const Vec3 skyTint = glm::mix(Vec3(1), Rgb(rs.skyTop) / std::max(0.2f, std::max({rs.skyTop.r, rs.skyTop.g, rs.skyTop.b})), 0.3f);
   const Vec3 sky = ambient * 1.15f * skyTint;
   const Vec3 ground = ambient * 0.45f * Vec3(1.05f, 0.97f, 0.88f);
-  glUniform3f(lit.Uniform("uSkyAmbient"), sky.x, sky.y, sky.z);
-  glUniform3f(lit.Uniform("uGroundAmbient"), ground.x, ground.y, ground.z);
-  glUniform3f(lit.Uniform("uCameraPos"), camPos.x, camPos.y, camPos.z);
-  glUniform3f(lit.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
-  glUniform3f(lit.Uniform("uFog"), rs.fog ? 1.0f : 0.0f, rs.fogStartDistance, rs.fogEndDistance);
+  const auto setUp = [&](const GlShader& shader) {
+    shader.Use();
+    glUniform1f(shader.Uniform("uPoolLift"), pools ? LightPools::kGround + LightPools::kLift : 0.0f);
+    glUniformMatrix4fv(shader.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(shader.Uniform("uSunDir"), lights.suns, glm::value_ptr(lights.sunDir[0]));
+    glUniform3fv(shader.Uniform("uSunColor"), lights.suns, glm::value_ptr(lights.sunColor[0]));
+    glUniform4fv(shader.Uniform("uPointPos"), 8, glm::value_ptr(pointPos[0]));
+    glUniform3fv(shader.Uniform("uPointColor"), 8, glm::value_ptr(pointColor[0]));
+    glUniform1i(shader.Uniform("uPointCount"), points);
+    glUniform3f(shader.Uniform("uSkyAmbient"), sky.x, sky.y, sky.z);
+    glUniform3f(shader.Uniform("uGroundAmbient"), ground.x, ground.y, ground.z);
+    glUniform3f(shader.Uniform("uCameraPos"), camPos.x, camPos.y, camPos.z);
+    glUniform3f(shader.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    glUniform3f(shader.Uniform("uFog"), rs.fog ? 1.0f : 0.0f, rs.fogStartDistance, rs.fogEndDistance);
+    if (shadowsThisCamera_) {
+      glUniform1i(shader.Uniform("uShadowTaps"), quality_.shadowTaps);
+      const glm::mat4 tex = shadowMap_->TextureMatrix();
+      glUniformMatrix4fv(shader.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(tex));
+      const float texel = 1.0f / static_cast<float>(shadowMap_->size());
+      glUniform2f(shader.Uniform("uShadowTexel"), texel, texel);
+    }
+  };
+  // With lamps per corner each draw gets only the lamps that reach one of its pieces (LampReach),
+  // and a draw no lamp reaches is drawn by the variant without the lamp loop: a software
+  // rasteriser pays for part of the loop even when it runs no turn. The per-pixel lamps have
+  // their count built into the variant and take the whole list.
+  lampsPerDraw_ = nullptr;
+  if (variant.cornerLamps && litPick == Lit(variant)) {
+    LitVariant without = variant;
+    without.cornerLamps = false;
+    drawLamps_.dark = Lit(without);
+    if (drawLamps_.dark) setUp(*drawLamps_.dark);
+    drawLamps_.reach.SetLamps(pointPos, points);
+    drawLamps_.pos = pointPos;
+    drawLamps_.colour = pointColor;
+    drawLamps_.lit = &lit;
+    drawLamps_.posAt = lit.Uniform("uPointPos");
+    drawLamps_.colourAt = lit.Uniform("uPointColor");
+    drawLamps_.countAt = lit.Uniform("uPointCount");
+    lampsPerDraw_ = &drawLamps_;
+  }
+  setUp(lit);
+  if (lampsPerDraw_) drawLamps_.using_ = &lit;
   if (shadowsThisCamera_) {
-    glUniform1i(lit.Uniform("uShadowTaps"), quality_.shadowTaps);
-    const glm::mat4 tex = shadowMap_->TextureMatrix();
-    glUniformMatrix4fv(lit.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(tex));
-    const float texel = 1.0f / static_cast<float>(shadowMap_->size());
-    glUniform2f(lit.Uniform("uShadowTexel"), texel, texel);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
     glActiveTexture(GL_TEXTURE0);
@@ -654,6 +667,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
 
   if (!transparent_.empty()) {
     lit.Use();
+    if (lampsPerDraw_) lampsPerDraw_->using_ = &lit;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -1007,8 +1021,14 @@ void SceneRenderer::GiveDrawItsLamps(const std::vector<Item>& items, std::size_t
   DrawLamps& d = *lampsPerDraw_;
   d.reach.BeginDraw();
   for (std::size_t i = first; i < last; ++i) d.reach.AddPiece(items[i].centre, items[i].radius);
-  if (!d.reach.Choose()) return;
+  const bool changed = d.reach.Choose();
   const std::vector<int>& chosen = d.reach.chosen();
+  const GlShader* want = chosen.empty() && d.dark ? d.dark : d.lit;
+  if (want != d.using_) {
+    want->Use();
+    d.using_ = want;
+  }
+  if (!changed || want != d.lit) return;
   glm::vec4 pos[LampReach::kMost];
   Vec3 colour[LampReach::kMost];
   for (std::size_t i = 0; i < chosen.size(); ++i) {

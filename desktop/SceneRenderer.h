@@ -201,7 +201,10 @@ class SceneRenderer {
     LampReach reach;
     const glm::vec4* pos = nullptr;
     const Vec3* colour = nullptr;
-    GLint posAt = -1, colourAt = -1, countAt = -1;
+    GLint posAt = -1, colourAt = -1, countAt = -1;  // in `lit`
+    const GlShader* lit = nullptr;      // the camera's variant, lamps per corner
+    const GlShader* dark = nullptr;     // the same without lamps, for draws none reaches (may be null)
+    const GlShader* using_ = nullptr;   // the one in use
   };
   DrawLamps drawLamps_;
   DrawLamps* lampsPerDraw_ = nullptr;
