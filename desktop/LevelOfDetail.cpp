@@ -25,9 +25,10 @@ LevelOfDetail::Eye LevelOfDetail::EyeOf(const Vec3& position, float fieldOfViewD
   return {position, viewportPixelsTall / (2.0f * std::tan(half)) / kReferenceZoom};
 }
 
-void LevelOfDetail::Aim(const std::vector<Eye>& eyes, float fogEnd) {
+void LevelOfDetail::Aim(const std::vector<Eye>& eyes, float fogEnd, float fogSky) {
   eyes_ = eyes;
   fogEnd_ = fogEnd;
+  fogSkyRise_ = fogSky < 0 ? -1.0f : fogSky / std::sqrt(std::max(1.0f - fogSky * fogSky, 1e-6f));
 }
 
 float LevelOfDetail::SeenDistance(const Vec3& p) const {
@@ -43,12 +44,33 @@ bool LevelOfDetail::BeyondFog(const Vec3& centre, float radius) const {
   return true;
 }
 
+bool LevelOfDetail::UnderFogSky(const Vec3& lo, const Vec3& hi) const {
+  if (fogSkyRise_ < 0 || eyes_.empty()) return false;
+  for (const Eye& e : eyes_) {
+    // The box rises highest over an eye at its top, where it comes nearest across the ground.
+    const float rise = hi.y - e.position.y;
+    const float dx = std::max({lo.x - e.position.x, e.position.x - hi.x, 0.0f});
+    const float dz = std::max({lo.z - e.position.z, e.position.z - hi.z, 0.0f});
+    if (rise > fogSkyRise_ * std::sqrt(dx * dx + dz * dz)) return false;
+  }
+  return true;
+}
+
 std::size_t LevelOfDetail::MergedIndices(const StaticScenery::Cell& cell, const glm::mat4& parentToWorld,
                                          std::size_t all) const {
   const glm::mat3 lin(parentToWorld);
   const float scale = std::max({glm::length(lin[0]), glm::length(lin[1]), glm::length(lin[2])});
   const Vec3 centre(parentToWorld * glm::vec4(cell.centre, 1.0f));
-  if (BeyondFog(centre, cell.radius * scale)) return std::min(cell.outlineIndices, all);
+  if (BeyondFog(centre, cell.radius * scale)) {
+    Vec3 lo(std::numeric_limits<float>::infinity()), hi(-std::numeric_limits<float>::infinity());
+    for (int k = 0; k < 8; ++k) {
+      const Vec3 corner((k & 1) ? cell.hi.x : cell.lo.x, (k & 2) ? cell.hi.y : cell.lo.y, (k & 4) ? cell.hi.z : cell.lo.z);
+      const Vec3 p(parentToWorld * glm::vec4(corner, 1.0f));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    return UnderFogSky(lo, hi) ? 0 : std::min(cell.outlineIndices, all);
+  }
   // A mirroring parent turns faces inside out; no eye: nothing is known to face away.
   if (eyes_.empty() || glm::determinant(lin) <= 0) return all;
   const glm::mat4 toParent = glm::inverse(parentToWorld);
@@ -67,7 +89,10 @@ std::size_t LevelOfDetail::MergedIndices(const StaticScenery::Cell& cell, const 
 
 Detail LevelOfDetail::For(ModelFamily family, const Vec3& centre, float radius) const {
   if (eyes_.empty()) return Detail::Near;
-  if (family == ModelFamily::Scenery) return BeyondFog(centre, radius) ? Detail::Silhouette : Detail::Near;
+  if (family == ModelFamily::Scenery) {
+    if (!BeyondFog(centre, radius)) return Detail::Near;
+    return UnderFogSky(centre - Vec3(radius), centre + Vec3(radius)) ? Detail::Hidden : Detail::Silhouette;
+  }
   return SeenDistance(centre) > FarDistance(family) ? Detail::Far : Detail::Near;
 }
 

@@ -423,11 +423,14 @@ void SceneRenderer::Render(World& world, int width, int height, WorldTextRendere
     for (std::size_t i = 0; i < all.size(); ++i)
       if (keep[i]) shown_.push_back(all[i]);
     std::vector<LevelOfDetail::Eye> eyes;
-    for (const Camera* c : shown_)
+    bool skyBehind = true;  // what a camera drawing over an earlier picture leaves out shows that picture
+    for (const Camera* c : shown_) {
       eyes.push_back(LevelOfDetail::EyeOf(c->transform().position(), c->fieldOfView,
                                           static_cast<float>(PixelRect::Of(c->viewport, width, height).height)));
+      skyBehind = skyBehind && !c->clearDepthOnly;
+    }
     const RenderSettingsData& rs = RenderSettings::Get();
-    lod_.Aim(eyes, rs.fog ? rs.fogEndDistance : 0.0f);
+    lod_.Aim(eyes, rs.fog ? rs.fogEndDistance : 0.0f, skyBehind ? SkyBackdrop::FogSky(rs) : -1.0f);
   }
   // The shader takes eight lamps: the ones whose pools reach nearest the first camera shown, so a
   // long street of lamps lights the stretch the player sees, not whichever lamps were made first.

@@ -19,7 +19,7 @@ constexpr float kMoonHalo = 0.15f;
 // The caps stand this far into the far plane (their flat facets sit a little nearer than their
 // corners), so they are never cut away and almost nothing in the world lies behind them.
 constexpr float kFarShare = 0.98f;
-// Under the horizon the gradient reaches the ground colour this far down (kSkyFragment).
+// Unless the sky meets the fog, the gradient reaches the ground colour this far under the horizon.
 constexpr float kGroundFade = 0.08f;
 // A corner counts as under the ground level only this far under it, so the rounding of the
 // rays the shader works out cannot put a pixel of a left-out cell above it.
@@ -113,7 +113,13 @@ Vec3 SkyBackdrop::Ground(const RenderSettingsData& rs) {
   return {c.r, c.g, c.b};
 }
 
-float SkyBackdrop::GroundLevel(const RenderSettingsData&) { return -kGroundFade; }
+bool SkyBackdrop::FogMeetsSky(const RenderSettingsData& rs) {
+  const Color& f = rs.fogColor;
+  const Color& h = rs.skyBottom;
+  return rs.fog && std::max({std::abs(f.r - h.r), std::abs(f.g - h.g), std::abs(f.b - h.b)}) <= kFogMatch;
+}
+
+float SkyBackdrop::GroundLevel(const RenderSettingsData& rs) { return FogMeetsSky(rs) ? 0.0f : -kGroundFade; }
 
 void SkyBackdrop::Plan(const glm::mat4& viewProj, const Vec3& eye, int width, int height, float groundLevel,
                        Grid& grid) {
@@ -212,6 +218,8 @@ int SkyBackdrop::Draw(const glm::mat4& viewProj, const Vec3& eye, float farPlane
     Set(sky, "uTop", Vec3(rs.skyTop.r, rs.skyTop.g, rs.skyTop.b));
     Set(sky, "uBottom", Vec3(rs.skyBottom.r, rs.skyBottom.g, rs.skyBottom.b));
     Set(sky, "uGround", Ground(rs));
+    if (FogMeetsSky(rs)) glUniform2f(sky.Uniform("uGroundBand"), kFogSky, kFogBand);
+    else glUniform2f(sky.Uniform("uGroundBand"), -kGroundFade, 0.0f);
     if (night) Set(sky, "uMoonDir", moon);
     glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr);
     ++calls;

@@ -1,6 +1,7 @@
 #pragma once
 // The sky behind the world: a vertical gradient from the horizon colour to the zenith's, the fog
-// colour below the horizon, the sun's disc and halo by day, the moon and a field of stars by night.
+// colour below the horizon (and in a low band over it where the fog meets the sky), the sun's
+// disc and halo by day, the moon and a field of stars by night.
 // The gradient (and the stars) are shaded per pixel with nothing else in them; the sun and the
 // moon are small caps of their own, drawn only where they are. All of it goes after the opaque
 // world at the far plane, so a software rasteriser only shades the sky the world left uncovered.
@@ -38,8 +39,18 @@ class SkyBackdrop {
 
   // The sky's colour well under the horizon: the fog's where there is fog.
   static Vec3 Ground(const RenderSettingsData& rs);
-  // The height (the sine of a ray's angle over the horizon, negative under it) at and below which
-  // the sky is exactly `Ground`, never above the horizon: the rays under it are a convex cone.
+  // Where the fog's colour is near the horizon's (no channel kFogMatch apart: a haze over the
+  // city by day and by night) the sky meets the fog at the horizon: the fog's colour stands to
+  // kFogSky over the horizon and blends into the gradient by kFogBand (heights as the sine of a
+  // ray's angle over the horizon), so scenery past the fog's end under kFogSky cannot show
+  // (LevelOfDetail leaves it out). A fog far from the sky's colour (the desert's sand) is the far
+  // land's own colour, and the mesas it paints stand against the sky as they are.
+  static constexpr float kFogMatch = 0.1f, kFogSky = 0.12f, kFogBand = 0.2f;
+  static bool FogMeetsSky(const RenderSettingsData& rs);
+  // The height up to which the sky is exactly `Ground` (negative: none over the horizon).
+  static float FogSky(const RenderSettingsData& rs) { return FogMeetsSky(rs) ? kFogSky : -1.0f; }
+  // The height (negative under the horizon) at and below which the sky is exactly `Ground`,
+  // never above the horizon: the rays under it are a convex cone.
   static float GroundLevel(const RenderSettingsData& rs);
 
   // The grid over a viewport: about square cells, kShortSide of them across the shorter side,

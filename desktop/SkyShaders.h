@@ -17,14 +17,17 @@ void main() {
 }
 )";
 
-// The gradient from the horizon up, the fog colour below it. Night (built with NIGHT) adds a
-// field of stars that thins towards the horizon, one chance in a cell of a small grid on the sky,
-// brighter ones rarer; none round the moon, whose own piece draws there.
+// The gradient from the horizon up, the ground colour below it, blended from one to the other
+// between the heights uGroundBand.x and .y (the sine of a ray's angle over the horizon): just
+// under the horizon, or where the sky meets the fog a little over it (SkyBackdrop::FogSky). Night (built with NIGHT) adds a field of stars that
+// thins towards the horizon, one chance in a cell of a small grid on the sky, brighter ones
+// rarer; none round the moon, whose own piece draws there.
 inline constexpr const char* kSkyFragment = R"(
 in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uBottom;
 uniform vec3 uGround;
+uniform vec2 uGroundBand;  // the ground colour up to x, the gradient from y
 #ifdef NIGHT
 uniform vec3 uMoonDir;    // towards the moon
 float Hash(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
@@ -34,9 +37,7 @@ void main() {
   vec3 d = normalize(vDir);
   // Above and below the horizon in one expression: a software rasteriser runs both sides of a
   // branch anyway.
-  bool up = d.y >= 0.0;
-  float t = smoothstep(0.0, up ? 0.55 : 0.08, abs(d.y));
-  vec3 col = mix(uBottom, up ? uTop : uGround, t);
+  vec3 col = mix(uBottom, uTop, smoothstep(0.0, 0.55, d.y));
 #ifdef NIGHT
   if (d.y > 0.0 && dot(d, uMoonDir) <= 0.99) {
     vec3 cell = floor(d * 180.0);
@@ -49,7 +50,7 @@ void main() {
     }
   }
 #endif
-  fragColor = vec4(col, 1.0);
+  fragColor = vec4(mix(col, uGround, 1.0 - smoothstep(uGroundBand.x, uGroundBand.y, d.y)), 1.0);
 }
 )";
 

@@ -69,6 +69,45 @@ TEST(LevelOfDetail, EachKindSwitchesAtItsDistanceAsTheCameraSeesIt) {
   EXPECT_EQ(lod.For(ModelFamily::Scenery, {0, 0, 2000}, 30), Detail::Near) << "without fog nothing is hidden";
 }
 
+// The sky meets the fog at the horizon: its colour is the fog's up to a small height over the
+// horizon. Past the fog's end a building is painted in that colour, so where it stays under that
+// height for every camera it cannot show and is left out; one that rises above it keeps its
+// outline; inside the fog it is whole. Models go by their bounding sphere, merged cells by their box.
+TEST(LevelOfDetail, PastTheFogOnlyWhatRisesAboveTheFogColouredSkyDraws) {
+  const LevelOfDetail::Eye road = LevelOfDetail::EyeOf({0, 5, 0}, 60, 720);
+  const LevelOfDetail::Eye farBehind = LevelOfDetail::EyeOf({0, 5, -800}, 60, 720);
+  const float fogSky = 0.08f;  // about 4.6 degrees
+  const Vec3 shops(20, 6, 8), tower(8, 40, 8);  // half sizes
+  struct Case {
+    const char* what;
+    std::vector<LevelOfDetail::Eye> eyes;
+    float fogSky;
+    Vec3 centre, half;
+    Detail want;
+  } cases[] = {
+      {"a row of shops past the fog's end, under the fog-coloured sky", {road}, fogSky, {0, 6, 420}, shops, Detail::Hidden},
+      {"a tower past the fog's end rising above it", {road}, fogSky, {0, 40, 420}, tower, Detail::Silhouette},
+      {"the tower so far that it stays under it", {road}, fogSky, {0, 40, 1200}, tower, Detail::Hidden},
+      {"the tower under it for one camera, above it for another", {farBehind, road}, fogSky, {0, 40, 420}, tower,
+       Detail::Silhouette},
+      {"the shops behind a camera, under it", {road}, fogSky, {10, 6, -420}, shops, Detail::Hidden},
+      {"the shops inside the fog", {road}, fogSky, {0, 6, 250}, shops, Detail::Near},
+      {"the shops reaching into the fog's end", {road}, fogSky, {0, 6, 310}, shops, Detail::Near},
+      {"the shops where a camera draws over an earlier picture, not the sky", {road}, -1, {0, 6, 420}, shops,
+       Detail::Silhouette},
+  };
+  LevelOfDetail lod;
+  for (const Case& c : cases) {
+    lod.Aim(c.eyes, 300.0f, c.fogSky);
+    EXPECT_EQ(lod.For(ModelFamily::Scenery, c.centre, glm::length(c.half)), c.want) << c.what;
+    // The same as a merged cell of 9 indices, the first 3 its outline.
+    StaticScenery::Cell cell{Vec3(0), glm::length(c.half), 3, {}, -c.half, c.half};
+    cell.facingEnd.fill(9);
+    const std::size_t want = c.want == Detail::Hidden ? 0 : c.want == Detail::Silhouette ? 3 : 9;
+    EXPECT_EQ(lod.MergedIndices(cell, glm::translate(glm::mat4(1.0f), c.centre), 9), want) << c.what << " (cell)";
+  }
+}
+
 namespace {
 std::set<int> SlotsOf(const kw::desktop::ModelMesh& m) {
   std::set<int> slots;

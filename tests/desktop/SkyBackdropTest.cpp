@@ -18,15 +18,16 @@ TEST(SkyBackdrop, TheGridLeavesOutTheCellsThatLookUnderTheGroundLevel) {
     int width, height;
     float pitchDeg, rollDeg;  // pitch down positive; roll turns the camera's up to its right
     float hiddenMin, hiddenMax;  // share of the cells left out
+    float level = -0.08f;        // the gradient's ground colour under this height (0 with fog)
   } cases[] = {
       {"camera level: the rows well under the horizon", 1280, 720, 0, 0, 0.25f, 0.4f},
+      {"camera level, with fog: the rows under the horizon", 1280, 720, 0, 0, 0.4f, 0.5f, 0.0f},
       {"looking down at a car: all but the top", 1280, 720, 20, 0, 0.6f, 0.95f},
       {"looking straight down: all", 1280, 720, 90, 0, 1.0f, 1.0f},
       {"pitched up: none", 1280, 720, -20, 0, 0.0f, 0.0f},
       {"rolled on its side: the columns on one side", 1280, 720, 0, 90, 0.3f, 0.5f},
       {"a phone held upright, looking down", 720, 1280, 25, 0, 0.6f, 0.95f},
   };
-  const float level = -0.08f;
   const Vec3 eye(3, 1.5f, -7);
   const float fov = glm::radians(60.0f);
   for (const Case& c : cases) {
@@ -40,7 +41,7 @@ TEST(SkyBackdrop, TheGridLeavesOutTheCellsThatLookUnderTheGroundLevel) {
     const float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
     const glm::mat4 viewProj = glm::perspective(fov, aspect, 0.3f, 1000.0f) * glm::lookAt(eye, eye + ahead, up);
     SkyBackdrop::Grid grid;
-    SkyBackdrop::Plan(viewProj, eye, c.width, c.height, level, grid);
+    SkyBackdrop::Plan(viewProj, eye, c.width, c.height, c.level, grid);
     ASSERT_EQ(grid.shows.size(), static_cast<std::size_t>(grid.columns * grid.rows)) << c.what;
     EXPECT_EQ(std::min(grid.columns, grid.rows), SkyBackdrop::kShortSide) << c.what;
     // The ray through a point of the screen, from the camera's own frame.
@@ -60,14 +61,41 @@ TEST(SkyBackdrop, TheGridLeavesOutTheCellsThatLookUnderTheGroundLevel) {
         const bool shows = grid.shows[static_cast<std::size_t>(r * grid.columns + col)];
         if (!shows) {
           ++hidden;
-          EXPECT_LT(highest, level) << c.what << ": cell " << col << "," << r << " is left out but shows the gradient";
+          EXPECT_LT(highest, c.level) << c.what << ": cell " << col << "," << r << " is left out but shows the gradient";
         } else {
-          EXPECT_GT(highest, level - 0.01f) << c.what << ": cell " << col << "," << r << " is drawn but all ground";
+          EXPECT_GT(highest, c.level - 0.01f) << c.what << ": cell " << col << "," << r << " is drawn but all ground";
         }
       }
     }
     const float share = static_cast<float>(hidden) / static_cast<float>(grid.shows.size());
     EXPECT_GE(share, c.hiddenMin) << c.what;
     EXPECT_LE(share, c.hiddenMax) << c.what;
+  }
+}
+
+// The sky meets the fog at the horizon only where their colours are near: over the city by day
+// and by night; the desert's sand-coloured fog keeps the blue down to the horizon, where its
+// mesas stand against it.
+TEST(SkyBackdrop, TheSkyMeetsOnlyAFogOfNearlyItsHorizonColour) {
+  struct Case {
+    const char* what;
+    bool fog;
+    kw::Color fogColor, horizon;
+    bool meets;
+  } cases[] = {
+      {"city by day", true, {0.75f, 0.8f, 0.85f, 1}, {0.8f, 0.85f, 0.9f, 1}, true},
+      {"city at night", true, {0.05f, 0.06f, 0.12f, 1}, {0.05f, 0.07f, 0.16f, 1}, true},
+      {"desert sand under a blue sky", true, {0.92f, 0.8f, 0.62f, 1}, {0.8f, 0.85f, 0.9f, 1}, false},
+      {"no fog", false, {0.75f, 0.8f, 0.85f, 1}, {0.8f, 0.85f, 0.9f, 1}, false},
+  };
+  for (const Case& c : cases) {
+    kw::RenderSettingsData rs;
+    rs.fog = c.fog;
+    rs.fogColor = c.fogColor;
+    rs.skyBottom = c.horizon;
+    EXPECT_EQ(SkyBackdrop::FogSky(rs) > 0, c.meets) << c.what;
+    // The grid leaves out what is its ground colour for sure: under the horizon where the sky
+    // meets the fog, a little further down where it fades into it.
+    EXPECT_FLOAT_EQ(SkyBackdrop::GroundLevel(rs), c.meets ? 0.0f : -0.08f) << c.what;
   }
 }
