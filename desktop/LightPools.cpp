@@ -10,8 +10,15 @@ namespace {
 
 // A unit disc in rings: the light is worked out per corner and blended between them, so the
 // rings sit closer where the fall-off bends. The rim's light is nothing, so no edge shows.
-constexpr float kRings[] = {0.35f, 0.65f, 0.85f, 1.0f};
-constexpr int kSegments = 12;
+// The coarse disc, for the outer two layers of a pool down the street: a software rasteriser
+// pays for every triangle that touches a block of pixels, and such a pool is a thin sliver on the
+// screen that each ring's triangles cross again. It has fewer sides and no ring near the centre,
+// where those two layers are at (or near) their full doubling; the rings where they fade stay.
+struct DiscShape {
+  float rings[4];
+  int ringCount, segments;
+};
+constexpr DiscShape kDiscs[] = {{{0.35f, 0.65f, 0.85f, 1.0f}, 4, 12}, {{0.65f, 0.85f, 1.0f}, 3, 8}};
 // A head light's beam on the ground: longer ahead than across, its heart ahead of the lamp.
 constexpr float kBeamAlong = 0.6f, kBeamAcross = 0.28f, kBeamAhead = 0.45f;
 // Lamps whose pool is smaller than this, or fainter than this beside the light already there,
@@ -56,6 +63,26 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vGain, 1.0); }
 )";
 
+// Adds a disc of `shape` to the corners and indices, its corners numbered after those there.
+void BuildDisc(const DiscShape& shape, std::vector<float>& corners, std::vector<std::uint16_t>& indices) {
+  const int first = static_cast<int>(corners.size() / 2);
+  const int n = shape.segments;
+  corners.insert(corners.end(), {0, 0});
+  for (int ring = 0; ring < shape.ringCount; ++ring)
+    for (int s = 0; s < n; ++s) {
+      const float a = 6.2831853f * static_cast<float>(s) / static_cast<float>(n);
+      corners.push_back(shape.rings[ring] * std::cos(a));
+      corners.push_back(shape.rings[ring] * std::sin(a));
+    }
+  const auto at = [&](int ring, int s) { return static_cast<std::uint16_t>(first + 1 + ring * n + s % n); };
+  const auto centre = static_cast<std::uint16_t>(first);
+  for (int s = 0; s < n; ++s) indices.insert(indices.end(), {centre, at(0, s), at(0, s + 1)});
+  for (int ring = 1; ring < shape.ringCount; ++ring)
+    for (int s = 0; s < n; ++s)
+      indices.insert(indices.end(), {at(ring - 1, s), at(ring, s), at(ring, s + 1), at(ring - 1, s), at(ring, s + 1),
+                                     at(ring - 1, s + 1)});
+}
+
 float Brightest(const Vec3& light, const Vec3& surface) {
   const Vec3 s = glm::max(surface, Vec3(0.02f));
   return std::max({light.x / s.x, light.y / s.y, light.z / s.z});
@@ -82,7 +109,7 @@ Vec3 LightPools::UpwardLight(const Vec3& skyAmbient, const Vec3* sunDir, const V
 }
 
 std::vector<LightPools::Pool> LightPools::Plan(const std::vector<Lamp>& lamps, const Vec3& eye, float farthest,
-                                               const Vec3& surfaceLight) {
+                                               const Vec3& surfaceLight, float fogStart) {
   std::vector<Pool> pools;
   for (const Lamp& lamp : lamps) {
     Pool p;
@@ -91,9 +118,6 @@ std::vector<LightPools::Pool> LightPools::Plan(const std::vector<Lamp>& lamps, c
     p.radius = GroundRadius(p.height, p.range);
     if (!(p.radius >= kSmallest)) continue;  // also a lamp at no real place (not a number)
     p.color = lamp.color;
-    const float peak = Brightest(lamp.color * Falloff(p.height, p.range, 0), surfaceLight);
-    if (!(peak >= kFaintest)) continue;
-    p.layers = std::clamp(static_cast<int>(std::ceil(std::log2(1.0f + peak) - 1e-4f)), 1, kMaxLayers);
     p.centre = Vec3(lamp.pos.x, kGround + kLift, lamp.pos.z);
     p.along = p.across = p.radius;
     const Vec2 ahead(lamp.forward.x, lamp.forward.z);
@@ -107,6 +131,12 @@ std::vector<LightPools::Pool> LightPools::Plan(const std::vector<Lamp>& lamps, c
     const float reach = glm::distance(eye, p.centre) - std::max(p.along, p.across);
     if (!(reach <= farthest)) continue;  // also a lamp off the map (not a number)
     p.reach = std::max(0.0f, reach);
+    // No corner of the pool is nearer the eye than its rim, so the fog there dims all of it at
+    // least this much: the layers its dimmed heart no longer reaches would add nothing.
+    if (fogStart < farthest) p.fade = 1.0f - std::clamp((p.reach - fogStart) / (farthest - fogStart), 0.0f, 1.0f);
+    const float peak = Brightest(lamp.color * Falloff(p.height, p.range, 0), surfaceLight) * p.fade;
+    if (!(peak >= kFaintest)) continue;
+    p.layers = std::clamp(static_cast<int>(std::ceil(std::log2(1.0f + peak) - 1e-4f)), 1, kMaxLayers);
     pools.push_back(p);
   }
   std::stable_sort(pools.begin(), pools.end(), [](const Pool& a, const Pool& b) { return a.reach < b.reach; });
@@ -131,6 +161,13 @@ float LightPools::LayerScale(const Pool& pool, int layer, const Vec3& surfaceLig
   return hi;
 }
 
+LightPools::Disc LightPools::DiscFor(const Pool& pool, int layer, float scale, const Vec3& eye) {
+  const float size = scale * std::max(pool.along, pool.across);
+  const float distance = glm::distance(eye, pool.centre);
+  if (!(size >= kTinyAngle * distance)) return Disc::None;  // also a pool at no real place
+  return layer <= 1 && size < kSmallAngle * distance ? Disc::Coarse : Disc::Full;
+}
+
 LightPools::~LightPools() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (discVbo_) glDeleteBuffers(1, &discVbo_);
@@ -143,22 +180,13 @@ bool LightPools::Init() {
     error_ = "light pool shader: " + shader_.error();
     return false;
   }
-  std::vector<float> corners = {0, 0};
+  std::vector<float> corners;
   std::vector<std::uint16_t> indices;
-  constexpr int kRingCount = static_cast<int>(std::size(kRings));
-  for (float r : kRings)
-    for (int s = 0; s < kSegments; ++s) {
-      const float a = 6.2831853f * static_cast<float>(s) / kSegments;
-      corners.push_back(r * std::cos(a));
-      corners.push_back(r * std::sin(a));
-    }
-  const auto at = [](int ring, int s) { return static_cast<std::uint16_t>(1 + ring * kSegments + s % kSegments); };
-  for (int s = 0; s < kSegments; ++s) indices.insert(indices.end(), {0, at(0, s), at(0, s + 1)});
-  for (int ring = 1; ring < kRingCount; ++ring)
-    for (int s = 0; s < kSegments; ++s)
-      indices.insert(indices.end(), {at(ring - 1, s), at(ring, s), at(ring, s + 1), at(ring - 1, s), at(ring, s + 1),
-                                     at(ring - 1, s + 1)});
-  discIndices_ = static_cast<GLsizei>(indices.size());
+  for (int d = 0; d < kDiscCount; ++d) {
+    discFirst_[d] = static_cast<GLsizei>(indices.size());
+    BuildDisc(kDiscs[d], corners, indices);
+    discIndices_[d] = static_cast<GLsizei>(indices.size()) - discFirst_[d];
+  }
 
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -175,20 +203,28 @@ bool LightPools::Init() {
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (GLuint a = 1; a <= 4; ++a) {
     glEnableVertexAttribArray(a);
-    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(sizeof(float) * 4 * (a - 1)));
     glVertexAttribDivisor(a, 1);
   }
+  PointInstancesAt(0);
   glBindVertexArray(0);
   return true;
+}
+
+void LightPools::PointInstancesAt(std::size_t first) {
+  // Instanced draws here cannot start past the buffer's first instance, so each disc's run of
+  // instances is reached by pointing the attributes at it.
+  for (GLuint a = 1; a <= 4; ++a)
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(sizeof(Instance) * first + sizeof(float) * 4 * (a - 1)));
 }
 
 int LightPools::Draw(const glm::mat4& viewProj, const glm::vec4 (&planes)[6], const Vec3& eye,
                      const Vec3& surfaceLight, const Vec3& fog) {
   if (!vao_) return 0;
-  const float farthest = fog.x > 0.5f ? fog.z : 1e9f;
-  upload_.clear();
-  for (const Pool& p : Plan(lamps_, eye, farthest, surfaceLight)) {
+  const bool fogged = fog.x > 0.5f;
+  const float farthest = fogged ? fog.z : 1e9f;
+  for (auto& run : runs_) run.clear();
+  for (const Pool& p : Plan(lamps_, eye, farthest, surfaceLight, fogged ? fog.y : 1e30f)) {
     // Pools behind the camera or beside the view cost their corners for nothing.
     const float size = std::max(p.along, p.across);
     bool seen = true;
@@ -198,12 +234,17 @@ int LightPools::Draw(const glm::mat4& viewProj, const glm::vec4 (&planes)[6], co
     for (int layer = 0; layer < p.layers; ++layer) {
       const float scale = LayerScale(p, layer, surfaceLight);
       if (scale < 0.02f) break;
-      upload_.push_back({{p.centre.x, p.centre.y, p.centre.z, scale},
-                         {p.axis.x, p.axis.y, p.along, p.across},
-                         {p.color.x, p.color.y, p.color.z, static_cast<float>(layer)},
-                         {p.height, p.range, p.radius, 0}});
+      // The inner layers are smaller still: once one is too small to see, so are the rest.
+      const Disc disc = DiscFor(p, layer, scale, eye);
+      if (disc == Disc::None) break;
+      runs_[disc == Disc::Coarse ? 1 : 0].push_back({{p.centre.x, p.centre.y, p.centre.z, scale},
+                                                    {p.axis.x, p.axis.y, p.along, p.across},
+                                                    {p.color.x, p.color.y, p.color.z, static_cast<float>(layer)},
+                                                    {p.height, p.range, p.radius, 0}});
     }
   }
+  upload_.clear();
+  for (const auto& run : runs_) upload_.insert(upload_.end(), run.begin(), run.end());
   if (upload_.empty()) return 0;
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   const std::size_t bytes = upload_.size() * sizeof(Instance);
@@ -226,13 +267,23 @@ int LightPools::Draw(const glm::mat4& viewProj, const glm::vec4 (&planes)[6], co
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(vao_);
-  glDrawElementsInstanced(GL_TRIANGLES, discIndices_, GL_UNSIGNED_SHORT, nullptr,
-                          static_cast<GLsizei>(upload_.size()));
+  int triangles = 0;
+  std::size_t first = 0;
+  for (int d = 0; d < kDiscCount; ++d) {
+    const auto count = static_cast<GLsizei>(runs_[d].size());
+    if (count == 0) continue;
+    PointInstancesAt(first);
+    glDrawElementsInstanced(GL_TRIANGLES, discIndices_[d], GL_UNSIGNED_SHORT,
+                            reinterpret_cast<void*>(sizeof(std::uint16_t) * static_cast<std::size_t>(discFirst_[d])),
+                            count);
+    triangles += count * (discIndices_[d] / 3);
+    first += runs_[d].size();
+  }
   glBindVertexArray(0);
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  return static_cast<int>(upload_.size()) * (discIndices_ / 3);
+  return triangles;
 }
 
 }  // namespace kw::desktop

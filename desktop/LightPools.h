@@ -44,6 +44,7 @@ class LightPools {
     Vec3 color{0};      // light at the pool's heart before the surface's colour: lamp colour x strength
     int layers = 0;     // blended layers the pool needs (see the header comment)
     float reach = 0;    // distance from the eye to the pool's rim
+    float fade = 1;     // the share of its light the fog leaves it at its rim, at most
   };
 
   // Pools drawn at most, nearest first: more than the lit shader's eight lamps, as they cost
@@ -70,11 +71,18 @@ class LightPools {
   // The pools for `lamps` seen from `eye`: lamps whose light reaches the ground, not past
   // `farthest` metres (the fog's end), nearest rim first, at most kMaxPools. `surfaceLight` is
   // the light an upward face already has (sky and moon): the layers follow from the pool's light
-  // over it.
+  // over it, dimmed by the fog that begins at `fogStart` and hides all at `farthest`.
   static std::vector<Pool> Plan(const std::vector<Lamp>& lamps, const Vec3& eye, float farthest,
-                                const Vec3& surfaceLight);
+                                const Vec3& surfaceLight, float fogStart = 1e30f);
   // The radius (a fraction of the pool's own) inside which layer `layer` adds light.
   static float LayerScale(const Pool& pool, int layer, const Vec3& surfaceLight);
+  // The disc layer `layer` of `scale` is drawn with, by how large it looks from `eye` (its radius
+  // over its distance): under kTinyAngle (a pool near the fog's end, a few pixels across and one
+  // high) none; under kSmallAngle (a pool down the street) the outer two layers take the coarse
+  // disc, as they hardly change inside two thirds of their radius; else the full one.
+  enum class Disc { None, Coarse, Full };
+  static Disc DiscFor(const Pool& pool, int layer, float scale, const Vec3& eye);
+  static constexpr float kTinyAngle = 0.025f, kSmallAngle = 0.25f;
   // The light an upward face has from the sky's half of the ambient and the suns (or the moon),
   // as the lit shader works it out.
   static Vec3 UpwardLight(const Vec3& skyAmbient, const Vec3* sunDir, const Vec3* sunColor, int suns);
@@ -105,11 +113,15 @@ class LightPools {
     float light[4];  // colour, layer
     float lamp[4];   // height, range, radius, 0
   };
+  // The discs' runs of instances: the full disc's first, then the coarse one's.
+  static constexpr int kDiscCount = 2;
+  void PointInstancesAt(std::size_t first);
   std::vector<Lamp> lamps_;
+  std::vector<Instance> runs_[kDiscCount];
   std::vector<Instance> upload_;
   GlShader shader_;
   GLuint vao_ = 0, discVbo_ = 0, discIbo_ = 0, instanceVbo_ = 0;
-  GLsizei discIndices_ = 0;
+  GLsizei discFirst_[kDiscCount] = {}, discIndices_[kDiscCount] = {};
   std::size_t instanceCapacity_ = 0;
   std::string error_;
 };

@@ -2,6 +2,7 @@
 // renderer draws them (the drawing itself is checked by looking at the window's pictures).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -128,4 +129,45 @@ TEST(LightPools, LayersEachDoubleThePictureInsideTheLastOne) {
   const auto day = LightPools::Plan({Point({0, 5.6f, 0}, 14.0f)}, Vec3(0, 3, -10), 150.0f, Vec3(8.0f));
   ASSERT_EQ(day.size(), 1u);
   EXPECT_EQ(day[0].layers, 1);
+}
+
+TEST(LightPools, FogLeavesFarPoolsFewerLayersAndSmallOnesACoarserDisc) {
+  // Lamps down a foggy street (fog from 40 m, all hidden at 300 m), seen from a chase camera:
+  // the fog dims a pool at least as much as at its rim, so its layers follow that light.
+  using Disc = LightPools::Disc;
+  const Vec3 eye(-12.5f, 5.2f, 14.0f);
+  const auto street = [](float z, const Vec3& colour = kWarm) { return Point({-20.8f, 5.6f, z}, 14.0f, colour); };
+  struct Case {
+    const char* what;
+    LightPools::Lamp lamp;
+    int layers;        // 0: no pool
+    Disc outer, heart;  // the discs of its outer and its innermost layer
+  } cases[] = {
+      {"beside the camera", street(25.0f), 4, Disc::Full, Disc::Full},
+      {"its rim short of the fog", street(50.0f), 4, Disc::Full, Disc::Full},
+      {"half way into the fog", street(175.0f), 3, Disc::Coarse, Disc::Full},
+      {"three quarters in", street(250.0f), 2, Disc::Coarse, Disc::Coarse},
+      {"near the fog's end", street(310.0f), 1, Disc::Coarse, Disc::Coarse},
+      {"a faint lamp there: nothing left of it", street(310.0f, Vec3(0.01f)), 0, Disc::None, Disc::None},
+      {"a dome light in a car down the street", Point({-12.5f, 1.2f, 100.0f}, 2.0f), 3, Disc::None, Disc::None},
+  };
+  for (const Case& c : cases) {
+    const auto pools = LightPools::Plan({c.lamp}, eye, 300.0f, kNightLight, 40.0f);
+    ASSERT_EQ(pools.size(), c.layers == 0 ? 0u : 1u) << c.what;
+    if (c.layers == 0) continue;
+    const LightPools::Pool& p = pools[0];
+    EXPECT_EQ(p.layers, c.layers) << c.what;
+    EXPECT_NEAR(p.fade, 1.0f - std::clamp((p.reach - 40.0f) / 260.0f, 0.0f, 1.0f), 1e-5f) << c.what;
+    // No layer is dropped that the heart's light, dimmed by the fog at the rim, would still reach.
+    const float heart = LightPools::Falloff(p.height, p.range, 0) * p.color.x / kNightLight.x * p.fade;
+    EXPECT_LE(heart, std::exp2(static_cast<float>(p.layers)) - 1.0f) << c.what;
+    EXPECT_EQ(LightPools::DiscFor(p, 0, 1.0f, eye), c.outer) << c.what;
+    const int last = p.layers - 1;
+    EXPECT_EQ(LightPools::DiscFor(p, last, LightPools::LayerScale(p, last, kNightLight), eye), c.heart) << c.what;
+  }
+  // Without fog the same far lamp keeps every layer.
+  const auto clear = LightPools::Plan({street(250.0f)}, eye, 300.0f, kNightLight);
+  ASSERT_EQ(clear.size(), 1u);
+  EXPECT_EQ(clear[0].layers, 4);
+  EXPECT_FLOAT_EQ(clear[0].fade, 1.0f);
 }
