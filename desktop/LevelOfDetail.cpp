@@ -29,6 +29,7 @@ void LevelOfDetail::Aim(const std::vector<Eye>& eyes, float fogEnd, float fogSky
   eyes_ = eyes;
   fogEnd_ = fogEnd;
   fogSkyRise_ = fogSky < 0 ? -1.0f : fogSky / std::sqrt(std::max(1.0f - fogSky * fogSky, 1e-6f));
+  fogSkyAngle_ = fogSky < 0 ? -1.0f : std::asin(std::min(fogSky, 1.0f));
 }
 
 float LevelOfDetail::SeenDistance(const Vec3& p) const {
@@ -52,6 +53,19 @@ bool LevelOfDetail::UnderFogSky(const Vec3& lo, const Vec3& hi) const {
     const float dx = std::max({lo.x - e.position.x, e.position.x - hi.x, 0.0f});
     const float dz = std::max({lo.z - e.position.z, e.position.z - hi.z, 0.0f});
     if (rise > fogSkyRise_ * std::sqrt(dx * dx + dz * dz)) return false;
+  }
+  return true;
+}
+
+bool LevelOfDetail::UnderFogSky(const Vec3& centre, float radius) const {
+  if (fogSkyAngle_ < 0 || eyes_.empty()) return false;
+  for (const Eye& e : eyes_) {
+    // The sphere reaches highest where its edge stands over its centre as the eye sees them.
+    const Vec3 d = centre - e.position;
+    const float far = glm::length(d);
+    if (far <= radius) return false;
+    const float centreAngle = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z));
+    if (centreAngle + std::asin(radius / far) > fogSkyAngle_) return false;
   }
   return true;
 }
@@ -91,7 +105,7 @@ Detail LevelOfDetail::For(ModelFamily family, const Vec3& centre, float radius) 
   if (eyes_.empty()) return Detail::Near;
   if (family == ModelFamily::Scenery) {
     if (!BeyondFog(centre, radius)) return Detail::Near;
-    return UnderFogSky(centre - Vec3(radius), centre + Vec3(radius)) ? Detail::Hidden : Detail::Silhouette;
+    return UnderFogSky(centre, radius) ? Detail::Hidden : Detail::Silhouette;
   }
   return SeenDistance(centre) > FarDistance(family) ? Detail::Far : Detail::Near;
 }

@@ -54,13 +54,16 @@ class LevelOfDetail {
   std::size_t MergedIndices(const StaticScenery::Cell& cell, const glm::mat4& parentToWorld, std::size_t all) const;
   // Whether the fog hides everything of the sphere but its outline from every eye.
   bool BeyondFog(const Vec3& centre, float radius) const;
-  // Whether every eye sees all of the box (in world space) under the fog-coloured sky.
+  // Whether every eye sees all of the box (in world space), or of the sphere, under the
+  // fog-coloured sky.
   bool UnderFogSky(const Vec3& lo, const Vec3& hi) const;
+  bool UnderFogSky(const Vec3& centre, float radius) const;
 
  private:
   std::vector<Eye> eyes_;
   float fogEnd_ = 0;
   float fogSkyRise_ = -1;  // the fog-coloured sky's top as a rise over a run; negative: none
+  float fogSkyAngle_ = -1;  // and as an angle over the horizon
 };
 
 }  // namespace kw::desktop
