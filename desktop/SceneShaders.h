@@ -31,6 +31,18 @@ uniform vec2 uShadowTexel;      // one texel of the map, in texture units
 #ifndef FLAT
 VARYING vec3 vColor;            // fully lit by sun and sky, glow and gloss included
 VARYING float vAlpha;
+// The night's lamps on a face, eased past a knee towards a ceiling, their hue kept. At night the
+// lamps are strong enough to show on dark paint from across the street (a pool's strength), so a
+// lamp right beside a face (the dome lamp over a seated driver, the patrol car's lights on the
+// car it stops) would bleach its paint or skin to white; eased, it lights them about as brightly
+// as the day does, while the dimmer light of a lamp further off stays as it is. By day the few
+// lamps that show are as bright as they are made and are left as they are.
+vec3 EasedLamps(vec3 lamps) {
+  const float kKnee = 0.5, kCeiling = 1.0;
+  float peak = max(max(lamps.r, lamps.g), max(lamps.b, 1e-4));
+  float over = max(peak - kKnee, 0.0);
+  return lamps * ((peak - over + over / (1.0 + over / (kCeiling - kKnee))) / peak);
+}
 #endif
 #ifdef PIXEL_FOG
 VARYING vec3 vWorld;
@@ -101,6 +113,10 @@ void main() {
 
   vec3 base = aColor;
   float emission, gloss;
+  // Glass is clear: at night a lamp shines through it onto what is behind instead of lighting the
+  // pane, so the dome lamp over a seated driver leaves the window dark and the driver shows
+  // through it in the colours of skin and clothes rather than behind a lit grey pane.
+  float lampTake = 1.0;
   if (aMaterial.x >= 0.0) {
     emission = aMaterial.x;
     gloss = aMaterial.y;
@@ -113,7 +129,7 @@ void main() {
     if (slot == 1) base *= iColor.rgb;
     else if (slot == 2) base *= iSecondary.rgb;
     else if (slot == 3) base *= iSkin.rgb;
-    else if (slot == 4) gloss = 0.9;
+    else if (slot == 4) { gloss = 0.9; lampTake = 0.0; }
     else if (slot == 5) emission = lightsOn ? 1.0 : 0.25;
     else if (slot == 6) { emission = lightsOn ? 1.0 : 0.3; base *= lightsOn ? 1.0 : 0.75; }
     else if (slot == 7 || slot == 8) {
@@ -157,20 +173,23 @@ void main() {
   // whole batch of corners; with a fixed bound of eight and the count as a break per corner it
   // paid for all eight turns whatever the count (measured on llvmpipe).
   bool poolGround = uPoolLift > 0.0 && wp.y < uPoolLift && n.y > 0.7;
+  vec3 lamps = vec3(0.0);
   for (int i = 0; i < uPointCount; ++i) {
     if (poolGround) break;
     vec3 d = uPointPos[i].xyz - wp.xyz;
     float dist = length(d);
     float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
-    light += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)) * 0.8 + 0.2, 0.0);
+    lamps += uPointColor[i] * fall * fall * max(dot(n, d / max(dist, 1e-4)) * 0.8 + 0.2, 0.0);
   }
+  // With pools drawn (uPoolLift > 0) these are the night's lamps; by day they stay as they are.
+  light += uPoolLift > 0.0 ? EasedLamps(lamps) * lampTake : lamps;
 #endif
   float paint = 1.0 - emission;
   vColor = mix(base * light + specular, base * 1.15, emission);
 #ifdef PIXEL_FOG
   // In shadow the sun's light falls to a third and its gloss goes.
   vShaded = (base * sunLight * 0.65 + sunGloss) * paint;
-  vLampBase = base * paint;
+  vLampBase = base * paint * lampTake;
 #else
   float f = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0) * uFog.x;
   vColor = mix(vColor, uFogColor, f);
@@ -224,7 +243,7 @@ void main() {
     float facing = max(dot(n, d) * inversesqrt(d2 + 1e-6) * 0.8 + 0.2, 0.0);
     lamps += uPointColor[i] * (fall * fall * fall * kPoolStrength) * facing;
   }
-  col += vLampBase * lamps;
+  col += vLampBase * EasedLamps(lamps);
 #endif
   if (uFog.x > 0.5) {
     float f = clamp((vDistance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);

@@ -105,7 +105,9 @@ kw::Prefab MakeTrafficCar(const TrafficModel& model, std::shared_ptr<const CarID
     const kw::Vec3 domeAt = model.seat + kw::Vec3(-0.3f, 0.7f, 0.45f) - kw::Vec3(0, 0.8f, -model.look.length * 0.5f);
     auto* dome = WorldPoint(hazard, "DomeLight", domeAt).AddComponent<kw::Light>();
     dome->type = kw::LightType::Point;
-    dome->color = kw::Color{1.0f, 0.93f, 0.82f, 1};
+    // A warm bulb's colour: at night it is most of the light on the face, and a whiter light
+    // behind the window's tint leaves skin looking grey.
+    dome->color = kw::Color{1.0f, 0.8f, 0.58f, 1};
     // Bright enough that a face lit only at its corners reads at the close-up, short enough that
     // it stays inside the cabin (the body's outer panels face away from it).
     dome->intensity = 3.2f;
