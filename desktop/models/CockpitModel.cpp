@@ -26,6 +26,55 @@ void Dial(MeshBuilder& b, Vec3 centre, float radius, float needleDeg) {
   b.Cylinder(centre + Vec3(0, 0, -0.012f), tip, 0.005f, 4);
 }
 
+// One digit of a seven-segment read-out facing the driver (-z), `height` tall, centred on `at`.
+void Digit(MeshBuilder& b, Vec3 at, float height, int digit) {
+  // Segments a (top), b, c (right, top to bottom), d (bottom), e, f (left, bottom to top), g (middle).
+  static constexpr unsigned char kLit[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  const float w = height * 0.55f, t = height * 0.13f, q = height * 0.25f;
+  const Vec3 across(w - t, t, 0.003f), up(t, height * 0.5f - t, 0.003f);
+  const Vec3 place[7] = {{0, height * 0.5f - t * 0.5f, 0}, {w * 0.5f - t * 0.5f, q, 0},   {w * 0.5f - t * 0.5f, -q, 0},
+                         {0, -height * 0.5f + t * 0.5f, 0}, {-w * 0.5f + t * 0.5f, -q, 0}, {-w * 0.5f + t * 0.5f, q, 0},
+                         {0, 0, 0}};
+  for (int s = 0; s < 7; ++s)
+    if (kLit[digit % 10] & (1u << s)) b.Box(at + place[s], s == 0 || s == 3 || s == 6 ? across : up);
+}
+
+// The centre screen: the speed radar every patrol car carries, dark glass with a round scope (rings,
+// cross hairs, the sweep and the blip of the car ahead) and the read-out beside it, the target's
+// speed in red over the patrol car's own in green.
+void RadarScreen(MeshBuilder& b, Vec3 centre, Vec2 size) {
+  const float face = centre.z - 0.006f;
+  b.Colour(0x0B141C, Paint::Glow);
+  b.Box(centre, {size.x, size.y, 0.01f});
+  const Vec3 scope(centre.x - size.x * 0.25f, centre.y, face);
+  const float r = size.y * 0.38f;
+  b.Colour(0x1F6B45, Paint::Glow);
+  for (float ring : {r, r * 0.55f}) {
+    constexpr int kSides = 16;
+    for (int i = 0; i < kSides; ++i) {
+      const float a0 = 2.0f * kPi * static_cast<float>(i) / kSides, a1 = 2.0f * kPi * static_cast<float>(i + 1) / kSides;
+      const Vec3 p0 = scope + Vec3(std::cos(a0), std::sin(a0), 0) * ring, p1 = scope + Vec3(std::cos(a1), std::sin(a1), 0) * ring;
+      b.Cylinder(p0, p1, 0.0022f, 3);
+    }
+  }
+  b.Box(scope, {r * 2.0f, 0.003f, 0.003f});
+  b.Box(scope, {0.003f, r * 2.0f, 0.003f});
+  b.Colour(0x5CF29A, Paint::Glow);
+  const float sweep = 62.0f * kPi / 180.0f;
+  b.Cylinder(scope - Vec3(0, 0, 0.001f), scope + Vec3(std::sin(sweep) * r, std::cos(sweep) * r, -0.001f), 0.003f, 3);
+  b.Colour(0xFF5A4E, Paint::Glow);
+  b.Sphere(scope + Vec3(std::sin(sweep - 0.3f) * r * 0.7f, std::cos(sweep - 0.3f) * r * 0.7f, -0.002f), Vec3(0.007f), 6, 3);
+  // The read-out: the target's speed large, the patrol car's own below it.
+  const float x = centre.x + size.x * 0.22f, digit = size.y * 0.4f;
+  b.Colour(0xFF5A4E, Paint::Glow);
+  Digit(b, {x - digit * 0.36f, centre.y + size.y * 0.2f, face}, digit, 7);
+  Digit(b, {x + digit * 0.36f, centre.y + size.y * 0.2f, face}, digit, 2);
+  b.Colour(0x5CF29A, Paint::Glow);
+  const float small = digit * 0.62f;
+  Digit(b, {x - small * 0.36f, centre.y - size.y * 0.25f, face}, small, 4);
+  Digit(b, {x + small * 0.36f, centre.y - size.y * 0.25f, face}, small, 8);
+}
+
 }  // namespace
 
 ModelMesh BuildCockpit() {
@@ -52,11 +101,10 @@ ModelMesh BuildCockpit() {
   b.Box({kDriverX, 1.08f, 0.41f}, {0.5f, 0.15f, 0.03f}, 0.01f);
   Dial(b, {kDriverX - 0.12f, 1.08f, 0.395f}, 0.052f, 70.0f);  // speed, well up
   Dial(b, {kDriverX + 0.12f, 1.08f, 0.395f}, 0.052f, -30.0f);  // revs
-  // Centre stack: a lit map screen and the police radio with its green read-out.
+  // Centre stack: the speed radar's screen and the police radio with its green read-out.
   b.Colour(0x1E2329);
   b.Box({0.02f, 0.96f, 0.36f}, {0.34f, 0.26f, 0.05f}, 0.02f);
-  b.Colour(0x4FA3E0, Paint::Glow);
-  b.Box({0.02f, 1.01f, 0.33f}, {0.28f, 0.12f, 0.01f});
+  RadarScreen(b, {0.02f, 1.01f, 0.33f}, {0.28f, 0.12f});
   b.Colour(0x9FE0B0, Paint::Glow);
   b.Box({0.02f, 0.88f, 0.33f}, {0.16f, 0.03f, 0.01f});
   b.Colour(0x6B7380);
