@@ -6,6 +6,7 @@
 
 #include "desktop/CircleSegments.h"
 #include "desktop/FontBank.h"
+#include "desktop/RoundedRect.h"
 #include "engine_api/services/AdScreen.h"
 #include "imgui.h"
 
@@ -35,15 +36,15 @@ void DrawStrip(ImDrawList& list, ImVec2 a, ImVec2 b, float radius) {
   const ImU32 shadow = IM_COL32(0, 0, 0, 70), fill = IM_COL32(30, 42, 68, 235);
   const float band = std::floor(a.y + radius + 1.0f);  // the first row below the round corners
   if (band >= b.y) {
-    list.AddRectFilled(ImVec2(a.x + 3, a.y - 2), ImVec2(b.x + 3, b.y), shadow, radius,
-                       ImDrawFlags_RoundCornersTop);
-    list.AddRectFilled(a, b, fill, radius, ImDrawFlags_RoundCornersTop);
+    FillRoundedRect(list, ImVec2(a.x + 3, a.y - 2), ImVec2(b.x + 3, b.y), shadow, radius,
+                    ImDrawFlags_RoundCornersTop);
+    FillRoundedRect(list, a, b, fill, radius, ImDrawFlags_RoundCornersTop);
     return;
   }
   list.PushClipRect(ImVec2(a.x - 1, a.y - 3), ImVec2(b.x + 4, band), true);
-  list.AddRectFilled(ImVec2(a.x + 3, a.y - 2), ImVec2(b.x + 3, band + 2), shadow, radius,
-                     ImDrawFlags_RoundCornersTop);
-  list.AddRectFilled(a, ImVec2(b.x, band + 2), fill, radius, ImDrawFlags_RoundCornersTop);
+  FillRoundedRect(list, ImVec2(a.x + 3, a.y - 2), ImVec2(b.x + 3, band + 2), shadow, radius,
+                  ImDrawFlags_RoundCornersTop);
+  FillRoundedRect(list, a, ImVec2(b.x, band + 2), fill, radius, ImDrawFlags_RoundCornersTop);
   list.PopClipRect();
   // Fill over shadow: alpha 1 - (1 - f)(1 - s), colour scaled so colour x alpha stays the fill's.
   const float both = 1.0f - (1.0f - kFillA) * (1.0f - kShadowA);
@@ -67,7 +68,8 @@ void AdOverlay::DrawBanner(ImDrawList& list, const std::shared_ptr<AdScreen>& sc
   // The interface's card (radius 16 at 720 px), sitting on the screen's lower edge, so only its
   // upper corners are round.
   const float radius = 16.0f * unit / 720.0f;
-  const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
+  // On whole pixels, so the strip's straight sides need no soft edge.
+  const ImVec2 a(std::round(r.x), std::round(r.y)), b(std::round(r.x + r.width), std::round(r.y + r.height));
   DrawStrip(list, a, b, radius);
   list.AddRect(a, ImVec2(b.x, b.y + radius), IM_COL32(74, 92, 130, 255), radius,
                ImDrawFlags_RoundCornersTop, 2.0f);
@@ -76,7 +78,7 @@ void AdOverlay::DrawBanner(ImDrawList& list, const std::shared_ptr<AdScreen>& sc
   const float pad = std::max(8.0f, r.height * 0.16f);
   const float chipH = r.height * 0.42f, chipW = chipH * 1.5f;
   const ImVec2 c0(r.x + pad, r.y + (r.height - chipH) * 0.5f), c1(c0.x + chipW, c0.y + chipH);
-  list.AddRectFilled(c0, c1, IM_COL32(242, 163, 58, 255), chipH * 0.3f);
+  FillRoundedRect(list, c0, c1, IM_COL32(242, 163, 58, 255), chipH * 0.3f);
   const float chipText = chipH * 0.62f;
   ImFont* bold = fonts_.Pick(chipText, true);
   const ImVec2 cs = bold->CalcTextSizeA(chipText, FLT_MAX, 0, "AD");

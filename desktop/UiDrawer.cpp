@@ -8,6 +8,7 @@
 #include "desktop/CircleSegments.h"
 #include "desktop/FontBank.h"
 #include "desktop/ImageFill.h"
+#include "desktop/RoundedRect.h"
 #include "desktop/SpriteStyle.h"
 #include "engine_api/Debug.h"
 #include "engine_api/Effects.h"
@@ -32,6 +33,11 @@ float Luminance(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 bool IsWhite(const Color& c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
 
 ImVec2 V(const Vec2& p) { return {p.x, p.y}; }
+
+Rect SnappedToPixels(const Rect& r) {
+  const float x0 = std::round(r.x), y0 = std::round(r.y);
+  return {x0, y0, std::round(r.x + r.width) - x0, std::round(r.y + r.height) - y0};
+}
 
 // Rounded-corner radius of a shape in pixels. The card keeps one radius for every panel, 16 px
 // at a 720-pixel short side, scaled with the screen.
@@ -82,15 +88,20 @@ void CardShadow(ImDrawList& list, const Rect& r, float radius, float alpha) {
     for (int v : {0, i, i + 1}) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + v * 2));
 }
 
+// A round sprite in a near-square box is drawn as a circle, else as a pill.
+bool IsDisc(const SpriteStyle& style, const Rect& r) {
+  return style.shape == SpriteShape::Circle && std::abs(r.width - r.height) < 2.0f;
+}
+
 void FillShapeOf(ImDrawList& list, const SpriteStyle& style, const Rect& r, ImU32 col) {
   const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
   if (style.shape == SpriteShape::None) return;
-  if (style.shape == SpriteShape::Circle && std::abs(r.width - r.height) < 2.0f) {
+  if (IsDisc(style, r)) {
     list.AddCircleFilled(V(r.center()), std::min(r.width, r.height) * 0.5f, col,
                          CircleSegments(std::min(r.width, r.height) * 0.5f, 40));
     return;
   }
-  list.AddRectFilled(a, b, col, CornerOf(style, r));
+  FillRoundedRect(list, a, b, col, CornerOf(style, r));
 }
 
 // Screen-space UI turns about each element's pivot: the image's own z rotation, then each
@@ -301,21 +312,24 @@ void UiDrawer::DrawImage(ImDrawList& list, const Image& image, const Rect& r, co
                          turn(ImVec2(r.x + r.width, r.y + r.height)), turn(ImVec2(r.x, r.y + r.height))};
     list.AddQuadFilled(q[0], q[1], q[2], q[3], col);
   } else {
+    // On whole pixels, so the shape's straight sides need no soft edge and its border stays on
+    // it; a disc has no straight side and stays where it was laid out.
+    const Rect box = IsDisc(style, r) ? r : SnappedToPixels(r);
     if (style.shape == SpriteShape::Card) {
       // A soft drop shadow under every card.
-      CardShadow(list, r, CornerOf(style, r), fill.a);
+      CardShadow(list, box, CornerOf(style, box), fill.a);
     }
     if (style.bevel) {
-      Rect shadow = r;
-      shadow.y += std::max(2.0f, r.height * 0.06f);
+      Rect shadow = box;
+      shadow.y += std::max(2.0f, box.height * 0.06f);
       FillShapeOf(list, style, shadow, ToIm(Scale(fill, 0.62f)));
     }
-    FillShapeOf(list, style, r, col);
+    FillShapeOf(list, style, box, col);
     if (style.border || style.shape == SpriteShape::Card) {
       const Color edge = {std::min(1.0f, fill.r + 0.22f), std::min(1.0f, fill.g + 0.22f),
                           std::min(1.0f, fill.b + 0.26f), 0.9f * fill.a};
-      list.AddRect(ImVec2(r.x + 1, r.y + 1), ImVec2(r.x + r.width - 1, r.y + r.height - 1), ToIm(edge),
-                   std::max(0.0f, CornerOf(style, r) - 1), 0, 2.0f);
+      list.AddRect(ImVec2(box.x + 1, box.y + 1), ImVec2(box.x + box.width - 1, box.y + box.height - 1), ToIm(edge),
+                   std::max(0.0f, CornerOf(style, box) - 1), 0, 2.0f);
     }
   }
   const float alpha = fill.a;
@@ -467,20 +481,20 @@ void UiDrawer::DrawBareSliders(World& world, ImDrawList& list) {
       const float fx = s->direction == SliderDirection::LeftToRight ? r.x + r.width * t
                                                                     : r.x + r.width * (1 - t);
       knob = ImVec2(fx, c.y);
-      list.AddRectFilled(a, b, ToIm({0.15f, 0.17f, 0.2f, 0.85f * tint.a}), thick * 0.5f);
+      FillRoundedRect(list, a, b, ToIm({0.15f, 0.17f, 0.2f, 0.85f * tint.a}), thick * 0.5f);
       const ImVec2 fa = s->direction == SliderDirection::LeftToRight ? a : ImVec2(fx, a.y);
       const ImVec2 fb = s->direction == SliderDirection::LeftToRight ? ImVec2(fx, b.y) : b;
-      list.AddRectFilled(fa, fb, ToIm({0.25f * tint.r, 0.62f * tint.g, 0.95f * tint.b, tint.a}), thick * 0.5f);
+      FillRoundedRect(list, fa, fb, ToIm({0.25f * tint.r, 0.62f * tint.g, 0.95f * tint.b, tint.a}), thick * 0.5f);
     } else {
       a = ImVec2(c.x - thick * 0.5f, r.y);
       b = ImVec2(c.x + thick * 0.5f, r.y + r.height);
       const float fy = s->direction == SliderDirection::BottomToTop ? r.y + r.height * (1 - t)
                                                                     : r.y + r.height * t;
       knob = ImVec2(c.x, fy);
-      list.AddRectFilled(a, b, ToIm({0.15f, 0.17f, 0.2f, 0.85f * tint.a}), thick * 0.5f);
+      FillRoundedRect(list, a, b, ToIm({0.15f, 0.17f, 0.2f, 0.85f * tint.a}), thick * 0.5f);
       const ImVec2 fa = s->direction == SliderDirection::BottomToTop ? ImVec2(a.x, fy) : a;
       const ImVec2 fb = s->direction == SliderDirection::BottomToTop ? b : ImVec2(b.x, fy);
-      list.AddRectFilled(fa, fb, ToIm({0.25f * tint.r, 0.62f * tint.g, 0.95f * tint.b, tint.a}), thick * 0.5f);
+      FillRoundedRect(list, fa, fb, ToIm({0.25f * tint.r, 0.62f * tint.g, 0.95f * tint.b, tint.a}), thick * 0.5f);
     }
     const float kr = thick * 1.1f;
     list.AddCircleFilled(knob, kr, ToIm({0.96f * tint.r, 0.96f * tint.g, 0.98f * tint.b, tint.a}),
@@ -503,7 +517,7 @@ void UiDrawer::DrawToast(ImDrawList& list, float width, float height) {
   const float padX = size * 1.1f, padY = size * 0.55f;
   const ImVec2 a(width * 0.5f - ts.x * 0.5f - padX, height * 0.86f - ts.y * 0.5f - padY);
   const ImVec2 b(width * 0.5f + ts.x * 0.5f + padX, height * 0.86f + ts.y * 0.5f + padY);
-  list.AddRectFilled(a, b, ToIm({0.1f, 0.1f, 0.1f, 0.82f * alpha}), (b.y - a.y) * 0.5f);
+  FillRoundedRect(list, a, b, ToIm({0.1f, 0.1f, 0.1f, 0.82f * alpha}), (b.y - a.y) * 0.5f);
   list.AddText(font, size, ImVec2(a.x + padX, a.y + padY), ToIm({1, 1, 1, alpha}),
                toast->text.c_str(), nullptr, width * 0.8f);
 }
