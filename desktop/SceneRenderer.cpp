@@ -280,7 +280,9 @@ const GlShader* SceneRenderer::Lit(const LitVariant& variant) {
   const bool flat = variant.flat;
   const bool sunShadow = variant.sunShadow && !flat;
   const bool corner = variant.cornerLamps && !flat && lamps == 0;
-  const int key = (sunShadow ? 1 : 0) | (corner ? 2 : 0) | (flat ? 4 : 0) | (suns << 3) | (lamps << 6);
+  const bool merged = variant.merged && !flat;
+  const int key = (sunShadow ? 1 : 0) | (corner ? 2 : 0) | (flat ? 4 : 0) | (suns << 3) | (lamps << 6) |
+                  (merged ? 1 << 10 : 0);
   std::unique_ptr<GlShader>& slot = lit_[key];
   if (slot) return slot->id() ? slot.get() : nullptr;
   // Built when a scene first needs it: a night street compiles its lamp count once.
@@ -290,10 +292,11 @@ const GlShader* SceneRenderer::Lit(const LitVariant& variant) {
   if (sunShadow) defines += "#define SUN_SHADOW\n";
   if (lamps > 0) defines += "#define LAMPS " + std::to_string(lamps) + "\n";
   if (corner) defines += "#define CORNER_LAMPS\n";
+  if (merged) defines += "#define MERGED\n";
   if (!flat && (sunShadow || lamps > 0 || quality_.pixelFog)) defines += "#define PIXEL_FOG\n";
   if (!slot->Build(shaders::kLitVertex, shaders::kLitFragment, defines.c_str(), shaders::kLitShared)) {
     if (error_.empty()) error_ = "scene shader: " + slot->error();
-    if (sunShadow || lamps > 0 || corner || suns > 1)
+    if (sunShadow || lamps > 0 || corner || suns > 1 || merged)
       note_ = "a lighting variant failed to build, drawn plainer: " + slot->error();
     return nullptr;
   }
@@ -626,24 +629,40 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
   // With lamps per corner each draw gets only the lamps that reach one of its pieces (LampReach),
   // and a draw no lamp reaches is drawn by the variant without the lamp loop: a software
   // rasteriser pays for part of the loop even when it runs no turn. The per-pixel lamps have
-  // their count built into the variant and take the whole list.
-  lampsPerDraw_ = nullptr;
-  if (variant.cornerLamps && litPick == Lit(variant)) {
-    LitVariant without = variant;
-    without.cornerLamps = false;
-    drawLamps_.dark = Lit(without);
-    if (drawLamps_.dark) setUp(*drawLamps_.dark);
-    drawLamps_.reach.SetLamps(pointPos, points);
-    drawLamps_.pos = pointPos;
-    drawLamps_.colour = pointColor;
-    drawLamps_.lit = &lit;
-    drawLamps_.posAt = lit.Uniform("uPointPos");
-    drawLamps_.colourAt = lit.Uniform("uPointColor");
-    drawLamps_.countAt = lit.Uniform("uPointCount");
-    lampsPerDraw_ = &drawLamps_;
+  // their count built into the variant and take the whole list. Merged scenery is drawn by the
+  // variant without the paint slots. A variant that fails to build leaves its draws to the
+  // camera's variant.
+  LitPass& pass = litPass_;
+  const bool asked = litPick == Lit(variant);
+  pass.lampsPerDraw = variant.cornerLamps && asked;
+  const GlShader* built[4] = {};
+  int builtCount = 0;
+  for (int merged = 0; merged < 2; ++merged) {
+    for (int lamps = 0; lamps < 2; ++lamps) {
+      LitVariant v = variant;
+      v.merged = merged == 1;
+      v.cornerLamps = variant.cornerLamps && lamps == 1;
+      const GlShader* shader = asked && (merged == 1 || lamps == 0) ? Lit(v) : nullptr;
+      if (!shader && merged == 1) shader = pass.programs[0][lamps].shader;
+      if (!shader) shader = &lit;
+      LitProgram& p = pass.programs[merged][lamps];
+      p.shader = shader;
+      p.posAt = shader->Uniform("uPointPos");
+      p.colourAt = shader->Uniform("uPointColor");
+      p.countAt = shader->Uniform("uPointCount");
+      p.known = false;
+      if (shader != &lit && std::find(built, built + builtCount, shader) == built + builtCount) {
+        built[builtCount++] = shader;
+        setUp(*shader);
+      }
+    }
   }
+  pass.reach.SetLamps(pointPos, points);
+  pass.pos = pointPos;
+  pass.colour = pointColor;
   setUp(lit);
-  if (lampsPerDraw_) drawLamps_.using_ = &lit;
+  pass.using_ = &lit;
+  litDraws_ = &pass;
   if (shadowsThisCamera_) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
@@ -652,8 +671,9 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  // Sorted by shape so each shape is one instanced draw, and the shapes near to far by their
-  // nearest piece: what is hidden behind a near shape fails the depth test before it is shaded.
+  // Sorted by shape so each shape is one instanced draw, merged scenery first as one run (one
+  // program, see LitPass) and the shapes of each near to far by their nearest piece: what is
+  // hidden behind a near shape fails the depth test before it is shaded.
   SortNearShapesFirst(opaque_);
   DrawItems(opaque_, false);
   // The sky goes behind what was drawn, so only the pixels left uncovered pay for it.
@@ -670,7 +690,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
 
   if (!transparent_.empty()) {
     lit.Use();
-    if (lampsPerDraw_) lampsPerDraw_->using_ = &lit;
+    pass.using_ = &lit;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -679,7 +699,7 @@ void SceneRenderer::RenderCamera(World& world, Camera& camera, int width, int he
     glDisable(GL_BLEND);
   }
 
-  lampsPerDraw_ = nullptr;  // the lamp list on this camera's stack goes out of scope
+  litDraws_ = nullptr;  // the lamp list on this camera's stack goes out of scope
 
   if (texts) {
     stats_.drawCalls += texts->Draw(world, viewProj, camPos, rs);
@@ -696,6 +716,7 @@ void SceneRenderer::SortNearShapesFirst(std::vector<Item>& items) {
     n = std::min(n, it.distance);
   }
   std::sort(items.begin(), items.end(), [this](const Item& a, const Item& b) {
+    if (a.merged != b.merged) return a.merged;
     const float na = nearest_[static_cast<std::size_t>(a.mesh)], nb = nearest_[static_cast<std::size_t>(b.mesh)];
     return na != nb ? na < nb : a.mesh < b.mesh;
   });
@@ -846,6 +867,7 @@ void SceneRenderer::GatherMerged() {
     const glm::mat3 n = glm::inverseTranspose(lin);
     std::memcpy(item.instance.normal, glm::value_ptr(n), sizeof item.instance.normal);
     item.casts = true;
+    item.merged = true;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       item.mesh = handles[i];
       item.centre = Vec3(m * glm::vec4(cells[i].centre, 1.0f));
@@ -1010,7 +1032,7 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, bool sortBackToFront) {
       ++last;
     const MeshBuffers& b = meshes_[items[first].mesh];
     const GLsizei count = items[first].indexCount < 0 ? b.indexCount : items[first].indexCount;
-    if (lampsPerDraw_) GiveDrawItsLamps(items, first, last);
+    if (litDraws_) PickLitProgram(items, first, last);
     glBindVertexArray(b.vao);
     BindInstanceAttributes(first);
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(last - first));
@@ -1020,18 +1042,29 @@ void SceneRenderer::DrawItems(std::vector<Item>& items, bool sortBackToFront) {
   }
 }
 
-void SceneRenderer::GiveDrawItsLamps(const std::vector<Item>& items, std::size_t first, std::size_t last) {
-  DrawLamps& d = *lampsPerDraw_;
+void SceneRenderer::PickLitProgram(const std::vector<Item>& items, std::size_t first, std::size_t last) {
+  LitPass& d = *litDraws_;
+  const int merged = items[first].merged ? 1 : 0;
+  if (!d.lampsPerDraw) {  // every draw takes the camera's lamps
+    const GlShader* want = d.programs[merged][1].shader;
+    if (want != d.using_) {
+      want->Use();
+      d.using_ = want;
+    }
+    return;
+  }
   d.reach.BeginDraw();
   for (std::size_t i = first; i < last; ++i) d.reach.AddPiece(items[i].centre, items[i].radius);
-  const bool changed = d.reach.Choose();
+  d.reach.Choose();
   const std::vector<int>& chosen = d.reach.chosen();
-  const GlShader* want = chosen.empty() && d.dark ? d.dark : d.lit;
-  if (want != d.using_) {
-    want->Use();
-    d.using_ = want;
+  LitProgram& p = d.programs[merged][chosen.empty() ? 0 : 1];
+  if (p.shader != d.using_) {
+    p.shader->Use();
+    d.using_ = p.shader;
   }
-  if (!changed || want != d.lit) return;
+  // The variant without lamps ignores them (unless it stands in for a variant that failed).
+  if (p.posAt < 0 && p.countAt < 0) return;
+  if (p.known && p.given == chosen) return;
   glm::vec4 pos[LampReach::kMost];
   Vec3 colour[LampReach::kMost];
   for (std::size_t i = 0; i < chosen.size(); ++i) {
@@ -1040,10 +1073,17 @@ void SceneRenderer::GiveDrawItsLamps(const std::vector<Item>& items, std::size_t
   }
   const auto n = static_cast<GLsizei>(chosen.size());
   if (n > 0) {
-    glUniform4fv(d.posAt, n, glm::value_ptr(pos[0]));
-    glUniform3fv(d.colourAt, n, glm::value_ptr(colour[0]));
+    glUniform4fv(p.posAt, n, glm::value_ptr(pos[0]));
+    glUniform3fv(p.colourAt, n, glm::value_ptr(colour[0]));
   }
-  glUniform1i(d.countAt, n);
+  glUniform1i(p.countAt, n);
+  // Programs that stand in for one another share their uniforms.
+  for (auto& row : d.programs)
+    for (LitProgram& q : row)
+      if (q.shader == p.shader) {
+        q.given = chosen;
+        q.known = true;
+      }
 }
 
 void SceneRenderer::DrawOutlines(World& world, const glm::mat4& viewProj, int vpWidth,

@@ -115,6 +115,7 @@ class SceneRenderer {
     float radius = 0;
     bool casts = false;
     int indexCount = -1;  // the first this many of the mesh's indices; -1: all
+    bool merged = false;  // a merged scenery cell: baked vertices, the plain instance
   };
   struct LightSet;
 
@@ -124,9 +125,11 @@ class SceneRenderer {
                const LightSet& lights);
   void DrawShadowMap(const Camera& camera, const LightSet& lights);
   void DrawItems(std::vector<Item>& items, bool sortBackToFront);
-  // Sets the lit shader's lamps to those reaching items [first, last) (one instanced draw).
-  void GiveDrawItsLamps(const std::vector<Item>& items, std::size_t first, std::size_t last);
-  // Groups `items` by shape (one instanced draw each), the groups ordered by their nearest piece.
+  // Picks the lit program for items [first, last) (one instanced draw: merged scenery or not,
+  // lamps or none) and sets its lamps to those reaching them.
+  void PickLitProgram(const std::vector<Item>& items, std::size_t first, std::size_t last);
+  // Groups `items` by shape (one instanced draw each): merged scenery cells first, then the rest,
+  // each part's groups ordered by their nearest piece.
   void SortNearShapesFirst(std::vector<Item>& items);
   void DrawOutlines(World& world, const glm::mat4& viewProj, int vpWidth, int vpHeight);
   void DrawLines(World& world, const glm::mat4& viewProj, const Vec3& cameraPos);
@@ -165,6 +168,7 @@ class SceneRenderer {
     int suns = 1;              // directional lights, 1..4
     bool cornerLamps = false;  // lamps lit per corner (by day, the few that show)
     bool flat = false;         // one colour, unlit: the outline's silhouette
+    bool merged = false;       // for merged scenery only (baked paint, no paint slots)
   };
   static constexpr int kMaxLamps = 8;
   const GlShader* Lit(const LitVariant& variant);
@@ -195,19 +199,25 @@ class SceneRenderer {
   };
   std::vector<Lamp> lamps_;  // this frame's point lights, before the nearest eight are chosen
   std::vector<Instance> upload_;
-  // While the lit pass of a camera draws with lamps per corner: the lamps each draw is given
-  // (null otherwise, and for the shadow map and outlines).
-  struct DrawLamps {
+  // While the lit pass of a camera draws: its programs, by merged scenery or not and by lamps or
+  // none (null otherwise, and for the shadow map and outlines). With lamps per corner each draw
+  // is given the lamps that reach it; every program keeps the lamps it was last given.
+  struct LitProgram {
+    const GlShader* shader = nullptr;
+    GLint posAt = -1, colourAt = -1, countAt = -1;
+    std::vector<int> given;
+    bool known = false;
+  };
+  struct LitPass {
+    LitProgram programs[2][2];  // [merged][lamps]; an entry may repeat another (a fallback)
+    bool lampsPerDraw = false;
     LampReach reach;
     const glm::vec4* pos = nullptr;
     const Vec3* colour = nullptr;
-    GLint posAt = -1, colourAt = -1, countAt = -1;  // in `lit`
-    const GlShader* lit = nullptr;      // the camera's variant, lamps per corner
-    const GlShader* dark = nullptr;     // the same without lamps, for draws none reaches (may be null)
-    const GlShader* using_ = nullptr;   // the one in use
+    const GlShader* using_ = nullptr;  // the one in use
   };
-  DrawLamps drawLamps_;
-  DrawLamps* lampsPerDraw_ = nullptr;
+  LitPass litPass_;
+  LitPass* litDraws_ = nullptr;
   std::vector<float> nearest_;  // per mesh: its nearest piece this camera (SortNearShapesFirst)
   std::vector<float> lineVerts_;
   std::vector<BakedVertex> bakeScratch_;

@@ -63,7 +63,8 @@ VARYING float vDistance;        // to the camera, for the fog (close to linear o
 // rasteriser every lamp, its pool on the ground drawn apart (desktop/LightPools.h). Variants: SUNS (how
 // many directional lights, so their loop has a fixed length); SUN_SHADOW; LAMPS (the number of
 // lamps lit per pixel); CORNER_LAMPS; PIXEL_FOG; FLAT (one colour, unlit: the outline's
-// silhouette). A software rasteriser runs every branch of a shader for every corner, so what a
+// silhouette); MERGED (merged scenery only: its vertices carry their final colour, glow and
+// gloss, so the paint slots and the instance's paint are left out). A software rasteriser runs every branch of a shader for every corner, so what a
 // frame does not need is left out of its variant rather than skipped. Without SUN_SHADOW, LAMPS
 // and PIXEL_FOG the fragment stage only passes the colour on, which a software rasteriser fills
 // several times faster, and the fog is set per corner.
@@ -77,12 +78,14 @@ layout(location = 5) in vec4 iM3;
 layout(location = 6) in vec3 iN0;
 layout(location = 7) in vec3 iN1;
 layout(location = 8) in vec3 iN2;
+#ifndef MERGED
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iParams;   // emission, gloss, switches (1 lights, 2 siren), siren half
 layout(location = 11) in vec4 iSecondary;
 layout(location = 12) in vec4 iSkin;
-layout(location = 13) in vec3 aColor;    // the vertex's own colour
 layout(location = 14) in float aSlot;    // where its final colour comes from (desktop/MeshBuilder.h)
+#endif
+layout(location = 13) in vec3 aColor;    // the vertex's own colour
 layout(location = 15) in vec2 aMaterial; // merged scenery: glow and gloss, colour final; x < 0 otherwise
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
@@ -98,7 +101,11 @@ void main() {
   gl_Position = clip;
 #else
   gl_Position = clip;
+#ifdef MERGED
+  vAlpha = 1.0;  // merged scenery is opaque
+#else
   vAlpha = iColor.a;
+#endif
   vec3 eye = uCameraPos - wp.xyz;
   float eye2 = dot(eye, eye);
   float toEyeScale = inversesqrt(max(eye2, 1e-12));
@@ -117,6 +124,10 @@ void main() {
   // pane, so the dome lamp over a seated driver leaves the window dark and the driver shows
   // through it in the colours of skin and clothes rather than behind a lit grey pane.
   float lampTake = 1.0;
+#ifdef MERGED
+  emission = aMaterial.x;
+  gloss = aMaterial.y;
+#else
   if (aMaterial.x >= 0.0) {
     emission = aMaterial.x;
     gloss = aMaterial.y;
@@ -145,6 +156,7 @@ void main() {
       else { base = vec3(0.2, 0.27, 0.34); gloss = 0.9; }
     }
   }
+#endif
 
   vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 specular = vec3(0.0);
