@@ -204,7 +204,7 @@ def patrol_run(binary, w, h, out, only, missed):
         return True
 
     patrol_screens = {"menu", "garage", "garage-sirens", "free-cash", "settings", "patrol-day", "lock", "scan-card",
-                      "pa-shout", "pull-over", "action", "car-offer", "level-complete", "licence", "fine"}
+                      "pull-over", "action", "car-offer", "level-complete", "licence", "fine"}
     if only and not (patrol_screens & only):
         return
     game = start(binary, w, h, PATROL_DAY, 5000)
@@ -262,14 +262,13 @@ def patrol_run(binary, w, h, out, only, missed):
     game.close()
 
     # The licence check opens after the first few levels: a later day shows it and the fine.
-    # Later drivers also need warnings first, which shows the loudspeaker's shout.
-    if only and not ({"licence", "fine", "pa-shout"} & only):
+    if only and not ({"licence", "fine"} & only):
         return
     game = start(binary, w, h, PATROL_LATER_DAY, 5000)
     game.click("HUD/MainMenu/PlayButton")
     game.step(200)
     for _ in range(3):
-        if pull_over(game, lambda name: save(game, name) if name == "pa-shout" else None):
+        if pull_over(game):
             break
         game.step(120)
     else:
@@ -288,6 +287,34 @@ def patrol_run(binary, w, h, out, only, missed):
         game.step(60)
     game.click("HUD/ActionPanel/Buttons/FineButton")
     save_when(game, "HUD/FinePanel", "fine", 300)
+    game.close()
+
+
+def pa_shout_run(binary, w, h, out, only, missed):
+    """The loudspeaker's shout: on a later day a stubborn driver (a bad car always, an average one
+    sometimes) only stops after a warning. Pulls cars over one after another, letting each driver
+    who stopped at once go on, until one needs the warning."""
+    if only and "pa-shout" not in only:
+        return
+    game = start(binary, w, h, PATROL_LATER_DAY, 5000)
+    game.click("HUD/MainMenu/PlayButton")
+    game.step(200)
+    shouted = []
+
+    def save(name):
+        if name == "pa-shout" and game.shot(os.path.join(out, name + ".png")):
+            shouted.append(name)
+
+    for _ in range(8):
+        stopped = pull_over(game, save)
+        if shouted:
+            break
+        if stopped:
+            game.step(40)
+            game.click("HUD/ActionPanel/Buttons/ReleaseButton")
+        game.step(240)
+    if not shouted:
+        missed.append("pa-shout")
     game.close()
 
 
@@ -374,6 +401,7 @@ def main():
         out = os.path.join(args.out, size)
         os.makedirs(out, exist_ok=True)
         patrol_run(binary, w, h, out, only, missed)
+        pa_shout_run(binary, w, h, out, only, missed)
         level_run(binary, w, h, out, PATROL_NIGHT, "patrol-night", only, missed, pull=True)
         level_run(binary, w, h, out, PATROL_DESERT, "patrol-desert", only, missed)
         level_run(binary, w, h, out, PATROL_CHASE, "chase", only, missed, chase=True)
