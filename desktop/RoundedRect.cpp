@@ -25,12 +25,16 @@ void HardRect(ImDrawList& list, ImVec2 a, ImVec2 b, ImU32 col) {
 // arc's two ends meet straight sides, so their offsets run square to those sides and the fan's
 // radii lie on the lines where the hard parts begin.
 void Corner(ImDrawList& list, ImVec2 centre, float radius, int from12, int to12, ImU32 col) {
+  // The arc is read from the list's own path and the path cleared after: swapping it out would
+  // hand the path's buffer to a local that frees it, and every corner of every frame would then
+  // allocate the path anew.
   list.PathArcToFast(centre, radius, from12, to12);
-  ImVector<ImVec2> pts;
-  pts.swap(list._Path);
-  list.PathClear();
+  ImVector<ImVec2>& pts = list._Path;
   const int n = pts.Size;
-  if (n < 2) return;
+  if (n < 2) {
+    list.PathClear();
+    return;
+  }
   const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
   auto axis = [&](ImVec2 p) {
     return ImVec2(std::round((p.x - centre.x) / radius), std::round((p.y - centre.y) / radius));
@@ -64,12 +68,12 @@ void Corner(ImDrawList& list, ImVec2 centre, float radius, int from12, int to12,
     for (int v : {0, in0, in1, in0, in1, out1, in0, out1, out0})
       list.PrimWriteIdx(static_cast<ImDrawIdx>(base + v));
   }
+  list.PathClear();
 }
 
 }  // namespace
 
 void FillRoundedRect(ImDrawList& list, ImVec2 a, ImVec2 b, ImU32 col, float rounding, ImDrawFlags flags) {
-
   if ((col & IM_COL32_A_MASK) == 0) return;
   a = ImVec2(std::round(a.x), std::round(a.y));
   b = ImVec2(std::round(b.x), std::round(b.y));
